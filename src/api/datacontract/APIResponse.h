@@ -1,0 +1,32 @@
+#pragma once
+
+#include "api/enums/ErrorType.h"
+#include "api/json/JsonCodec.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Kelvane::Api::DataContract {
+
+// The envelope of every answer of the service, and of every transport failure. `Data` is empty when the
+// answer carries no payload (missing or null "Data").
+template <class T>
+struct APIResponse
+{
+    QString Status;
+    QString Error;
+    Enums::ErrorType ErrorCode = Enums::ErrorType::Unknown;
+    std::optional<T> Data;
+
+    friend bool operator==(const APIResponse &, const APIResponse &) = default;
+};
+
+template <class T>
+auto KelvaneJsonFields(const APIResponse<T> *)
+{
+    using KelvaneSelf = APIResponse<T>;
+    return KELVANE_JSON_TABLE((Status, "Status"), (Error, "Error"), (ErrorCode, "CodeError"), (Data, "Data"));
+}
+
+} // namespace Kelvane::Api::DataContract

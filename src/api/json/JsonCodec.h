@@ -1,0 +1,485 @@
+#pragma once
+
+// The one JSON codec of the service's contracts.
+//
+// A contract is a plain struct that declares its field table once, next to the struct, in the same
+// namespace:
+//
+//     struct TeamContract { qint64 ID = 0; QString Name; };
+//     KELVANE_JSON_CONTRACT(TeamContract, (ID, "ID"), (Name, "Name"))
+//
+// A derived contract names its base and lists only its own fields; the base's table comes first:
+//
+//     struct HockeyGameContract : GameContract { int Shots1 = 0; };
+//     KELVANE_JSON_CONTRACT_DERIVED(HockeyGameContract, GameContract, (Shots1, "Shots1"))
+//
+// A class template writes the function itself with the same table macro:
+//
+//     template <class T> auto KelvaneJsonFields(const Box<T> *)
+//     { using KelvaneSelf = Box<T>; return KELVANE_JSON_TABLE((Value, "Value")); }
+//
+// Reading matches wire names exactly first and then without regard to case, ignores unknown members and
+// leaves absent (or null) members at their defaults; a value of the wrong kind fails the read with a
+// message naming the member. Writing writes every member, nulls included, compact; enums as integers.
+//
+// Member types: bool, the integer types, double, QString (null <-> JSON null), enums (integers),
+// std::optional<X> and std::shared_ptr<X> (null <-> nullopt / nullptr), QDateTime, QList<X>,
+// std::vector<X>, nested contracts, QJsonValue (raw), QJsonObject, QJsonArray.
+//
+// Date-times are ISO 8601: seconds always, a fraction only when not zero (trailing zeros dropped), then
+// "Z" for UTC, the offset for a time with an offset or zone, nothing for a local (unzoned) time. A text
+// without a zone reads back as local time, "Z" as UTC, an offset as that offset. A null QDateTime is the
+// zero date "0001-01-01T00:00:00" on the wire, and the zero date reads back as a null QDateTime.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Kelvane::Api::Json {
+
+// One row of a contract's table: the wire name and the member it travels in.
+template <class C, class M>
+struct Field
+{
+    QLatin1String Name;
+    M C::*Member;
+};
+
+namespace Detail {
+
+template <class T>
+concept IsContract = requires { KelvaneJsonFields(static_cast<const T *>(nullptr)); };
+
+template <class T>
+struct IsOptional : std::false_type
+{
+};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+template <class T>
+struct IsSharedPtr : std::false_type
+{
+};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type
+{
+};
+
+template <class T>
+struct IsSequence : std::false_type
+{
+};
+template <class T>
+struct IsSequence<QList<T>> : std::true_type
+{
+};
+template <class T>
+struct IsSequence<std::vector<T>> : std::true_type
+{
+};
+
+template <class T>
+inline constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+QString DateTimeToText(const QDateTime &value);
+// False when the text is not an ISO 8601 date-time.
+bool DateTimeFromText(const QString &text, QDateTime &out);
+
+bool ReadInteger(const QJsonValue &v, qint64 min, qint64 max, qint64 &out, QString &error);
+bool ReadUnsigned(const QJsonValue &v, quint64 &out, QString &error);
+bool ReadDouble(const QJsonValue &v, double &out, QString &error);
+bool ReadBool(const QJsonValue &v, bool &out, QString &error);
+bool ReadText(const QJsonValue &v, QString &out, QString &error);
+QString KindName(const QJsonValue &v);
+
+// Parses a whole document of any JSON value; false with a message on malformed text.
+bool ParseDocument(const QByteArray &bytes, QJsonValue &out, QString &error);
+QByteArray Serialize(const QJsonValue &value);
+
+template <class T>
+bool ReadValue(const QJsonValue &v, T &out, QString &error);
+template <class T>
+QJsonValue WriteValue(const T &v, bool omitNulls);
+
+template <class T>
+auto FieldsOf()
+{
+    return KelvaneJsonFields(static_cast<const T *>(nullptr));
+}
+
+// Failures carry a path and a message: "Many[1].Score: expected an integer, got a boolean". A leaf
+// message starts with ": " until a member or index is put in front of it.
+inline bool Leaf(bool ok, QString &error)
+{
+    if (!ok)
+        error.prepend(QLatin1String(": "));
+    return ok;
+}
+
+inline void PrefixPath(QString &error, const QString &segment)
+{
+    const bool joined = error.startsWith(QLatin1Char('[')) || error.startsWith(QLatin1Char(':'));
+    error = segment + (joined ? QString() : QStringLiteral(".")) + error;
+}
+
+template <class T, class F>
+bool ReadField(const QJsonValue &v, const F &field, T &out, QString &error)
+{
+    if (ReadValue(v, out.*(field.Member), error))
+        return true;
+    PrefixPath(error, QString(field.Name));
+    return false;
+}
+
+template <class T>
+bool ReadObject(const QJsonObject &obj, T &out, QString &error)
+{
+    const auto fields = FieldsOf<T>();
+    constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
+    std::array<bool, count + 1> found{};
+    qsizetype hits = 0;
+    bool ok = true;
+
+    // Exact names first: the service spells them as the table does.
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                if (!ok)
+                    return;
+                const auto &field = std::get<I>(fields);
+                const auto it = obj.constFind(field.Name);
+                if (it == obj.constEnd())
+                    return;
+                found[I] = true;
+                ++hits;
+                ok = ReadField(it.value(), field, out, error);
+            }(),
+            ...);
+    }(std::make_index_sequence<count>{});
+    if (!ok || hits == obj.size())
+        return ok;
+
+    // Some member is spelled differently (or unknown): match the rest without regard to case.
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                if (!ok || found[I])
+                    return;
+                const auto &field = std::get<I>(fields);
+                for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+                    if (it.key().compare(field.Name, Qt::CaseInsensitive) == 0) {
+                        ok = ReadField(it.value(), field, out, error);
+                        return;
+                    }
+                }
+            }(),
+            ...);
+    }(std::make_index_sequence<count>{});
+    return ok;
+}
+
+template <class T>
+bool ReadValue(const QJsonValue &v, T &out, QString &error)
+{
+    if constexpr (std::is_same_v<T, QJsonValue>) {
+        out = v;
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (v.isNull() || v.isUndefined()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type value{};
+        if (!ReadValue(v, value, error))
+            return false;
+        out = std::move(value);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (v.isNull() || v.isUndefined()) {
+            out.reset();
+            return true;
+        }
+        auto value = std::make_shared<typename T::element_type>();
+        if (!ReadValue(v, *value, error))
+            return false;
+        out = std::move(value);
+        return true;
+    } else if (v.isNull() || v.isUndefined()) {
+        // A null member keeps its type's default; for a text that is the null text.
+        if constexpr (std::is_same_v<T, QString>)
+            out = QString();
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return Leaf(ReadBool(v, out, error), error);
+    } else if constexpr (std::is_enum_v<T>) {
+        using U = std::underlying_type_t<T>;
+        U raw{};
+        if (!ReadValue(v, raw, error))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (IsInteger<T> && std::is_unsigned_v<T> && sizeof(T) == 8) {
+        quint64 raw = 0;
+        if (!Leaf(ReadUnsigned(v, raw, error), error))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (IsInteger<T>) {
+        qint64 raw = 0;
+        if (!Leaf(ReadInteger(v, qint64(std::numeric_limits<T>::min()), qint64(std::numeric_limits<T>::max()),
+                              raw, error),
+                  error))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        double raw = 0;
+        if (!Leaf(ReadDouble(v, raw, error), error))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return Leaf(ReadText(v, out, error), error);
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        if (!v.isString()) {
+            error = QStringLiteral(": expected a date-time text, got ") + KindName(v);
+            return false;
+        }
+        const QString text = v.toString();
+        if (text.isEmpty()) {
+            out = QDateTime();
+            return true;
+        }
+        if (!DateTimeFromText(text, out)) {
+            error = QStringLiteral(": not a date-time: \"") + text + QLatin1Char('"');
+            return false;
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, QJsonObject>) {
+        if (!v.isObject()) {
+            error = QStringLiteral(": expected an object, got ") + KindName(v);
+            return false;
+        }
+        out = v.toObject();
+        return true;
+    } else if constexpr (std::is_same_v<T, QJsonArray>) {
+        if (!v.isArray()) {
+            error = QStringLiteral(": expected an array, got ") + KindName(v);
+            return false;
+        }
+        out = v.toArray();
+        return true;
+    } else if constexpr (IsSequence<T>::value) {
+        if (!v.isArray()) {
+            error = QStringLiteral(": expected an array, got ") + KindName(v);
+            return false;
+        }
+        const QJsonArray array = v.toArray();
+        T result;
+        result.reserve(array.size());
+        qsizetype index = 0;
+        for (const QJsonValue item : array) {
+            typename T::value_type value{};
+            if (!ReadValue(item, value, error)) {
+                PrefixPath(error, QLatin1Char('[') + QString::number(index) + QLatin1Char(']'));
+                return false;
+            }
+            result.push_back(std::move(value));
+            ++index;
+        }
+        out = std::move(result);
+        return true;
+    } else if constexpr (IsContract<T>) {
+        if (!v.isObject()) {
+            error = QStringLiteral(": expected an object, got ") + KindName(v);
+            return false;
+        }
+        return ReadObject(v.toObject(), out, error);
+    } else {
+        static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");
+    }
+}
+
+template <class T>
+QJsonValue WriteValue(const T &v, bool omitNulls)
+{
+    if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        return QJsonValue(QJsonValue::Null);
+    } else if constexpr (std::is_same_v<T, QJsonValue>) {
+        return v.isUndefined() ? QJsonValue(QJsonValue::Null) : v;
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value || std::is_pointer_v<T>) {
+        return v ? WriteValue(*v, omitNulls) : QJsonValue(QJsonValue::Null);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return QJsonValue(v);
+    } else if constexpr (std::is_enum_v<T>) {
+        return WriteValue(static_cast<std::underlying_type_t<T>>(v), omitNulls);
+    } else if constexpr (IsInteger<T>) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
+            if (v > quint64(std::numeric_limits<qint64>::max()))
+                return QJsonValue(double(v));
+        }
+        return QJsonValue(qint64(v));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return QJsonValue(double(v));
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return v.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(v);
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        return QJsonValue(DateTimeToText(v));
+    } else if constexpr (std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray>) {
+        return QJsonValue(v);
+    } else if constexpr (IsSequence<T>::value) {
+        QJsonArray array;
+        for (const auto &item : v)
+            array.append(WriteValue(item, omitNulls));
+        return array;
+    } else if constexpr (IsContract<T>) {
+        QJsonObject obj;
+        std::apply(
+            [&](const auto &...field) {
+                (
+                    [&] {
+                        QJsonValue value = WriteValue(v.*(field.Member), omitNulls);
+                        if (!(omitNulls && value.isNull()))
+                            obj.insert(field.Name, std::move(value));
+                    }(),
+                    ...);
+            },
+            FieldsOf<T>());
+        return obj;
+    } else {
+        static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");
+    }
+}
+
+} // namespace Detail
+
+// Reads a value; JSON null or undefined gives nullopt, and so does a value of the wrong shape (then
+// `error`, when given, says why; it stays empty for a null).
+template <class T>
+std::optional<T> Read(const QJsonValue &v, QString *error = nullptr)
+{
+    if (error)
+        error->clear();
+    if (v.isNull() || v.isUndefined())
+        return std::nullopt;
+    T value{};
+    QString message;
+    if (!Detail::ReadValue(v, value, message)) {
+        if (message.startsWith(QLatin1String(": ")))
+            message.remove(0, 2);
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads a document: empty text (or only white space) and "null" give nullopt without an error; malformed
+// JSON or a value of the wrong shape give nullopt with `error` set.
+template <class T>
+std::optional<T> ReadBytes(const QByteArray &bytes, QString *error = nullptr)
+{
+    if (error)
+        error->clear();
+    QJsonValue value;
+    QString message;
+    if (!Detail::ParseDocument(bytes, value, message)) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    return Read<T>(value, error);
+}
+
+// Every member, nulls included.
+template <class T>
+QJsonValue Write(const T &v)
+{
+    return Detail::WriteValue(v, false);
+}
+
+// Compact JSON text of any value; a null value (nullptr, nullopt, an empty shared_ptr or a null pointer)
+// gives the four characters null, which is what a POST with a null body sends.
+template <class T>
+QByteArray WriteBytes(const T &v)
+{
+    return Detail::Serialize(Write(v));
+}
+
+// For log records: the same tables with null members left out.
+template <class T>
+QJsonValue WriteForLog(const T &v)
+{
+    return Detail::WriteValue(v, true);
+}
+
+// Compact text of a raw JSON value of any kind (scalars included).
+inline QByteArray ToBytes(const QJsonValue &v)
+{
+    return Detail::Serialize(v);
+}
+
+} // namespace Kelvane::Api::Json
+
+// Table macros. Each field is written as (Member, "WireName").
+#ifdef Q_MOC_RUN
+// moc's preprocessor knows no __VA_OPT__; it has no use for the tables anyway.
+#define KELVANE_JSON_TABLE(...)
+#define KELVANE_JSON_CONTRACT(...)
+#define KELVANE_JSON_CONTRACT_DERIVED(...)
+#else
+#define KELVANE_JSON_PARENS_ ()
+#define KELVANE_JSON_EXPAND_(...) KELVANE_JSON_EXPAND4_(KELVANE_JSON_EXPAND4_(KELVANE_JSON_EXPAND4_(KELVANE_JSON_EXPAND4_(__VA_ARGS__))))
+#define KELVANE_JSON_EXPAND4_(...) KELVANE_JSON_EXPAND3_(KELVANE_JSON_EXPAND3_(KELVANE_JSON_EXPAND3_(KELVANE_JSON_EXPAND3_(__VA_ARGS__))))
+#define KELVANE_JSON_EXPAND3_(...) KELVANE_JSON_EXPAND2_(KELVANE_JSON_EXPAND2_(KELVANE_JSON_EXPAND2_(KELVANE_JSON_EXPAND2_(__VA_ARGS__))))
+#define KELVANE_JSON_EXPAND2_(...) KELVANE_JSON_EXPAND1_(KELVANE_JSON_EXPAND1_(KELVANE_JSON_EXPAND1_(KELVANE_JSON_EXPAND1_(__VA_ARGS__))))
+#define KELVANE_JSON_EXPAND1_(...) __VA_ARGS__
+#define KELVANE_JSON_FOR_EACH_(macro, ...) __VA_OPT__(KELVANE_JSON_EXPAND_(KELVANE_JSON_FOR_EACH_HELPER_(macro, __VA_ARGS__)))
+#define KELVANE_JSON_FOR_EACH_HELPER_(macro, a1, ...) \
+    macro(a1) __VA_OPT__(, KELVANE_JSON_FOR_EACH_AGAIN_ KELVANE_JSON_PARENS_(macro, __VA_ARGS__))
+#define KELVANE_JSON_FOR_EACH_AGAIN_() KELVANE_JSON_FOR_EACH_HELPER_
+
+#define KELVANE_JSON_FIELD_(pair) KELVANE_JSON_FIELD_I_ pair
+#define KELVANE_JSON_FIELD_I_(member, wire)                                                                  \
+    ::Kelvane::Api::Json::Field<KelvaneSelf, decltype(KelvaneSelf::member)>                                  \
+    {                                                                                                        \
+        QLatin1String(wire), &KelvaneSelf::member                                                            \
+    }
+
+// The table as a tuple; needs `KelvaneSelf` to name the contract.
+#define KELVANE_JSON_TABLE(...) std::make_tuple(KELVANE_JSON_FOR_EACH_(KELVANE_JSON_FIELD_, __VA_ARGS__))
+
+#define KELVANE_JSON_CONTRACT(Type, ...)                                                                     \
+    [[maybe_unused]] inline auto KelvaneJsonFields(const Type *)                                             \
+    {                                                                                                        \
+        using KelvaneSelf [[maybe_unused]] = Type;                                                                          \
+        return KELVANE_JSON_TABLE(__VA_ARGS__);                                                              \
+    }
+
+#define KELVANE_JSON_CONTRACT_DERIVED(Type, Base, ...)                                                       \
+    [[maybe_unused]] inline auto KelvaneJsonFields(const Type *)                                             \
+    {                                                                                                        \
+        using KelvaneSelf [[maybe_unused]] = Type;                                                                          \
+        return std::tuple_cat(KelvaneJsonFields(static_cast<const Base *>(nullptr)),                         \
+                              KELVANE_JSON_TABLE(__VA_ARGS__));                                              \
+    }
+#endif

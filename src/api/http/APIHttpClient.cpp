@@ -1,0 +1,172 @@
+#include "api/http/APIHttpClient.h"
+
+#include <QCoro/QCoroNetworkReply>
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace Kelvane::Api::Http {
+
+namespace {
+
+APIHttpClient *s_instance = nullptr;
+QUrl s_serviceUrl;
+
+bool IsLoopbackHost(const QString &host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool SameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port() == b.port();
+}
+
+struct DeleteLater
+{
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+} // namespace
+
+APIHttpClient::APIHttpClient() = default;
+
+APIHttpClient *APIHttpClient::Instance()
+{
+    if (!s_instance)
+        s_instance = new APIHttpClient();
+    return s_instance;
+}
+
+QUrl APIHttpClient::ServiceUrl()
+{
+    return s_serviceUrl;
+}
+
+bool APIHttpClient::SetServiceUrl(const QUrl &url)
+{
+    s_serviceUrl.clear();
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    const bool allowed = scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && IsLoopbackHost(url.host()));
+    if (!allowed)
+        return false;
+    QUrl base = url;
+    if (!base.path().endsWith(QLatin1Char('/')))
+        base.setPath(base.path() + QLatin1Char('/'));
+    s_serviceUrl = base;
+    return true;
+}
+
+void APIHttpClient::SetAuthToken(const QString &token)
+{
+    if (token.isEmpty())
+        m_authorization.clear();
+    else
+        m_authorization = QByteArrayLiteral("Bearer ") + token.toUtf8();
+}
+
+void APIHttpClient::SetTransferTimeout(std::chrono::milliseconds timeout)
+{
+    m_transferTimeout = timeout;
+}
+
+QNetworkAccessManager *APIHttpClient::Manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    return m_manager;
+}
+
+bool APIHttpClient::IsSignIn(const QString &sender)
+{
+    return sender == QLatin1String("Authorize");
+}
+
+QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString relativePath,
+                                                              std::optional<QByteArray> body)
+{
+    Exchange exchange;
+    const QUrl base = s_serviceUrl;
+    if (base.isEmpty()) {
+        exchange.Failure = QStringLiteral("The service address is not set");
+        co_return exchange;
+    }
+    const QUrl url = base.resolved(QUrl(relativePath));
+    // The bearer token goes to the service's own origin only.
+    if (!url.isValid() || !SameOrigin(url, base)) {
+        exchange.Failure = QStringLiteral("The request path leaves the service address");
+        co_return exchange;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(static_cast<int>(m_transferTimeout.count()));
+    if (!m_authorization.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), m_authorization);
+
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    std::unique_ptr<QNetworkReply, DeleteLater> reply;
+    switch (verb) {
+    case Verb::Get:
+        reply.reset(Manager()->get(request));
+        break;
+    case Verb::Post:
+        request.setHeader(QNetworkRequest::ContentTypeHeader, HttpJsonContent::ContentType());
+        reply.reset(Manager()->post(request, body.value_or(QByteArrayLiteral("null"))));
+        break;
+    case Verb::Delete:
+        reply.reset(Manager()->deleteResource(request));
+        break;
+    }
+    co_await reply.get();
+    exchange.ElapsedMS = stopwatch.elapsed();
+
+    exchange.HttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    exchange.Reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (exchange.HttpCode == 0) {
+        if (reply->error() == QNetworkReply::OperationCanceledError
+            || reply->error() == QNetworkReply::TimeoutError)
+            exchange.Failure = QStringLiteral("No answer within %1 ms").arg(m_transferTimeout.count());
+        else
+            exchange.Failure = reply->errorString();
+        co_return exchange;
+    }
+    exchange.Success = exchange.HttpCode >= 200 && exchange.HttpCode <= 299;
+    if (exchange.Success) {
+        exchange.Body = reply->readAll();
+    } else if (exchange.HttpCode == 401) {
+        SetAuthToken(QString());
+        try {
+            Q_EMIT Unauthorized();
+        } catch (const std::exception &e) {
+            exchange.Failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            exchange.Failure = QStringLiteral("A handler of Unauthorized failed");
+        }
+    }
+    co_return exchange;
+}
+
+void APIHttpClient::WriteLog(const LogRecord &record)
+{
+    // Filled in with the request record once the logging layer is in.
+    Q_UNUSED(record);
+}
+
+} // namespace Kelvane::Api::Http

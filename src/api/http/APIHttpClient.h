@@ -1,0 +1,215 @@
+#pragma once
+
+#include "api/datacontract/APIResponse.h"
+#include "api/enums/ErrorType.h"
+#include "api/http/CredentialMask.h"
+#include "api/http/HttpJsonContent.h"
+#include "api/json/JsonCodec.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+class QNetworkAccessManager;
+
+namespace Kelvane::Api::Http {
+
+// The one HTTP/JSON transport to the league service. Every outcome becomes an envelope (or, for a
+// success answer with an empty or null body, no envelope); nothing is thrown to the caller, and every
+// request writes one record on the "http" logger.
+//
+// Answers are std::optional<APIResponse<T>>: std::nullopt is "no envelope", which ApiHelper treats as a
+// bad answer.
+class APIHttpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    template <class T>
+    using Answer = std::optional<DataContract::APIResponse<T>>;
+
+    // Lives for the whole process; created by the first reader (always on the GUI thread).
+    [[nodiscard]] static APIHttpClient *Instance();
+
+    // The service's base address. Accepted: https, or http to a loopback host (the local stand-in);
+    // a missing trailing "/" is added. Anything else is refused (false) and leaves the address unset,
+    // so that requests fail without being sent.
+    [[nodiscard]] static QUrl ServiceUrl();
+    static bool SetServiceUrl(const QUrl &url);
+
+    // A null or empty token removes the Authorization header from later requests.
+    void SetAuthToken(const QString &token);
+
+    // A request that gets no data for this long fails (30 s unless changed).
+    void SetTransferTimeout(std::chrono::milliseconds timeout);
+    [[nodiscard]] std::chrono::milliseconds TransferTimeout() const { return m_transferTimeout; }
+
+    template <class T>
+    QCoro::Task<Answer<T>> GetAsync(QString relativePath, QString sender)
+    {
+        return Run<T>(Verb::Get, std::move(relativePath), std::nullopt, std::nullopt, std::move(sender));
+    }
+
+    // A body of std::nullptr_t (or an empty std::optional / shared_ptr) is sent as the JSON text null.
+    template <class TBody, class T>
+    QCoro::Task<Answer<T>> PostAsync(QString relativePath, TBody body, QString sender)
+    {
+        std::optional<QByteArray> bytes;
+        std::optional<QJsonValue> logged;
+        QString failure;
+        try {
+            bytes = HttpJsonContent(QString::fromUtf8(Json::WriteBytes(body))).Bytes();
+            logged = LoggedBody(body);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = QStringLiteral("The request body could not be written");
+        }
+        if (!bytes)
+            return Fail<T>(Verb::Post, std::move(relativePath), std::move(failure), std::move(sender));
+        return Run<T>(Verb::Post, std::move(relativePath), std::move(bytes), std::move(logged),
+                      std::move(sender));
+    }
+
+    template <class T>
+    QCoro::Task<Answer<T>> DeleteAsync(QString relativePath, QString sender)
+    {
+        return Run<T>(Verb::Delete, std::move(relativePath), std::nullopt, std::nullopt,
+                      std::move(sender));
+    }
+
+Q_SIGNALS:
+    // Raised once per 401 answer, after the token has been removed and before the caller resumes.
+    void Unauthorized();
+
+private:
+    enum class Verb { Get, Post, Delete };
+
+    // What came back from one exchange, before the answer is read.
+    struct Exchange
+    {
+        int HttpCode = 0;
+        QString Reason;
+        QByteArray Body;
+        bool Success = false;
+        std::optional<QString> Failure;
+        qint64 ElapsedMS = 0;
+    };
+
+    struct LogRecord
+    {
+        Verb Method = Verb::Get;
+        QString Sender;
+        QString URL;
+        std::optional<QJsonValue> RequestData;
+        std::optional<QJsonValue> ResponseData;
+        qint64 ElapsedMS = 0;
+        QString Status;
+        int HttpCode = 0;
+        std::optional<QString> Failure;
+    };
+
+    APIHttpClient();
+
+    QCoro::Task<Exchange> SendAsync(Verb verb, QString relativePath, std::optional<QByteArray> body);
+    static void WriteLog(const LogRecord &record);
+    static bool IsSignIn(const QString &sender);
+
+    template <class TBody>
+    static std::optional<QJsonValue> LoggedBody(const TBody &body)
+    {
+        const QJsonValue json = Json::WriteForLog(body);
+        if (json.isNull() || json.isUndefined())
+            return std::nullopt;
+        return MaskCredentials(json);
+    }
+
+    template <class T>
+    static DataContract::APIResponse<T> FailureEnvelope(const QString &message)
+    {
+        DataContract::APIResponse<T> envelope;
+        envelope.Status = QStringLiteral("Error");
+        envelope.Error = message;
+        envelope.ErrorCode = Enums::ErrorType::Any;
+        return envelope;
+    }
+
+    template <class T>
+    QCoro::Task<Answer<T>> Run(Verb verb, QString relativePath, std::optional<QByteArray> body,
+                               std::optional<QJsonValue> loggedBody, QString sender)
+    {
+        Answer<T> result;
+        std::optional<QString> failure;
+        Exchange exchange;
+        try {
+            exchange = co_await SendAsync(verb, relativePath, std::move(body));
+            failure = exchange.Failure;
+            if (!failure && exchange.Success) {
+                // An empty body or JSON null gives no envelope and no failure.
+                QString error;
+                result = Json::ReadBytes<DataContract::APIResponse<T>>(exchange.Body, &error);
+                if (!error.isEmpty())
+                    failure = error;
+            }
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = QStringLiteral("Unknown failure");
+        }
+        if (failure || !exchange.Success)
+            result = FailureEnvelope<T>(failure.value_or(QString()));
+
+        LogRecord record;
+        record.Method = verb;
+        record.Sender = sender;
+        record.URL = relativePath;
+        record.ElapsedMS = exchange.ElapsedMS;
+        record.Status = exchange.Reason;
+        record.HttpCode = exchange.HttpCode;
+        record.Failure = failure;
+        if (!IsSignIn(sender)) {
+            record.RequestData = std::move(loggedBody);
+            if (result)
+                record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
+        }
+        WriteLog(record);
+        co_return result;
+    }
+
+    // The body could not be written: nothing is sent.
+    template <class T>
+    QCoro::Task<Answer<T>> Fail(Verb verb, QString relativePath, QString failure, QString sender)
+    {
+        Answer<T> result = FailureEnvelope<T>(failure);
+        LogRecord record;
+        record.Method = verb;
+        record.Sender = sender;
+        record.URL = relativePath;
+        record.Failure = failure;
+        if (!IsSignIn(sender))
+            record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
+        WriteLog(record);
+        co_return result;
+    }
+
+    QNetworkAccessManager *Manager();
+
+    QNetworkAccessManager *m_manager = nullptr;
+    QByteArray m_authorization;
+    std::chrono::milliseconds m_transferTimeout{30000};
+};
+
+} // namespace Kelvane::Api::Http

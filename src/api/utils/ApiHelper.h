@@ -1,0 +1,56 @@
+#pragma once
+
+#include "api/datacontract/APIResponse.h"
+#include "api/enums/ErrorType.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Kelvane::Api::Utils {
+
+// The one check that every caller runs on an answer before touching its Data. An answer is good only
+// when it is present and its Status, upper-cased, is exactly "OK".
+class ApiHelper
+{
+public:
+    ApiHelper() = delete;
+
+    template <class T>
+    [[nodiscard]] static bool CheckBadResponse(const std::optional<DataContract::APIResponse<T>> &response)
+    {
+        if (!response || response->Status.isNull())
+            return true;
+        return response->Status.toUpper() != QLatin1String("OK");
+    }
+
+    // For a bad answer calls onError (when given) with the envelope's Error, a null text when there is
+    // no envelope.
+    template <class T>
+    static bool HandleBadResponse(const std::optional<DataContract::APIResponse<T>> &response,
+                                  const std::function<void(const QString &)> &onError = {})
+    {
+        if (!CheckBadResponse(response))
+            return false;
+        if (onError)
+            onError(response ? response->Error : QString());
+        return true;
+    }
+
+    // True (and onGoalAfterTime called) only for a present, bad envelope with the code GoalAfterTime.
+    template <class T>
+    static bool HandleGoalAfterTimeResponse(const std::optional<DataContract::APIResponse<T>> &response,
+                                            const std::function<void()> &onGoalAfterTime = {})
+    {
+        if (!response || !CheckBadResponse(response))
+            return false;
+        if (response->ErrorCode != Enums::ErrorType::GoalAfterTime)
+            return false;
+        if (onGoalAfterTime)
+            onGoalAfterTime();
+        return true;
+    }
+};
+
+} // namespace Kelvane::Api::Utils

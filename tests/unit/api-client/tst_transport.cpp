@@ -1,0 +1,368 @@
+#include "ScriptedServer.h"
+
+#include "api/http/APIHttpClient.h"
+#include "api/json/JsonCodec.h"
+#include "api/utils/ApiHelper.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QtTest>
+
+using Kelvane::Api::DataContract::APIResponse;
+using Kelvane::Api::Enums::ErrorType;
+using Kelvane::Api::Http::APIHttpClient;
+using Kelvane::Api::Utils::ApiHelper;
+
+namespace {
+
+// A small answer payload that carries a credential, to show what the log keeps.
+struct ProbeContract
+{
+    int ID = 0;
+    QString Name;
+    QString Pass;
+};
+KELVANE_JSON_CONTRACT(ProbeContract, (ID, "ID"), (Name, "Name"), (Pass, "Pass"))
+
+quint16 ClosedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class TransportTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void outcomes_data();
+    void outcomes();
+    void unauthorizedRemovesTokenAndIsRaisedBeforeTheCallerResumes();
+    void bearerTokenSetAndRemoved();
+    void nullPostBody();
+    void bodyLengthCountsUtf8Bytes();
+    void serviceUrl_data();
+    void serviceUrl();
+    void redirects_data();
+    void redirects();
+    void answerChecks_data();
+    void answerChecks();
+
+private:
+    ScriptedServer m_server;
+    APIHttpClient *m_client = APIHttpClient::Instance();
+};
+
+void TransportTest::init()
+{
+    m_server.Clear();
+    QVERIFY(APIHttpClient::SetServiceUrl(QUrl(m_server.BaseUrl())));
+    m_client->SetAuthToken(QString());
+    m_client->SetTransferTimeout(std::chrono::milliseconds(30000));
+}
+
+void TransportTest::outcomes_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("special"); // "", "hold" or "refused"
+    QTest::addColumn<bool>("hasEnvelope");
+    QTest::addColumn<QString>("envelopeStatus");
+    QTest::addColumn<bool>("errorTextEmpty");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<bool>("hasData");
+
+    const QByteArray ok = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
+    QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << true << 0 << true;
+    QTest::newRow("200 refusal passed on")
+        << 200 << QByteArray("OK") << QByteArray(R"({"Status":"Error","Error":"Game not found","CodeError":10})")
+        << "" << true << "Error" << false << 10 << false;
+    QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << false << "" << true << 0 << false;
+    QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << false << "" << true << 0
+                              << false;
+    QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":") << "" << true << "Error"
+                                 << false << 1 << false;
+    QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[1,2]") << "" << true << "Error"
+                                         << false << 1 << false;
+    QTest::newRow("500 with JSON body, not read")
+        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << true << 1 << false;
+    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << true << 1 << false;
+    QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error" << false
+                                        << 1 << false;
+    QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << false << 1 << false;
+}
+
+void TransportTest::outcomes()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, special);
+    QFETCH(bool, hasEnvelope);
+    QFETCH(QString, envelopeStatus);
+    QFETCH(bool, errorTextEmpty);
+    QFETCH(int, errorCode);
+    QFETCH(bool, hasData);
+
+    if (special == QLatin1String("refused"))
+        QVERIFY(APIHttpClient::SetServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(ClosedPort()))));
+    if (special == QLatin1String("hold")) {
+        m_client->SetTransferTimeout(std::chrono::milliseconds(200));
+        m_server.Enqueue(ScriptedServer::Reply::Held());
+    } else {
+        m_server.Enqueue(ScriptedServer::Reply::With(status, reason, body));
+    }
+
+    const auto answer = QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games/probe?gameID=7"),
+                                                                         QStringLiteral("Probe")));
+
+    QCOMPARE(answer.has_value(), hasEnvelope);
+    if (!hasEnvelope) {
+        QVERIFY(ApiHelper::CheckBadResponse(answer));
+        return;
+    }
+    QCOMPARE(answer->Status, envelopeStatus);
+    QCOMPARE(answer->Error.isEmpty(), errorTextEmpty);
+    QCOMPARE(static_cast<int>(answer->ErrorCode), errorCode);
+    QCOMPARE(answer->Data.has_value(), hasData);
+    if (hasData) {
+        QCOMPARE(answer->Data->ID, 7);
+        QCOMPARE(answer->Data->Pass, QStringLiteral("p")); // the caller's object is not masked
+    }
+    if (special != QLatin1String("refused")) {
+        QCOMPARE(m_server.Received().size(), 1);
+        QCOMPARE(m_server.Received().first().Path, QStringLiteral("games/probe?gameID=7"));
+    }
+}
+
+namespace {
+
+struct UnauthorizedProbe
+{
+    int Raised = 0;
+    bool ResumedBeforeSignal = false;
+    bool Resumed = false;
+};
+
+QCoro::Task<void> CallAndMark(APIHttpClient *client, UnauthorizedProbe *probe)
+{
+    co_await client->GetAsync<ProbeContract>(QStringLiteral("account/user"), QStringLiteral("GetAccountInfo"));
+    probe->Resumed = true;
+}
+
+} // namespace
+
+void TransportTest::unauthorizedRemovesTokenAndIsRaisedBeforeTheCallerResumes()
+{
+    UnauthorizedProbe probe;
+    const auto connection = connect(m_client, &APIHttpClient::Unauthorized, this, [&probe] {
+        ++probe.Raised;
+        probe.ResumedBeforeSignal = probe.Resumed;
+    });
+    m_client->SetAuthToken(QStringLiteral("secret-token"));
+    m_server.Enqueue(ScriptedServer::Reply::With(401, "Unauthorized"));
+
+    QCoro::waitFor(CallAndMark(m_client, &probe));
+    QCOMPARE(probe.Raised, 1);
+    QVERIFY(!probe.ResumedBeforeSignal);
+    QVERIFY(probe.Resumed);
+    QCOMPARE(m_server.Received().at(0).Header("Authorization"), QByteArray("Bearer secret-token"));
+
+    // The token is gone for the next request, and a success raises nothing.
+    QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games"), QStringLiteral("Probe")));
+    QCOMPARE(m_server.Received().size(), 2);
+    QVERIFY(!m_server.Received().at(1).HasHeader("Authorization"));
+    QCOMPARE(probe.Raised, 1);
+    disconnect(connection);
+}
+
+void TransportTest::bearerTokenSetAndRemoved()
+{
+    m_client->SetAuthToken(QStringLiteral("abc"));
+    QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games"), QStringLiteral("Probe")));
+    m_client->SetAuthToken(QString());
+    QCoro::waitFor(m_client->DeleteAsync<ProbeContract>(QStringLiteral("teams/1/delete"), QStringLiteral("Probe")));
+    m_client->SetAuthToken(QStringLiteral("def"));
+    m_client->SetAuthToken(QStringLiteral(""));
+    QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games"), QStringLiteral("Probe")));
+
+    const auto &received = m_server.Received();
+    QCOMPARE(received.size(), 3);
+    QCOMPARE(received.at(0).Header("Authorization"), QByteArray("Bearer abc"));
+    QVERIFY(!received.at(1).HasHeader("Authorization"));
+    QCOMPARE(received.at(1).Method, QByteArray("DELETE"));
+    QVERIFY(!received.at(2).HasHeader("Authorization"));
+}
+
+void TransportTest::nullPostBody()
+{
+    QCoro::waitFor(m_client->PostAsync<std::nullptr_t, ProbeContract>(QStringLiteral("games/getupdate?gameID=1234"),
+                                                                       nullptr, QStringLiteral("GetUpdate")));
+    QCoro::waitFor(m_client->PostAsync<std::optional<ProbeContract>, ProbeContract>(
+        QStringLiteral("games/changecolor?gameID=7"), std::nullopt, QStringLiteral("UpdateColor")));
+
+    for (const auto &request : m_server.Received()) {
+        QCOMPARE(request.Method, QByteArray("POST"));
+        QCOMPARE(request.Body, QByteArray("null"));
+        QCOMPARE(request.Header("Content-Length"), QByteArray("4"));
+        QCOMPARE(request.Header("Content-Type"), QByteArray("application/json; charset=UTF-8"));
+    }
+    QCOMPARE(m_server.Received().size(), 2);
+}
+
+void TransportTest::bodyLengthCountsUtf8Bytes()
+{
+    ProbeContract body;
+    body.ID = 5;
+    body.Name = QStringLiteral("Жук");
+    QCoro::waitFor(m_client->PostAsync<ProbeContract, ProbeContract>(QStringLiteral("teams/create"), body,
+                                                                      QStringLiteral("Create")));
+    const auto &request = m_server.Received().at(0);
+    const QByteArray expected = QStringLiteral(R"({"ID":5,"Name":"Жук","Pass":null})").toUtf8();
+    QCOMPARE(request.Body, expected);
+    QCOMPARE(request.Header("Content-Length"), QByteArray::number(expected.size()));
+    QCOMPARE(expected.size(), QString::fromUtf8(expected).size() + 3); // three letters of two bytes each
+}
+
+void TransportTest::serviceUrl_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("https") << "https://league.example.org/api/" << true << "https://league.example.org/api/";
+    QTest::newRow("https, trailing slash added") << "https://league.example.org/api" << true
+                                                 << "https://league.example.org/api/";
+    QTest::newRow("https, host only") << "https://league.example.org" << true << "https://league.example.org/";
+    QTest::newRow("http loopback") << "http://127.0.0.1:8080/" << true << "http://127.0.0.1:8080/";
+    QTest::newRow("http localhost") << "http://localhost:8080/x" << true << "http://localhost:8080/x/";
+    QTest::newRow("http ipv6 loopback") << "http://[::1]:8080/" << true << "http://[::1]:8080/";
+    QTest::newRow("http remote refused") << "http://league.example.org/api/" << false << "";
+    QTest::newRow("http private address refused") << "http://192.168.1.10/" << false << "";
+    QTest::newRow("other scheme refused") << "ftp://league.example.org/" << false << "";
+    QTest::newRow("relative refused") << "api/" << false << "";
+    QTest::newRow("empty refused") << "" << false << "";
+}
+
+void TransportTest::serviceUrl()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+
+    QCOMPARE(APIHttpClient::SetServiceUrl(QUrl(input)), accepted);
+    QCOMPARE(APIHttpClient::ServiceUrl().toString(), stored);
+    if (!accepted) {
+        // Nothing is sent without a usable base address.
+        const auto answer =
+            QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games"), QStringLiteral("Probe")));
+        QVERIFY(answer);
+        QCOMPARE(answer->Status, QStringLiteral("Error"));
+        QCOMPARE(answer->ErrorCode, ErrorType::Any);
+        QVERIFY(!answer->Error.isEmpty());
+    }
+}
+
+void TransportTest::redirects_data()
+{
+    QTest::addColumn<bool>("sameOrigin");
+    QTest::newRow("same origin followed") << true;
+    QTest::newRow("other origin not followed") << false;
+}
+
+void TransportTest::redirects()
+{
+    QFETCH(bool, sameOrigin);
+    ScriptedServer other;
+    const QByteArray target = sameOrigin ? QByteArray("/api/games/moved") : (other.BaseUrl() + "games/moved").toUtf8();
+    m_server.Enqueue(ScriptedServer::Reply::With(302, "Found", QByteArray(), {{"Location", target}}));
+    m_client->SetAuthToken(QStringLiteral("secret-token"));
+
+    const auto answer =
+        QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games/old"), QStringLiteral("Probe")));
+
+    QVERIFY(answer);
+    if (sameOrigin) {
+        QCOMPARE(answer->Status, QStringLiteral("OK"));
+        QCOMPARE(m_server.Received().size(), 2);
+        QCOMPARE(m_server.Received().at(1).Path, QStringLiteral("games/moved"));
+        QCOMPARE(m_server.Received().at(1).Header("Authorization"), QByteArray("Bearer secret-token"));
+    } else {
+        QCOMPARE(answer->Status, QStringLiteral("Error"));
+        QCOMPARE(answer->ErrorCode, ErrorType::Any);
+        QCOMPARE(m_server.Received().size(), 1);
+        QVERIFY(other.Received().isEmpty());
+    }
+}
+
+void TransportTest::answerChecks_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("bad");
+    QTest::addColumn<bool>("goalAfterTime");
+
+    QTest::newRow("OK") << true << "OK" << 0 << false << false;
+    QTest::newRow("ok") << true << "ok" << 0 << false << false;
+    QTest::newRow("Ok") << true << "Ok" << 0 << false << false;
+    QTest::newRow("OK with code 101 is good") << true << "OK" << 101 << false << false;
+    QTest::newRow("leading space") << true << " OK" << 0 << true << false;
+    QTest::newRow("Error") << true << "Error" << 1 << true << false;
+    QTest::newRow("empty status") << true << "" << 0 << true << false;
+    QTest::newRow("missing status") << true << QString() << 0 << true << false;
+    QTest::newRow("Error with 101") << true << "Error" << 101 << true << true;
+    QTest::newRow("no envelope") << false << QString() << 0 << true << false;
+}
+
+void TransportTest::answerChecks()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, status);
+    QFETCH(int, code);
+    QFETCH(bool, bad);
+    QFETCH(bool, goalAfterTime);
+
+    std::optional<APIResponse<ProbeContract>> answer;
+    if (present) {
+        answer.emplace();
+        answer->Status = status;
+        answer->Error = QStringLiteral("message");
+        answer->ErrorCode = static_cast<ErrorType>(code);
+    }
+
+    QCOMPARE(ApiHelper::CheckBadResponse(answer), bad);
+
+    int errorCalls = 0;
+    QString errorText = QStringLiteral("untouched");
+    QCOMPARE(ApiHelper::HandleBadResponse(answer, [&](const QString &text) {
+                 ++errorCalls;
+                 errorText = text;
+             }),
+             bad);
+    QCOMPARE(errorCalls, bad ? 1 : 0);
+    if (bad)
+        QCOMPARE(errorText, present ? QStringLiteral("message") : QString());
+    if (bad && !present)
+        QVERIFY(errorText.isNull());
+
+    int goalCalls = 0;
+    QCOMPARE(ApiHelper::HandleGoalAfterTimeResponse(answer, [&] { ++goalCalls; }), goalAfterTime);
+    QCOMPARE(goalCalls, goalAfterTime ? 1 : 0);
+    // Absent callbacks are fine.
+    QCOMPARE(ApiHelper::HandleBadResponse(answer), bad);
+    QCOMPARE(ApiHelper::HandleGoalAfterTimeResponse(answer), goalAfterTime);
+}
+
+QTEST_GUILESS_MAIN(TransportTest)
+#include "tst_transport.moc"

@@ -1,0 +1,250 @@
+// Every route of the account, teams, championships, schedule and chat areas: verb, path, the shape
+// of "Data" with its wire names; a wrong key or body gives 400, no token gives 401.
+#include "StandinTestClient.h"
+
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using Standin::StandinServer;
+
+namespace {
+const QStringList kTeamKeys{"ID", "Name", "ShortName", "Description", "SportID", "LogoID"};
+const QStringList kChampKeys{"ID", "Name", "NameEn", "Description", "SportID", "LogoBinding", "Teams"};
+const QStringList kLeagueKeys{"ID", "Name", "NameEn", "ChampId"};
+const QStringList kScheduleKeys{"ID", "Date", "ChampID", "ChampName", "ChampNameEn", "Team1ID", "Team1Name", "Team1",
+                                "Team2ID", "Team2Name", "Team2", "Description", "SubchampId", "SubchampName", "SubchampNameEn"};
+const QStringList kMessageKeys{"Id", "XChatId", "Msg", "LifeTime", "Status", "SenderId", "OperatorId", "CreatedDate"};
+const QStringList kUserKeys{"ID", "FirstName", "LastName", "Login", "Pass", "Role"};
+
+const QByteArray kTeamBody = R"({"Name":"New team","ShortName":"NEW","Description":null,"SportID":2,"LogoID":0})";
+const QByteArray kChampBody = R"({"Name":"Cup","NameEn":"Cup","Description":null,"SportID":1,"LogoID":7})";
+const QByteArray kLeagueBody = R"({"ChampId":1,"Name":"Third","NameEn":"Third"})";
+const QByteArray kScheduleBody =
+    R"({"Date":"2027-03-01T15:30:00Z","ChampID":1,"Team1ID":1,"Team2ID":2,"Description":null,"SubchampId":1})";
+} // namespace
+
+class TestStandinRoutes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = std::make_unique<StandinServer>(Standin::SeedLoader::builtIn());
+        QVERIFY(m_server->seedError().isEmpty());
+        QVERIFY(m_server->start() != 0);
+        m_client = std::make_unique<StandinTestClient>(m_server->baseUrl());
+        QVERIFY(!m_client->signIn(QStringLiteral("demo"), QStringLiteral("demo")).isEmpty());
+    }
+    void cleanup()
+    {
+        m_client.reset();
+        m_server.reset();
+    }
+
+    void goodRequest_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shape"); // "object", "list" (keys of the first element), "text", "empty"
+        QTest::addColumn<QStringList>("keys");
+
+        QTest::newRow("account/user") << QByteArray("GET") << "account/user" << QByteArray() << "object" << kUserKeys;
+        QTest::newRow("teams") << QByteArray("GET") << "teams" << QByteArray() << "list" << kTeamKeys;
+        QTest::newRow("teams/create") << QByteArray("POST") << "teams/create" << kTeamBody << "object" << kTeamKeys;
+        QTest::newRow("teams/update") << QByteArray("POST") << "teams/5/update" << kTeamBody << "object" << kTeamKeys;
+        QTest::newRow("teams/delete") << QByteArray("DELETE") << "teams/5/delete" << QByteArray() << "empty" << QStringList();
+        QTest::newRow("championships") << QByteArray("GET") << "championships" << QByteArray() << "list" << kChampKeys;
+        QTest::newRow("championships/id") << QByteArray("GET") << "championships/1" << QByteArray() << "object" << kChampKeys;
+        QTest::newRow("championships/add") << QByteArray("POST") << "championships/add" << kChampBody << "object" << kChampKeys;
+        QTest::newRow("championships/update") << QByteArray("POST") << "championships/2/update" << kChampBody << "object" << kChampKeys;
+        QTest::newRow("championships/delete") << QByteArray("DELETE") << "championships/4/delete" << QByteArray() << "empty" << QStringList();
+        QTest::newRow("championships/teams") << QByteArray("GET") << "championships/1/teams" << QByteArray() << "list" << kTeamKeys;
+        QTest::newRow("championships/teams/add") << QByteArray("POST") << "championships/3/teams/7/add"
+                                                 << QByteArray(R"({"Champ_ID":3,"Team_ID":7})") << "object" << kChampKeys;
+        QTest::newRow("championships/teams/delete") << QByteArray("DELETE") << "championships/1/teams/2/delete" << QByteArray()
+                                                    << "object" << kChampKeys;
+        QTest::newRow("subchamps") << QByteArray("GET") << "championships/1/subchamps" << QByteArray() << "list" << kLeagueKeys;
+        QTest::newRow("subchamps/add") << QByteArray("POST") << "championships/1/subchamps/add" << kLeagueBody << "object" << kLeagueKeys;
+        QTest::newRow("subchamps/update") << QByteArray("POST") << "championships/1/subchamps/2/update" << kLeagueBody << "object"
+                                          << kLeagueKeys;
+        QTest::newRow("subchamps/delete") << QByteArray("DELETE") << "championships/1/subchamps/2/delete" << QByteArray() << "object"
+                                          << kLeagueKeys;
+        QTest::newRow("schedule/games") << QByteArray("GET") << "schedule/games?champ_id=1" << QByteArray() << "list" << kScheduleKeys;
+        QTest::newRow("schedule/game") << QByteArray("GET") << "schedule/game?id=2" << QByteArray() << "object" << kScheduleKeys;
+        QTest::newRow("schedule/addgame") << QByteArray("POST") << "schedule/addgame" << kScheduleBody << "object" << kScheduleKeys;
+        QTest::newRow("schedule/updategame") << QByteArray("POST") << "schedule/updategame?id=2" << kScheduleBody << "object"
+                                             << kScheduleKeys;
+        QTest::newRow("schedule/deletegame") << QByteArray("POST") << "schedule/deletegame?id=2" << QByteArray("null") << "list"
+                                             << kScheduleKeys;
+        QTest::newRow("xchat/update") << QByteArray("GET") << "xchat/update" << QByteArray() << "list" << kMessageKeys;
+        QTest::newRow("xchat/send") << QByteArray("POST") << "xchat/send" << QByteArray(R"({"xchatId":5000000000,"msg":"OK"})")
+                                    << "text" << QStringList();
+        QTest::newRow("xchat/markasread") << QByteArray("POST") << "xchat/markasread" << QByteArray(R"({"xchatId":7001,"msgId":1})")
+                                          << "text" << QStringList();
+    }
+
+    void goodRequest()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shape);
+        QFETCH(QStringList, keys);
+
+        const StandinAnswer a = m_client->send(verb, path, body);
+        QCOMPARE(a.status, 200);
+        const QJsonObject env = a.json();
+        QCOMPARE(env.value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        QCOMPARE(env.value(QLatin1String("CodeError")).toInt(-1), 0);
+        QVERIFY(env.contains(QLatin1String("Error")));
+        const QJsonValue data = env.value(QLatin1String("Data"));
+
+        QJsonObject sample;
+        if (shape == QLatin1String("object")) {
+            QVERIFY2(data.isObject(), a.body.constData());
+            sample = data.toObject();
+        } else if (shape == QLatin1String("list")) {
+            QVERIFY2(data.isArray() && !data.toArray().isEmpty(), a.body.constData());
+            sample = data.toArray().first().toObject();
+        } else if (shape == QLatin1String("text")) {
+            QVERIFY2(data.isString(), a.body.constData());
+        } else {
+            QVERIFY(data.isObject() || data.isNull());
+        }
+        for (const QString &key : keys)
+            QVERIFY2(sample.contains(key), qPrintable(key + QStringLiteral(" missing in ") + QString::fromUtf8(a.body)));
+    }
+
+    void wrongKeyOrBody_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("auth body not json") << QByteArray("POST") << "account/auth" << QByteArray("Username=demo");
+        QTest::newRow("auth password a number") << QByteArray("POST") << "account/auth" << QByteArray(R"({"Username":"demo","Password":5})");
+        QTest::newRow("team id not integer") << QByteArray("POST") << "teams/abc/update" << kTeamBody;
+        QTest::newRow("team id fraction") << QByteArray("DELETE") << "teams/1.5/delete" << QByteArray();
+        QTest::newRow("team id too large") << QByteArray("DELETE") << "teams/99999999999/delete" << QByteArray();
+        QTest::newRow("team body array") << QByteArray("POST") << "teams/create" << QByteArray("[1,2]");
+        QTest::newRow("team SportID text") << QByteArray("POST") << "teams/create"
+                                           << QByteArray(R"({"Name":"X","SportID":"hockey"})");
+        QTest::newRow("team LogoID fraction") << QByteArray("POST") << "teams/create" << QByteArray(R"({"Name":"X","LogoID":1.5})");
+        QTest::newRow("champ id not integer") << QByteArray("GET") << "championships/x" << QByteArray();
+        QTest::newRow("champ body truncated") << QByteArray("POST") << "championships/add" << QByteArray(R"({"Name":"Cup")");
+        QTest::newRow("add team misspelt key") << QByteArray("POST") << "championships/1/teams/5/add"
+                                               << QByteArray(R"({"ChampID":1,"TeamID":5})");
+        QTest::newRow("add team ids differ") << QByteArray("POST") << "championships/1/teams/5/add"
+                                             << QByteArray(R"({"Champ_ID":1,"Team_ID":6})");
+        QTest::newRow("league id not integer") << QByteArray("POST") << "championships/1/subchamps/x/update" << kLeagueBody;
+        QTest::newRow("schedule misspelt key") << QByteArray("GET") << "schedule/games?champId=1" << QByteArray();
+        QTest::newRow("schedule missing key") << QByteArray("GET") << "schedule/game" << QByteArray();
+        QTest::newRow("schedule id not integer") << QByteArray("GET") << "schedule/game?id=two" << QByteArray();
+        QTest::newRow("schedule date not a date") << QByteArray("POST") << "schedule/addgame"
+                                                  << QByteArray(R"({"Date":"tomorrow","ChampID":1,"Team1ID":1,"Team2ID":2})");
+        QTest::newRow("schedule update no id") << QByteArray("POST") << "schedule/updategame" << kScheduleBody;
+        QTest::newRow("schedule delete with body") << QByteArray("POST") << "schedule/deletegame?id=1" << QByteArray(R"({"id":1})");
+        QTest::newRow("send misspelt key") << QByteArray("POST") << "xchat/send" << QByteArray(R"({"chatId":7001,"msg":"hi"})");
+        QTest::newRow("send chat id text") << QByteArray("POST") << "xchat/send" << QByteArray(R"({"xchatId":"7001","msg":"hi"})");
+        QTest::newRow("mark missing msgId") << QByteArray("POST") << "xchat/markasread" << QByteArray(R"({"xchatId":7001})");
+    }
+
+    void wrongKeyOrBody()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const StandinAnswer a = m_client->send(verb, path, body);
+        QCOMPARE(a.status, 400);
+        // The store did not change: the seed's teams are still all there and none was added.
+        const StandinAnswer teams = m_client->get(QStringLiteral("teams"));
+        QCOMPARE(teams.data().toArray().size(), m_server->store().teams().size());
+        QCOMPARE(m_server->store().teams().size(), size_t(100));
+        // ... and the request is in the journal with its status.
+        const QJsonArray journal = m_server->journal().toJson();
+        QVERIFY(journal.size() >= 2);
+        QCOMPARE(journal.at(journal.size() - 2).toObject().value(QLatin1String("status")).toInt(), 400);
+    }
+
+    void withoutToken_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("account/user no token") << QByteArray("GET") << "account/user" << QString();
+        QTest::newRow("teams forged token") << QByteArray("GET") << "teams" << "not-a-token";
+        QTest::newRow("teams/create") << QByteArray("POST") << "teams/create" << QString();
+        QTest::newRow("championships/delete") << QByteArray("DELETE") << "championships/1/delete" << QString();
+        QTest::newRow("schedule/games") << QByteArray("GET") << "schedule/games?champ_id=1" << QString();
+        QTest::newRow("xchat/update") << QByteArray("GET") << "xchat/update" << QString();
+        QTest::newRow("unknown route") << QByteArray("GET") << "nothing/here" << QString();
+    }
+
+    void withoutToken()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QString, token);
+        m_client->setToken(token);
+        QCOMPARE(m_client->send(verb, path, kTeamBody).status, 401);
+        QCOMPARE(m_server->store().championships().size(), size_t(4));
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("demo") << "demo" << "demo" << true;
+        QTest::newRow("demo2") << "demo2" << "demo2" << true;
+        QTest::newRow("wrong password") << "demo" << "demo2" << false;
+        QTest::newRow("password case") << "demo" << "DEMO" << false;
+        QTest::newRow("unknown login") << "nobody" << "demo" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void signIn()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        const QJsonObject body{{QStringLiteral("Username"), login}, {QStringLiteral("Password"), password}};
+        m_client->setToken({});
+        const StandinAnswer a = m_client->post(QStringLiteral("account/auth"), QJsonDocument(body).toJson());
+        QCOMPARE(a.status, 200);
+        const QJsonObject env = a.json();
+        QCOMPARE(env.value(QLatin1String("Status")).toString() == QLatin1String("OK"), accepted);
+        const QString token = a.data().toObject().value(QLatin1String("Access_token")).toString();
+        QCOMPARE(!token.isEmpty(), accepted);
+        if (!accepted) {
+            QCOMPARE(env.value(QLatin1String("CodeError")).toInt(), 7);
+            return;
+        }
+        // The token identifies its operator.
+        m_client->setToken(token);
+        const StandinAnswer user = m_client->get(QStringLiteral("account/user"));
+        QCOMPARE(user.data().toObject().value(QLatin1String("Login")).toString(), login);
+        QVERIFY(user.data().toObject().value(QLatin1String("Pass")).toString() != password);
+    }
+
+    void wrongVerbIsRefused()
+    {
+        QCOMPARE(m_client->send("DELETE", QStringLiteral("teams/5/update")).status, 405);
+        QCOMPARE(m_client->send("GET", QStringLiteral("schedule/deletegame?id=1")).status, 405);
+        QCOMPARE(m_client->get(QStringLiteral("teams/5/rename")).status, 404);
+        QVERIFY(m_server->store().team(5));
+        QVERIFY(m_server->store().scheduledGame(1));
+    }
+
+private:
+    std::unique_ptr<StandinServer> m_server;
+    std::unique_ptr<StandinTestClient> m_client;
+};
+
+QTEST_GUILESS_MAIN(TestStandinRoutes)
+#include "test_standin_routes.moc"

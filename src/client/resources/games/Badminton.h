@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/resources/TextAccessor.h"
+
+namespace Kelvane::Client::Resources::Games {
+
+// Texts of the "Badminton" file, by key, in the current interface language.
+class Badminton : public QObject
+{
+    Q_OBJECT
+    KELVANE_TEXT_FILE("Badminton")
+    KELVANE_TEXT(Point)
+    KELVANE_TEXT(ResumeGame)
+    KELVANE_TEXT(Serve)
+    KELVANE_TEXT(Timeout)
+};
+
+} // namespace Kelvane::Client::Resources::Games

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "utils/logging/JsonLayout.h"
+#include "utils/logging/targets/Outlet.h"
+
+#include <QString>
+
+#include <spdlog/logger.h>
+
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Kelvane::Utils::Logging {
+
+// One set of outlets with the event layout: every event of every logger and level is rendered once
+// and goes to every sink.
+class LoggingConfiguration
+{
+public:
+    explicit LoggingConfiguration(std::shared_ptr<const JsonLayout> layout);
+    ~LoggingConfiguration();
+
+    void AddSink(spdlog::sink_ptr sink);
+    void AddOutlet(std::shared_ptr<Targets::Outlet> outlet);
+
+    [[nodiscard]] const JsonLayout &Layout() const { return *m_layout; }
+    [[nodiscard]] std::shared_ptr<spdlog::logger> Logger(const QString &name);
+
+    void Write(const LogEvent &event);
+    bool Flush(std::chrono::milliseconds timeout);
+    void Stop();
+
+private:
+    std::shared_ptr<const JsonLayout> m_layout;
+    std::vector<spdlog::sink_ptr> m_sinks;
+    std::vector<std::shared_ptr<Targets::Outlet>> m_outlets;
+    std::shared_mutex m_loggersLock;
+    std::unordered_map<std::string, std::shared_ptr<spdlog::logger>> m_loggers;
+};
+
+} // namespace Kelvane::Utils::Logging

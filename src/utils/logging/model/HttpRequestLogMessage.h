@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace Kelvane::Utils::Logging::Model {
+
+// One request to the league service, attached to an event of logger "http" as the property "request".
+// RequestData and ResponseData hold JSON already written (and masked) by the API layer; an absent one,
+// a null text member and null members inside the JSON are left out.
+struct HttpRequestLogMessage
+{
+    QString Method;                         // "method": GET, POST or DELETE
+    QString Sender;                         // "sender": the client operation that sent it
+    QString URL;                            // "url": path and query relative to the base address
+    QString Data;                           // "data"
+    std::optional<QJsonValue> RequestData;  // "request_data"
+    qint64 ElapsedMS = 0;                   // "elapsed_ms"
+    QString Response;                       // "response"
+    std::optional<QJsonValue> ResponseData; // "response_data"
+    QString Status;                         // "status": the HTTP reason phrase
+    int HttpCode = 0;                       // "http_code"
+
+    // Appends the compact JSON object; false (nothing appended) when a nested value cannot be written.
+    [[nodiscard]] bool AppendJson(QByteArray &out) const;
+};
+
+} // namespace Kelvane::Utils::Logging::Model

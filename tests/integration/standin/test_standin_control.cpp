@@ -1,0 +1,307 @@
+// The control interface: journal, faults, reset, clock, chat from another operator, kept bulk posts
+// and error reports.
+#include "StandinTestClient.h"
+
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTest>
+
+using Standin::StandinServer;
+
+namespace {
+const QByteArray kTeamBody = R"({"Name":"Fault team","ShortName":"F","Description":null,"SportID":1,"LogoID":0})";
+
+QByteArray compact(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+} // namespace
+
+class TestStandinControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = std::make_unique<StandinServer>(Standin::SeedLoader::builtIn());
+        QVERIFY(m_server->start() != 0);
+        m_client = std::make_unique<StandinTestClient>(m_server->baseUrl());
+        m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
+        m_token = m_client->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QVERIFY(!m_token.isEmpty());
+    }
+    void cleanup()
+    {
+        m_client.reset();
+        m_control.reset();
+        m_server.reset();
+    }
+
+    void journalKeepsRequestsWithoutSecrets()
+    {
+        m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        m_client->get(QStringLiteral("schedule/games?champ_id=1"));
+        const StandinAnswer a = m_control->get(QStringLiteral("_control/journal"));
+        QCOMPARE(a.status, 200);
+        QVERIFY2(!a.body.contains(m_token.toUtf8()), "the bearer token reached the journal");
+        QVERIFY2(!a.body.contains("\"Password\":\"demo\""), "the password reached the journal");
+
+        const QJsonArray entries = a.json().value(QLatin1String("entries")).toArray();
+        QCOMPARE(entries.size(), 3);
+        const QJsonObject auth = entries.at(0).toObject();
+        QCOMPARE(auth.value(QLatin1String("path")).toString(), QStringLiteral("/account/auth"));
+        QVERIFY(auth.value(QLatin1String("body")).toString().contains(QLatin1String("\"Username\":\"demo\"")));
+        const QJsonObject create = entries.at(1).toObject();
+        QCOMPARE(create.value(QLatin1String("method")).toString(), QStringLiteral("POST"));
+        QCOMPARE(create.value(QLatin1String("body")).toString().toUtf8(), kTeamBody);
+        QCOMPARE(create.value(QLatin1String("operator")).toString(), QStringLiteral("demo"));
+        QCOMPARE(create.value(QLatin1String("headers")).toObject().value(QLatin1String("Authorization")).toString(), QStringLiteral("Bearer"));
+        QCOMPARE(create.value(QLatin1String("headers")).toObject().value(QLatin1String("Content-Type")).toString(),
+                 QStringLiteral("application/json; charset=UTF-8"));
+        QCOMPARE(entries.at(2).toObject().value(QLatin1String("path")).toString(), QStringLiteral("/schedule/games?champ_id=1"));
+
+        // Only what came after a sequence number; control requests are not journaled.
+        const qint64 seq = create.value(QLatin1String("seq")).toInteger();
+        const QJsonArray later = m_control->get(QStringLiteral("_control/journal?since=%1").arg(seq)).json()
+                                     .value(QLatin1String("entries")).toArray();
+        QCOMPARE(later.size(), 1);
+        QCOMPARE(m_control->del(QStringLiteral("_control/journal")).status, 200);
+        QCOMPARE(m_server->journal().size(), 0);
+    }
+
+    void faultReplacesTheAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expect"); // "empty", "malformed", "refused", "plain"
+
+        QTest::newRow("http status") << QByteArray(R"({"route":"teams/create","status":503})") << 503 << "plain";
+        QTest::newRow("malformed body") << QByteArray(R"({"route":"teams/create","body":"malformed"})") << 200 << "malformed";
+        QTest::newRow("empty body") << QByteArray(R"({"route":"teams/create","body":"empty"})") << 200 << "empty";
+        QTest::newRow("refusal") << QByteArray(R"({"route":"teams/create","codeError":101,"error":"Goal after time"})") << 200 << "refused";
+        QTest::newRow("prefix and verb") << QByteArray(R"({"route":"teams","method":"post","status":500})") << 500 << "plain";
+        QTest::newRow("any route") << QByteArray(R"({"route":"*","status":502})") << 502 << "plain";
+    }
+
+    void faultReplacesTheAnswer()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(int, status);
+        QFETCH(QString, expect);
+        QCOMPARE(m_control->post(QStringLiteral("_control/faults"), fault).status, 200);
+        const size_t teamsBefore = m_server->store().teams().size();
+
+        const StandinAnswer a = m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        QCOMPARE(a.status, status);
+        if (expect == QLatin1String("empty")) {
+            QVERIFY(a.body.isEmpty());
+        } else if (expect == QLatin1String("malformed")) {
+            QJsonParseError err{};
+            QJsonDocument::fromJson(a.body, &err);
+            QVERIFY(!a.body.isEmpty());
+            QVERIFY(err.error != QJsonParseError::NoError);
+        } else if (expect == QLatin1String("refused")) {
+            QCOMPARE(a.json().value(QLatin1String("Status")).toString(), QStringLiteral("Error"));
+            QCOMPARE(a.json().value(QLatin1String("CodeError")).toInt(), 101);
+            QCOMPARE(a.json().value(QLatin1String("Error")).toString(), QStringLiteral("Goal after time"));
+        }
+        // The route did not run, the fault is used up and the next request is served.
+        QCOMPARE(m_server->store().teams().size(), teamsBefore);
+        const StandinAnswer next = m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        QCOMPARE(next.json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        QCOMPARE(m_server->store().teams().size(), teamsBefore + 1);
+        // The journal shows what was answered.
+        const QJsonArray entries = m_server->journal().toJson();
+        QCOMPARE(entries.at(entries.size() - 2).toObject().value(QLatin1String("status")).toInt(), status);
+    }
+
+    void faultCountsAndRoutes()
+    {
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"/schedule/games","count":2,"status":500})");
+        QCOMPARE(m_client->get(QStringLiteral("teams")).status, 200); // another route
+        QCOMPARE(m_client->post(QStringLiteral("teams/create"), kTeamBody).status, 200);
+        QCOMPARE(m_client->get(QStringLiteral("schedule/games?champ_id=1")).status, 500);
+        QCOMPARE(m_client->get(QStringLiteral("schedule/games?champ_id=1")).status, 500);
+        QCOMPARE(m_client->get(QStringLiteral("schedule/games?champ_id=1")).status, 200);
+        // "teams" does not match "teamsx/..." nor "teams2".
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"teams","status":500})");
+        QCOMPARE(m_client->get(QStringLiteral("championships")).status, 200);
+        QCOMPARE(m_control->get(QStringLiteral("_control/faults")).json().value(QLatin1String("faults")).toArray().size(), 1);
+        QCOMPARE(m_control->del(QStringLiteral("_control/faults")).status, 200);
+        QCOMPARE(m_client->get(QStringLiteral("teams")).status, 200);
+    }
+
+    void delayedAnswerRunsTheRoute()
+    {
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"teams/create","delayMs":300})");
+        QElapsedTimer t;
+        t.start();
+        const StandinAnswer a = m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        QVERIFY2(t.elapsed() >= 280, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(a.json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        QCOMPARE(a.data().toObject().value(QLatin1String("Name")).toString(), QStringLiteral("Fault team"));
+    }
+
+    void delayedAnswerToAClientThatLeft()
+    {
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"teams","delayMs":150})");
+        {
+            QNetworkAccessManager nam;
+            QNetworkRequest req(m_server->baseUrl().resolved(QUrl(QStringLiteral("teams"))));
+            req.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+            QNetworkReply *reply = nam.get(req);
+            QTest::qWait(30);
+            reply->abort();
+            delete reply;
+        }
+        QTest::qWait(250); // the delayed answer fires with its connection gone
+        QCOMPARE(m_client->get(QStringLiteral("teams")).status, 200);
+    }
+
+    void stopsWithADelayedAnswerPending()
+    {
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"teams","delayMs":400})");
+        QNetworkAccessManager nam;
+        QNetworkRequest req(m_server->baseUrl().resolved(QUrl(QStringLiteral("teams"))));
+        req.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        std::unique_ptr<QNetworkReply> reply(nam.get(req));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->journal().size(), 2, 5000);
+        m_client.reset();
+        m_control.reset();
+        m_server.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+    }
+
+    void badControlRequests_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("fault without route") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"status":500})") << 400;
+        QTest::newRow("fault without effect") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"route":"teams"})") << 400;
+        QTest::newRow("fault status text") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"route":"teams","status":"500"})") << 400;
+        QTest::newRow("fault count 0") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"route":"teams","count":0,"status":500})") << 400;
+        QTest::newRow("fault huge delay") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"route":"teams","delayMs":1e12})") << 400;
+        QTest::newRow("fault unknown body") << QByteArray("POST") << "_control/faults" << QByteArray(R"({"route":"teams","body":"html"})") << 400;
+        QTest::newRow("fault not json") << QByteArray("POST") << "_control/faults" << QByteArray("route=teams") << 400;
+        QTest::newRow("clock both") << QByteArray("POST") << "_control/clock" << QByteArray(R"({"offsetMs":1,"advanceMs":1})") << 400;
+        QTest::newRow("clock backwards") << QByteArray("POST") << "_control/clock" << QByteArray(R"({"advanceMs":-1})") << 400;
+        QTest::newRow("clock fraction") << QByteArray("POST") << "_control/clock" << QByteArray(R"({"advanceMs":0.5})") << 400;
+        QTest::newRow("chat unknown sender") << QByteArray("POST") << "_control/chat"
+                                             << QByteArray(R"({"xchatId":1,"msg":"m","sender":"nobody","to":"demo"})") << 400;
+        QTest::newRow("chat without addressee") << QByteArray("POST") << "_control/chat"
+                                                << QByteArray(R"({"xchatId":1,"msg":"m","sender":"demo2"})") << 400;
+        QTest::newRow("journal since text") << QByteArray("GET") << "_control/journal?since=x" << QByteArray() << 400;
+        QTest::newRow("unknown control route") << QByteArray("GET") << "_control/nothing" << QByteArray() << 404;
+        QTest::newRow("reset by GET") << QByteArray("GET") << "_control/reset" << QByteArray() << 405;
+    }
+
+    void badControlRequests()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QCOMPARE(m_control->send(verb, path, body).status, status);
+        QCOMPARE(m_server->faults().toJson().size(), 0);
+        QCOMPARE(m_server->clock().offsetMs(), 0);
+    }
+
+    void resetGoesBackToTheSeed()
+    {
+        m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        m_client->del(QStringLiteral("championships/1/delete"));
+        m_control->post(QStringLiteral("_control/faults"), R"({"route":"teams","count":5,"status":500})");
+        m_control->post(QStringLiteral("_control/clock"), R"({"advanceMs":60000})");
+        QCOMPARE(m_control->post(QStringLiteral("_control/reset"), {}).status, 200);
+
+        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_server->clock().offsetMs(), 0);
+        // The token still works, the fault is gone, the data is the seed's.
+        const StandinAnswer teams = m_client->get(QStringLiteral("teams"));
+        QCOMPARE(teams.status, 200);
+        QCOMPARE(teams.data().toArray().size(), 100);
+        QCOMPARE(m_client->get(QStringLiteral("championships/1")).json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+    }
+
+    void clockMovesForward()
+    {
+        const qint64 before = m_server->clock().nowMs();
+        const StandinAnswer a = m_control->post(QStringLiteral("_control/clock"), R"({"advanceMs":3600000})");
+        QCOMPARE(a.json().value(QLatin1String("offsetMs")).toInteger(), 3600000);
+        QVERIFY(a.json().value(QLatin1String("nowMs")).toInteger() >= before + 3600000);
+        m_control->post(QStringLiteral("_control/clock"), R"({"offsetMs":7200000})");
+        QCOMPARE(m_server->clock().offsetMs(), 7200000);
+        QCOMPARE(m_control->post(QStringLiteral("_control/clock"), R"({"offsetMs":0})").status, 400);
+    }
+
+    void bulkPostsAreKept_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QByteArray>("authorization");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no check configured") << QString() << QByteArray() << 200;
+        QTest::newRow("right credentials") << "elastic" << QByteArray("Basic " + QByteArray("elastic:s3cret").toBase64()) << 200;
+        QTest::newRow("wrong password") << "elastic" << QByteArray("Basic " + QByteArray("elastic:nope").toBase64()) << 401;
+        QTest::newRow("no credentials") << "elastic" << QByteArray() << 401;
+        QTest::newRow("bearer instead") << "elastic" << QByteArray("Bearer abc") << 401;
+    }
+
+    void bulkPostsAreKept()
+    {
+        QFETCH(QString, login);
+        QFETCH(QByteArray, authorization);
+        QFETCH(int, status);
+        if (!login.isEmpty()) {
+            const QJsonObject creds{{QStringLiteral("login"), login}, {QStringLiteral("password"), QStringLiteral("s3cret")}};
+            QCOMPARE(m_control->post(QStringLiteral("_control/search-auth"), compact(creds)).status, 200);
+        }
+        StandinTestClient search(m_server->baseUrl());
+        QList<QPair<QByteArray, QByteArray>> headers;
+        if (!authorization.isEmpty())
+            headers.append({"Authorization", authorization});
+        const QByteArray body = "{ \"index\" : { \"_index\" : \"logs\", \"_type\" : \"_doc\" } }\r\n{\"message\":\"one\"}\r\n";
+        const StandinAnswer a = search.send("POST", QStringLiteral("_bulk?refresh"), body, headers);
+        QCOMPARE(a.status, status);
+
+        const QJsonArray posts = m_control->get(QStringLiteral("_control/bulk")).json().value(QLatin1String("posts")).toArray();
+        QCOMPARE(posts.size(), status == 200 ? 1 : 0);
+        if (status != 200)
+            return;
+        const QJsonObject post = posts.first().toObject();
+        QCOMPARE(post.value(QLatin1String("path")).toString(), QStringLiteral("/_bulk?refresh"));
+        QCOMPARE(post.value(QLatin1String("body")).toString().toUtf8(), body);
+        QCOMPARE(post.value(QLatin1String("lines")).toArray().size(), 2);
+        QCOMPARE(post.value(QLatin1String("lines")).toArray().at(1).toString(), QStringLiteral("{\"message\":\"one\"}"));
+        QVERIFY(!m_control->get(QStringLiteral("_control/bulk")).body.contains(authorization.mid(6)) || authorization.isEmpty());
+    }
+
+    void errorReportsAreKept()
+    {
+        StandinTestClient reporter(m_server->baseUrl());
+        const QByteArray report = R"({"message":"crash","level":"fatal"})";
+        QCOMPARE(reporter.send("POST", QStringLiteral("_reports/42/store"), report).status, 200);
+        QCOMPARE(reporter.send("GET", QStringLiteral("_reports/42/store")).status, 405);
+        const QJsonArray reports = m_control->get(QStringLiteral("_control/reports")).json().value(QLatin1String("reports")).toArray();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().toObject().value(QLatin1String("body")).toString().toUtf8(), report);
+        QCOMPARE(reports.first().toObject().value(QLatin1String("path")).toString(), QStringLiteral("/_reports/42/store"));
+        m_control->del(QStringLiteral("_control/reports"));
+        QCOMPARE(m_server->errorReports().size(), 0);
+    }
+
+private:
+    std::unique_ptr<StandinServer> m_server;
+    std::unique_ptr<StandinTestClient> m_client;
+    std::unique_ptr<StandinTestClient> m_control;
+    QString m_token;
+};
+
+QTEST_GUILESS_MAIN(TestStandinControl)
+#include "test_standin_control.moc"

@@ -6,6 +6,7 @@
 #include "utils/logging/LoggingConfiguration.h"
 #include "utils/logging/model/AppType.h"
 #include "utils/logging/targets/DebuggerSink.h"
+#include "utils/logging/targets/ElasticOutlet.h"
 #include "utils/logging/targets/RollingFileSink.h"
 
 #include <QCoreApplication>
@@ -132,12 +133,29 @@ spdlog::sink_ptr LogHelper::BuildFileTarget()
     return std::make_shared<Targets::RollingFileSink>(folder);
 }
 
+std::shared_ptr<Targets::ElasticOutlet> LogHelper::BuildElasticTarget()
+{
+    const ElasticSearchConfigHelper &search = ElasticSearch();
+    Targets::ElasticOutletSettings settings;
+    settings.Uri = search.Url;
+    settings.Username = search.Login;
+    settings.Password = search.Password;
+    settings.RequireAuth = !search.Login.isEmpty() && !search.Password.isEmpty();
+    settings.Index = search.Index;
+    settings.IsDataStream = search.UseDataStream;
+    return Targets::ElasticOutlet::Create(settings);
+}
+
 void LogHelper::ConfigureNLog()
 {
     auto configuration = std::make_shared<LoggingConfiguration>(BuildLayout());
     configuration->AddSink(BuildDebuggerTarget());
     if (auto file = BuildFileTarget())
         configuration->AddSink(std::move(file));
+    if (auto elastic = BuildElasticTarget()) {
+        configuration->AddSink(elastic->Sink());
+        configuration->AddOutlet(std::move(elastic));
+    }
     installQuitHooks();
     LogManager::Activate(std::move(configuration));
 }

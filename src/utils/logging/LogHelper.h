@@ -17,7 +17,7 @@
 namespace Kelvane::Utils::Logging {
 
 namespace Targets {
-class Outlet;
+class ElasticOutlet;
 }
 
 // The static entry of the logging: the name tables, the search-server settings, the log folder, the
@@ -44,6 +44,8 @@ public:
     [[nodiscard]] static spdlog::sink_ptr BuildDebuggerTarget();
     // Null when LogsFolder is empty.
     [[nodiscard]] static spdlog::sink_ptr BuildFileTarget();
+    // The search-server chain from ElasticSearch(); null when its settings turn it off.
+    [[nodiscard]] static std::shared_ptr<Targets::ElasticOutlet> BuildElasticTarget();
 
     // A configuration variable read by the session object ("session_id", "app_ver", "operator", "user",
     // "app_type", "device_id", "os_ver"); a null or empty value makes its member disappear.

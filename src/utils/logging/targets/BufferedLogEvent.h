@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <functional>
+
+namespace Kelvane::Utils::Logging::Targets {
+
+// An event on its way to the search server: its time (for a dated index name) and its rendered line.
+struct BufferedLogEvent
+{
+    QDateTime Time;
+    QByteArray Line;
+};
+
+// An event with the callback that reports its outcome (true: sent).
+struct AsyncLogEvent
+{
+    BufferedLogEvent Event;
+    std::function<void(bool sent)> Done;
+};
+
+} // namespace Kelvane::Utils::Logging::Targets

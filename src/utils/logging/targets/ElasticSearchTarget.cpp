@@ -1,0 +1,176 @@
+#include "utils/logging/targets/ElasticSearchTarget.h"
+
+#include "utils/logging/InternalLogger.h"
+#include "utils/logging/JsonText.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace Kelvane::Utils::Logging::Targets {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+// A failure description that never carries the address (it could carry an account).
+QString describe(QNetworkReply *reply)
+{
+    const char *key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+    return QString::fromLatin1(key ? key : "UnknownNetworkError");
+}
+
+} // namespace
+
+ElasticSearchTarget::ElasticSearchTarget(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ElasticSearchTarget::~ElasticSearchTarget() = default;
+
+QByteArray ElasticSearchTarget::BuildAuthorizationToken(const QString &login, const QString &password)
+{
+    return (login + QLatin1Char(':') + password).toUtf8().toBase64();
+}
+
+void ElasticSearchTarget::InitializeTarget(MemoryTarget *memory)
+{
+    QString base = Uri;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty())
+        InternalLogger::Error(QStringLiteral("ElasticSearch: Service URI is empty"));
+    m_bulkUrl = QUrl(base + QStringLiteral("/_bulk?refresh"));
+    m_authorization.clear();
+    if (RequireAuth && !Username.isEmpty() && !Password.isEmpty())
+        m_authorization = QByteArrayLiteral("Basic ") + BuildAuthorizationToken(Username, Password);
+    m_index = SimpleLayout(Index);
+    if (!m_memory)
+        m_memory = memory;
+}
+
+QByteArray ElasticSearchTarget::ActionLine(const QDateTime &time) const
+{
+    LogEvent event;
+    event.Time = time;
+    const QString index = m_index.Render(event);
+    QByteArray line = IsDataStream ? QByteArrayLiteral("{ \"create\": { ") : QByteArrayLiteral("{ \"index\": { ");
+    bool any = false;
+    if (!index.isEmpty()) {
+        line += "\"_index\": ";
+        JsonText::AppendString(line, index);
+        any = true;
+    }
+    if (!IsDataStream) {
+        line += any ? ", \"_type\": \"_doc\"" : "\"_type\": \"_doc\"";
+        any = true;
+    }
+    line += any ? " } }" : "} }";
+    return line;
+}
+
+QByteArray ElasticSearchTarget::FromPayload(const std::vector<AsyncLogEvent> &batch) const
+{
+    QByteArray body;
+    for (const AsyncLogEvent &event : batch) {
+        body += ActionLine(event.Event.Time);
+        body += kCrLf;
+        body += event.Event.Line;
+        body += kCrLf;
+    }
+    return body;
+}
+
+QByteArray ElasticSearchTarget::FromMemoryPayload(const MemoryTarget::Snapshot &snapshot) const
+{
+    QByteArray body;
+    for (const QByteArray &line : snapshot.Lines) {
+        // Stored lines go under the index of the re-post's own moment.
+        body += ActionLine(QDateTime::currentDateTime());
+        body += kCrLf;
+        body += line;
+        body += kCrLf;
+    }
+    return body;
+}
+
+void ElasticSearchTarget::Post(const QByteArray &body, std::function<void(QNetworkReply *)> done)
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request(m_bulkUrl);
+    request.setRawHeader("Accept", "application/json");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
+    if (!m_authorization.isEmpty())
+        request.setRawHeader("Authorization", m_authorization);
+    request.setTransferTimeout(TransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    ++m_inFlight;
+    QNetworkReply *reply = m_network->post(request, body);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+        reply->deleteLater();
+        done(reply);
+        Finished();
+    });
+}
+
+void ElasticSearchTarget::Finished()
+{
+    if (--m_inFlight == 0)
+        Q_EMIT Idle();
+}
+
+void ElasticSearchTarget::WriteAsyncLogEvents(std::vector<AsyncLogEvent> batch)
+{
+    if (batch.empty())
+        return;
+    if (!m_bulkUrl.isValid() || m_bulkUrl.host().isEmpty()) {
+        InternalLogger::Error(QStringLiteral("ElasticSearch: Cannot POST log messages"),
+                              QStringLiteral("the service address is not valid"));
+        for (AsyncLogEvent &event : batch)
+            event.Done(false);
+        return;
+    }
+    const QByteArray body = FromPayload(batch);
+    Post(body, [this, batch = std::move(batch)](QNetworkReply *reply) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        bool sent = false;
+        if (!status.isValid()) {
+            InternalLogger::Error(QStringLiteral("ElasticSearch: Cannot POST log messages"), describe(reply));
+        } else {
+            const int code = status.toInt();
+            sent = code >= 200 && code <= 299;
+        }
+        // The batch's outcome is its own post's; what happens to the re-post cannot change it.
+        for (const AsyncLogEvent &event : batch)
+            event.Done(sent);
+        if (sent)
+            RePostMemory();
+    });
+}
+
+void ElasticSearchTarget::RePostMemory()
+{
+    if (!m_memory || m_rePostInFlight)
+        return;
+    const MemoryTarget::Snapshot snapshot = m_memory->Take();
+    if (snapshot.Lines.isEmpty())
+        return;
+    m_rePostInFlight = true;
+    const quint64 last = snapshot.Last;
+    Post(FromMemoryPayload(snapshot), [this, last](QNetworkReply *reply) {
+        m_rePostInFlight = false;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid()) {
+            InternalLogger::Error(QStringLiteral("ElasticSearch: Cannot POST log messages"), describe(reply));
+            return;
+        }
+        const int code = status.toInt();
+        if (code >= 200 && code <= 299)
+            m_memory->RemoveUpTo(last);
+    });
+}
+
+} // namespace Kelvane::Utils::Logging::Targets

@@ -32,6 +32,7 @@ public:
     }
 
     void setToken(const QString &token) { m_token = token; }
+    [[nodiscard]] QString token() const { return m_token; }
 
     StandinAnswer send(const QByteArray &verb, const QString &path, const QByteArray &body = {},
                        const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 10000)

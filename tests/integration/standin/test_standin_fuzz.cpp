@@ -148,6 +148,8 @@ private Q_SLOTS:
                                       : kMethods.at(rng.bounded(kMethods.size()));
             r.url = randomUrl(rng);
             r.body = randomBody(rng);
+            if (rng.bounded(10) != 0)
+                r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
             switch (rng.bounded(4)) {
             case 0: break;
             case 1: r.headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer garbage"))); break;
@@ -162,7 +164,7 @@ private Q_SLOTS:
             const StandinServer::Outcome out = server.answer(r);
             const int s = out.reply.httpStatus;
             ++seen[s];
-            QVERIFY2(s == 200 || s == 400 || s == 401 || s == 404 || s == 405,
+            QVERIFY2(s == 200 || s == 400 || s == 401 || s == 404 || s == 405 || s == 415,
                      qPrintable(QStringLiteral("%1 %2 -> %3").arg(r.method, r.url.toString()).arg(s)));
             const QStringList segs = r.url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
             const bool sideRoute = !segs.isEmpty() && (segs.first().startsWith(QLatin1Char('_')) || segs.last() == QLatin1String("_bulk"));

@@ -232,6 +232,33 @@ private Q_SLOTS:
         QVERIFY(user.data().toObject().value(QLatin1String("Pass")).toString() != password);
     }
 
+    void bodyMustBeJson_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<int>("status");
+        QTest::newRow("json utf-8") << QByteArray("application/json; charset=UTF-8") << 200;
+        QTest::newRow("json") << QByteArray("application/json") << 200;
+        QTest::newRow("form") << QByteArray("application/x-www-form-urlencoded") << 415;
+        QTest::newRow("text") << QByteArray("text/plain; charset=utf-8") << 415;
+        QTest::newRow("json latin-1") << QByteArray("application/json; charset=ISO-8859-1") << 415;
+        QTest::newRow("none") << QByteArray() << 415;
+    }
+
+    void bodyMustBeJson()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(int, status);
+        StandinServer::RawRequest r;
+        r.method = QStringLiteral("POST");
+        r.url = m_server->baseUrl().resolved(QUrl(QStringLiteral("teams/create")));
+        r.body = kTeamBody;
+        r.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + m_client->token().toUtf8()));
+        if (!contentType.isEmpty())
+            r.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+        QCOMPARE(m_server->answer(r).reply.httpStatus, status);
+        QCOMPARE(m_server->store().teams().size(), size_t(status == 200 ? 101 : 100));
+    }
+
     void wrongVerbIsRefused()
     {
         QCOMPARE(m_client->send("DELETE", QStringLiteral("teams/5/update")).status, 405);

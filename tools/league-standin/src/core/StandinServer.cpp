@@ -246,6 +246,16 @@ StandinReply StandinServer::serviceAnswer(StandinRequest &request, const RawRequ
         request.operatorLogin = rec->login;
     }
 
+    // The client sends every body as JSON in UTF-8; anything else is the client's fault.
+    if (request.method == QLatin1String("POST") && !raw.body.isEmpty()) {
+        const QByteArray type = headerValue(raw.headers, "content-type").trimmed().toLower();
+        const qsizetype semicolon = type.indexOf(';');
+        const QByteArray mediaType = (semicolon < 0 ? type : type.first(semicolon)).trimmed();
+        const bool utf8 = !type.contains("charset") || type.contains("charset=utf-8") || type.contains("charset=\"utf-8\"");
+        if (mediaType != "application/json" || !utf8)
+            return plain(415, QByteArrayLiteral("the body must be application/json in UTF-8"));
+    }
+
     for (auto &h : m_handlers) {
         if (auto reply = h->handle(request))
             return *reply;

@@ -40,9 +40,9 @@ DispatcherTimer *DispatcherTimer::Create(std::chrono::milliseconds interval, QOb
     return timer;
 }
 
-void DispatcherTimer::SetFactory(Factory factory)
+DispatcherTimer::Factory DispatcherTimer::SetFactory(Factory factory)
 {
-    InstalledFactory() = std::move(factory);
+    return std::exchange(InstalledFactory(), std::move(factory));
 }
 
 } // namespace Kelvane::Platform

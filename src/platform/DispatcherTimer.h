@@ -31,8 +31,9 @@ public:
     // another). The parent owns it.
     [[nodiscard]] static DispatcherTimer *Create(QObject *parent);
     [[nodiscard]] static DispatcherTimer *Create(std::chrono::milliseconds interval, QObject *parent);
-    // Installs the factory used by Create; an empty one restores the default.
-    static void SetFactory(Factory factory);
+    // Installs the factory used by Create and returns the one it replaces; an empty factory
+    // restores the default.
+    static Factory SetFactory(Factory factory);
 
 Q_SIGNALS:
     void Tick();

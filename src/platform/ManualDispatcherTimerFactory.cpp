@@ -1,10 +1,12 @@
 #include "platform/ManualDispatcherTimerFactory.h"
 
+#include <utility>
+
 namespace Kelvane::Platform {
 
 ManualDispatcherTimerFactory::ManualDispatcherTimerFactory()
 {
-    DispatcherTimer::SetFactory([this](QObject *parent) -> DispatcherTimer * {
+    m_previous = DispatcherTimer::SetFactory([this](QObject *parent) -> DispatcherTimer * {
         auto *timer = new ManualDispatcherTimer(parent);
         m_timers.append(timer);
         return timer;
@@ -13,7 +15,7 @@ ManualDispatcherTimerFactory::ManualDispatcherTimerFactory()
 
 ManualDispatcherTimerFactory::~ManualDispatcherTimerFactory()
 {
-    DispatcherTimer::SetFactory({});
+    DispatcherTimer::SetFactory(std::move(m_previous));
 }
 
 const QList<QPointer<ManualDispatcherTimer>> &ManualDispatcherTimerFactory::Timers() const

@@ -8,7 +8,7 @@
 namespace Kelvane::Platform {
 
 // For tests: while it lives, every DispatcherTimer::Create gives a ManualDispatcherTimer, and the
-// timers made are kept here in creation order. Restores the real timers when it goes.
+// timers made are kept here in creation order. Puts back the factory it replaced when it goes.
 class ManualDispatcherTimerFactory
 {
 public:
@@ -26,6 +26,7 @@ public:
 
 private:
     QList<QPointer<ManualDispatcherTimer>> m_timers;
+    DispatcherTimer::Factory m_previous;
 };
 
 } // namespace Kelvane::Platform

@@ -96,6 +96,15 @@ private Q_SLOTS:
             delete clock;
             QCOMPARE(factory.Last(), nullptr);
             QCOMPARE(factory.Count(), 2);
+
+            {
+                ManualDispatcherTimerFactory inner;
+                QVERIFY(DispatcherTimer::Create(&owner));
+                QCOMPARE(inner.Count(), 1);
+            }
+            // The outer factory is back once the inner one is gone.
+            QVERIFY(DispatcherTimer::Create(&owner));
+            QCOMPARE(factory.Count(), 3);
         }
         DispatcherTimer *afterwards = DispatcherTimer::Create(&owner);
         QVERIFY(qobject_cast<QtDispatcherTimer *>(afterwards));

@@ -65,17 +65,6 @@ VaultResult FromJob(const QKeychain::Job &job, QString secret)
     return VaultResult::Failure(VaultStatus::Failed, job.errorString());
 }
 
-// Starts the job and resumes once it has finished. The job is owned by the caller's frame.
-QCoro::Task<void> RunJob(QKeychain::Job *job)
-{
-    job->setAutoDelete(false);
-    // Never let the secret land in a plain settings file when the store is missing.
-    job->setInsecureFallback(false);
-    auto finished = qCoro(job, &QKeychain::Job::finished);
-    job->start();
-    co_await std::move(finished);
-}
-
 VaultResult NoStore()
 {
     return VaultResult::Failure(VaultStatus::NoStore, QStringLiteral("No secret service is available on the session bus"));
@@ -86,36 +75,31 @@ VaultResult EmptyKey()
     return VaultResult::Failure(VaultStatus::Failed, QStringLiteral("A vault key must not be empty"));
 }
 
-QCoro::Task<VaultResult> Read(QString service, QString key)
+VaultResult TimedOut()
 {
-    if (key.isEmpty()) {
-        co_return EmptyKey();
-    }
-    if (!co_await KeychainCredentialVault::IsStoreReachableAsync()) {
-        co_return NoStore();
-    }
-    QKeychain::ReadPasswordJob job(service);
-    job.setKey(key);
-    co_await RunJob(&job);
-    co_return FromJob(job, job.error() == QKeychain::NoError ? job.textData() : QString());
+    return VaultResult::Failure(VaultStatus::Failed, QStringLiteral("The secret store did not answer in time"));
 }
 
-QCoro::Task<VaultResult> Write(QString service, QString key, QString secret)
+// Runs the job to its end, or until the time is up. A job that is still running then is left to
+// delete itself whenever it finishes, so that nothing it calls back into is gone.
+QCoro::Task<bool> RunJob(std::unique_ptr<QKeychain::Job> &job, std::chrono::milliseconds timeout)
 {
-    if (key.isEmpty()) {
-        co_return EmptyKey();
+    job->setAutoDelete(false);
+    // Never let the secret land in a plain settings file when the store is missing.
+    job->setInsecureFallback(false);
+    auto finished = qCoro(job.get(), &QKeychain::Job::finished, timeout);
+    job->start();
+    if ((co_await std::move(finished)).has_value()) {
+        co_return true;
     }
-    if (!co_await KeychainCredentialVault::IsStoreReachableAsync()) {
-        co_return NoStore();
-    }
-    QKeychain::WritePasswordJob job(service);
-    job.setKey(key);
-    job.setTextData(secret);
-    co_await RunJob(&job);
-    co_return FromJob(job, {});
+    job.release()->setAutoDelete(true);
+    co_return false;
 }
 
-QCoro::Task<VaultResult> Remove(QString service, QString key)
+enum class Operation { Read, Write, Remove };
+
+QCoro::Task<VaultResult> Run(Operation operation, QString service, QString key, QString secret,
+                             std::chrono::milliseconds timeout)
 {
     if (key.isEmpty()) {
         co_return EmptyKey();
@@ -123,19 +107,39 @@ QCoro::Task<VaultResult> Remove(QString service, QString key)
     if (!co_await KeychainCredentialVault::IsStoreReachableAsync()) {
         co_return NoStore();
     }
-    QKeychain::DeletePasswordJob job(service);
-    job.setKey(key);
-    co_await RunJob(&job);
-    if (job.error() == QKeychain::EntryNotFound) {
+    std::unique_ptr<QKeychain::Job> job;
+    switch (operation) {
+    case Operation::Read:
+        job = std::make_unique<QKeychain::ReadPasswordJob>(service);
+        break;
+    case Operation::Write: {
+        auto write = std::make_unique<QKeychain::WritePasswordJob>(service);
+        write->setTextData(secret);
+        job = std::move(write);
+        break;
+    }
+    case Operation::Remove:
+        job = std::make_unique<QKeychain::DeletePasswordJob>(service);
+        break;
+    }
+    job->setKey(key);
+    if (!co_await RunJob(job, timeout)) {
+        co_return TimedOut();
+    }
+    if (operation == Operation::Read && job->error() == QKeychain::NoError) {
+        co_return VaultResult::Success(static_cast<QKeychain::ReadPasswordJob &>(*job).textData());
+    }
+    if (operation == Operation::Remove && job->error() == QKeychain::EntryNotFound) {
         co_return VaultResult::Success();
     }
-    co_return FromJob(job, {});
+    co_return FromJob(*job, {});
 }
 
 } // namespace
 
-KeychainCredentialVault::KeychainCredentialVault(QString service)
+KeychainCredentialVault::KeychainCredentialVault(QString service, std::chrono::milliseconds timeout)
     : m_service(std::move(service))
+    , m_timeout(timeout)
 {
 }
 
@@ -143,17 +147,17 @@ KeychainCredentialVault::KeychainCredentialVault(QString service)
 // operation waits leaves nothing dangling.
 QCoro::Task<VaultResult> KeychainCredentialVault::ReadAsync(QString key)
 {
-    return Read(m_service, std::move(key));
+    return Run(Operation::Read, m_service, std::move(key), {}, m_timeout);
 }
 
 QCoro::Task<VaultResult> KeychainCredentialVault::WriteAsync(QString key, QString secret)
 {
-    return Write(m_service, std::move(key), std::move(secret));
+    return Run(Operation::Write, m_service, std::move(key), std::move(secret), m_timeout);
 }
 
 QCoro::Task<VaultResult> KeychainCredentialVault::RemoveAsync(QString key)
 {
-    return Remove(m_service, std::move(key));
+    return Run(Operation::Remove, m_service, std::move(key), {}, m_timeout);
 }
 
 QString KeychainCredentialVault::Service() const

@@ -2,15 +2,21 @@
 
 #include "platform/CredentialVault.h"
 
+#include <chrono>
+
 namespace Kelvane::Platform {
 
 // The credential vault over the desktop's secret service (QtKeychain on the session D-Bus).
 // Before each operation it checks that a secret service is reachable, so that a missing store is
-// told apart from a missing secret.
+// told apart from a missing secret. An operation that gets no answer in time ends as Failed rather
+// than leaving its caller waiting for good; the time leaves room for an unlock prompt.
 class KeychainCredentialVault final : public CredentialVault
 {
 public:
-    explicit KeychainCredentialVault(QString service = QStringLiteral("Kelvane"));
+    static constexpr std::chrono::milliseconds DefaultTimeout{std::chrono::minutes(2)};
+
+    explicit KeychainCredentialVault(QString service = QStringLiteral("Kelvane"),
+                                     std::chrono::milliseconds timeout = DefaultTimeout);
 
     [[nodiscard]] QCoro::Task<VaultResult> ReadAsync(QString key) override;
     [[nodiscard]] QCoro::Task<VaultResult> WriteAsync(QString key, QString secret) override;
@@ -23,6 +29,7 @@ public:
 
 private:
     QString m_service;
+    std::chrono::milliseconds m_timeout;
 };
 
 } // namespace Kelvane::Platform

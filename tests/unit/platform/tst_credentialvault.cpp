@@ -2,12 +2,18 @@
 #include "platform/MemoryCredentialVault.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QUuid>
 
-#include <cstdio>
+#include <chrono>
+#include <cstdlib>
 
 using Kelvane::Platform::CredentialVault;
 using Kelvane::Platform::KeychainCredentialVault;
@@ -42,18 +48,56 @@ QString TestService()
     return QStringLiteral("Kelvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// Runs in a child process whose session bus address leads nowhere.
-int RunWithoutStore()
+constexpr auto TimeoutVariable = "KELVANE_VAULT_TEST_TIMEOUT_MS";
+
+// Runs in a child process on whatever session bus the parent arranged, and says what it saw.
+[[noreturn]] void RunOnArrangedBus()
 {
-    KeychainCredentialVault vault(TestService());
+    const bool busUp = QDBusConnection::sessionBus().isConnected();
+    const int timeoutMs = qEnvironmentVariableIntValue(TimeoutVariable);
+    KeychainCredentialVault vault(TestService(), timeoutMs > 0 ? std::chrono::milliseconds(timeoutMs)
+                                                               : KeychainCredentialVault::DefaultTimeout);
     const bool reachable = QCoro::waitFor(KeychainCredentialVault::IsStoreReachableAsync());
     const VaultResult write = QCoro::waitFor(vault.WriteAsync(QStringLiteral("account"), QStringLiteral("pw")));
     const VaultResult read = QCoro::waitFor(vault.ReadAsync(QStringLiteral("account")));
     const VaultResult remove = QCoro::waitFor(vault.RemoveAsync(QStringLiteral("account")));
-    QTextStream(stdout) << "reachable=" << (reachable ? "yes" : "no") << " write=" << StatusName(write.Status)
-                        << " read=" << StatusName(read.Status) << " remove=" << StatusName(remove.Status)
-                        << " secret=" << read.Secret << Qt::endl;
-    return 0;
+    QTextStream(stdout) << "bus=" << (busUp ? "up" : "down") << " reachable=" << (reachable ? "yes" : "no")
+                        << " write=" << StatusName(write.Status) << " read=" << StatusName(read.Status)
+                        << " remove=" << StatusName(remove.Status) << " secret=" << read.Secret << " (" << write.ErrorText
+                        << ")" << Qt::endl;
+    // Jobs that timed out are still waiting for their answer; leave without tearing them down.
+    std::_Exit(0);
+}
+
+// Swallows every call, as a hung secret service would.
+class SilentObject final : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return true; }
+};
+
+// Starts a bus of our own that knows no services, not even ones it could start; returns its address.
+QString StartPrivateBus(QProcess &bus, const QTemporaryDir &dir)
+{
+    QFile config(dir.filePath(QStringLiteral("bus.conf")));
+    if (!config.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                 "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                 "<busconfig><type>session</type><listen>unix:dir=" + dir.path().toUtf8() + "</listen>"
+                 "<policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                 "<allow own=\"*\"/></policy></busconfig>\n");
+    config.close();
+    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                                              QStringLiteral("--config-file=") + config.fileName()});
+    if (!bus.waitForStarted(10000)) {
+        return {};
+    }
+    while (!bus.canReadLine() && bus.waitForReadyRead(10000)) {
+    }
+    return QString::fromUtf8(bus.readLine()).trimmed();
 }
 
 } // namespace
@@ -127,18 +171,65 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(vault.ReadAsync(QString())).Status, VaultStatus::Failed);
     }
 
-    void withoutASecretServiceNothingIsKept()
+    void withoutAWorkingSecretServiceNothingIsKept_data()
     {
+        QTest::addColumn<bool>("busRuns");
+        QTest::addColumn<bool>("silentService");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("no session bus")
+            << false << false << "bus=down reachable=no write=NoStore read=NoStore remove=NoStore secret= "
+               "(No secret service is available on the session bus)";
+        QTest::newRow("a session bus without a secret service")
+            << true << false << "bus=up reachable=no write=NoStore read=NoStore remove=NoStore secret= "
+               "(No secret service is available on the session bus)";
+        QTest::newRow("a secret service that never answers")
+            << true << true << "bus=up reachable=yes write=Failed read=Failed remove=Failed secret= "
+               "(The secret store did not answer in time)";
+    }
+
+    void withoutAWorkingSecretServiceNothingIsKept()
+    {
+        QFETCH(bool, busRuns);
+        QFETCH(bool, silentService);
+        QFETCH(QString, expected);
+
+        QString address = QStringLiteral("unix:path=/nonexistent/kelvane-bus");
+        QTemporaryDir busDir;
+        QProcess bus;
+        SilentObject silent;
+        const QString connectionName = QStringLiteral("kelvane-silent-secrets");
+        if (busRuns) {
+            QVERIFY(busDir.isValid());
+            address = StartPrivateBus(bus, busDir);
+            QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
+        }
+        if (silentService) {
+            QDBusConnection connection = QDBusConnection::connectToBus(address, connectionName);
+            QVERIFY(connection.isConnected());
+            QVERIFY(connection.registerService(QStringLiteral("org.freedesktop.secrets")));
+            QVERIFY(connection.registerVirtualObject(QStringLiteral("/"), &silent, QDBusConnection::SubPath));
+        }
+
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/kelvane-bus"));
+        environment.insert(QString::fromLatin1(TimeoutVariable), QStringLiteral("300"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
+        const bool finished = child.waitForFinished(60000);
+
+        if (silentService) {
+            QDBusConnection::disconnectFromBus(connectionName);
+        }
+        if (busRuns) {
+            bus.terminate();
+            bus.waitForFinished(10000);
+        }
+        QVERIFY(finished);
         QCOMPARE(child.exitCode(), 0);
-        const QString output = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-        QCOMPARE(output, QStringLiteral("reachable=no write=NoStore read=NoStore remove=NoStore secret="));
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), expected);
     }
 
     void memoryVaultBehavesLikeTheKeychain()
@@ -173,7 +264,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(ChildVariable)) {
-        return RunWithoutStore();
+        RunOnArrangedBus();
     }
     CredentialVaultTest test;
     return QTest::qExec(&test, argc, argv);

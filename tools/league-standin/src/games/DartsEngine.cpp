@@ -1,0 +1,117 @@
+#include "DartsEngine.h"
+
+namespace Standin {
+
+namespace {
+const QString kId = QStringLiteral("gameID");
+const QString kSide = QStringLiteral("nomPlayer");
+const QString kServer = QStringLiteral("ServePlayer");
+
+bool validThrow(qint64 points, qint64 multiplier)
+{
+    if (points >= 0 && points <= 20)
+        return multiplier >= 1 && multiplier <= 3;
+    if (points == 25)
+        return multiplier == 1 || multiplier == 2;
+    return points == 50 && multiplier == 1;
+}
+} // namespace
+
+QList<RouteSpec> DartsEngine::commands() const
+{
+    return {
+        {QStringLiteral("serve"), kId, {kSide}},
+        {QStringLiteral("point"), kId, {kSide, QStringLiteral("points"), QStringLiteral("multiplier")}},
+    };
+}
+
+QJsonObject DartsEngine::defaultConfig(int) const
+{
+    return {{QStringLiteral("WinSet"), 3}, {QStringLiteral("DeciderType"), 1}, {QStringLiteral("TimeDirection"), 1}};
+}
+
+void DartsEngine::setUp(LiveGameState &g) const
+{
+    setSportStatus(g, WaitingForFirstServe);
+    ws(g, kServer, 0);
+    for (int side : {1, 2}) {
+        ws(g, sideKey(QStringLiteral("Points"), side), 0);
+        ws(g, sideKey(QStringLiteral("CountThrow"), side), 0);
+    }
+}
+
+CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
+{
+    const int status = sportStatus(g);
+    const int side = c.side();
+    const int server = wi(g, kServer);
+    const QString pointsKey = sideKey(QStringLiteral("Points"), side);
+
+    if (c.word == QLatin1String("serve")) {
+        if (status == WaitingForFirstServe) {
+            if (wi(g, QStringLiteral("Period")) == 0) {
+                ws(g, QStringLiteral("Period"), 1);
+                ws(g, QStringLiteral("StatusPeriod"), 1);
+                ws(g, QStringLiteral("PeriodStatus"), 12);
+                setGameStatus(g, 2);
+            }
+        } else if (status != WaitingForServe || side != server) {
+            return CommandOutcome::notNow(QStringLiteral("the other side is at the board"));
+        }
+        ws(g, kServer, side);
+        xs(g, QStringLiteral("turnDarts"), 0);
+        xs(g, QStringLiteral("turnStart"), wi(g, pointsKey));
+        setSportStatus(g, Playing);
+        return CommandOutcome::ok();
+    }
+
+    const qint64 points = c.arg(QStringLiteral("points")), multiplier = c.arg(QStringLiteral("multiplier"));
+    if (!validThrow(points, multiplier))
+        return CommandOutcome::notNow(QStringLiteral("no segment of the board gives that"));
+    if (status != Playing || side != server)
+        return CommandOutcome::notNow(QStringLiteral("this side is not at the board"));
+
+    const bool doubleOut = config(g, QStringLiteral("DeciderType"), 1) == 1;
+    const bool isDouble = multiplier == 2 || points == 50;
+    const int scored = wi(g, pointsKey) + int(points * multiplier);
+    const int left = StartPoints - scored;
+    ws(g, sideKey(QStringLiteral("CountThrow"), side), wi(g, sideKey(QStringLiteral("CountThrow"), side)) + 1);
+    xadd(g, QStringLiteral("turnDarts"), 1);
+    auto endTurn = [&]() {
+        ws(g, kServer, other(side));
+        setSportStatus(g, WaitingForServe);
+    };
+
+    if (left < 0 || (doubleOut && (left == 1 || (left == 0 && !isDouble)))) {
+        // Bust: the turn counts for nothing.
+        ws(g, pointsKey, xi(g, QStringLiteral("turnStart")));
+        endTurn();
+        return CommandOutcome::ok();
+    }
+    ws(g, pointsKey, scored);
+    if (left == 0) {
+        appendHistory(g, StartPoints - wi(g, QStringLiteral("Points1")), StartPoints - wi(g, QStringLiteral("Points2")));
+        xadd(g, sideKey(QStringLiteral("legs"), side), 1);
+        for (int s : {1, 2}) {
+            ws(g, sideKey(QStringLiteral("Points"), s), 0);
+            ws(g, sideKey(QStringLiteral("CountThrow"), s), 0);
+        }
+        ws(g, kServer, 0);
+        setSportStatus(g, WaitingForFirstServe);
+        if (xi(g, sideKey(QStringLiteral("legs"), side)) >= config(g, QStringLiteral("WinSet"), 3))
+            finishGame(g);
+        else
+            ws(g, QStringLiteral("Period"), wi(g, QStringLiteral("Period")) + 1);
+        return CommandOutcome::ok();
+    }
+    if (xi(g, QStringLiteral("turnDarts")) >= DartsPerTurn)
+        endTurn();
+    return CommandOutcome::ok();
+}
+
+void DartsEngine::render(LiveGameState &g) const
+{
+    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("legs1")), xi(g, QStringLiteral("legs2"))) + u'|' + history(g));
+}
+
+} // namespace Standin

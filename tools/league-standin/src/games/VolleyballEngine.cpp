@@ -1,0 +1,137 @@
+#include "VolleyballEngine.h"
+
+namespace Standin {
+
+namespace {
+const QString kId = QStringLiteral("gameID");
+const QString kIdLower = QStringLiteral("gameId");
+const QString kSide = QStringLiteral("nomPlayer");
+const QString kServer = QStringLiteral("ServePlayer");
+const QString kShortSet = QStringLiteral("isTieBreak");
+} // namespace
+
+QString VolleyballEngine::route() const
+{
+    return m_badminton ? QStringLiteral("badminton") : QStringLiteral("vb");
+}
+
+QList<int> VolleyballEngine::sports() const
+{
+    return m_badminton ? QList<int>{16} : QList<int>{6, 29, 601};
+}
+
+QList<RouteSpec> VolleyballEngine::commands() const
+{
+    QList<RouteSpec> c;
+    if (!m_badminton)
+        c.append({QStringLiteral("start"), kIdLower, {}});
+    c.append({QStringLiteral("serve"), kIdLower, {kSide}});
+    c.append({QStringLiteral("point"), kId, {kSide}});
+    c.append({QStringLiteral("timeout"), kId, {kSide}});
+    c.append({QStringLiteral("resume"), kId, {}});
+    return c;
+}
+
+QJsonObject VolleyballEngine::defaultConfig(int sport) const
+{
+    return {{QStringLiteral("WinSet"), sport == 6 ? 3 : 2}, {QStringLiteral("TimeDirection"), 1}};
+}
+
+int VolleyballEngine::setTarget(const LiveGameState &g) const
+{
+    if (m_badminton)
+        return 21;
+    if (g.wire.value(kShortSet).toBool())
+        return 15;
+    return g.wire.value(QStringLiteral("Type")).toInt() == 6 ? 25 : 21;
+}
+
+void VolleyballEngine::setUp(LiveGameState &g) const
+{
+    setSportStatus(g, m_badminton ? 0 : WaitingForStart);
+    ws(g, kServer, 0);
+    ws(g, kShortSet, false);
+    ws(g, QStringLiteral("LastAction"), 0);
+}
+
+CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) const
+{
+    const int status = sportStatus(g);
+    const QString &w = c.word;
+    const int side = c.side();
+    const int firstServe = firstServeStatus();
+
+    if (w == QLatin1String("start")) {
+        if (status != WaitingForStart)
+            return CommandOutcome::notNow(QStringLiteral("the match has already started"));
+        ws(g, QStringLiteral("Period"), 1);
+        ws(g, QStringLiteral("StatusPeriod"), 1);
+        ws(g, QStringLiteral("PeriodStatus"), 12);
+        setSportStatus(g, firstServe);
+        setGameStatus(g, 2);
+        return CommandOutcome::ok();
+    }
+    if (!m_badminton && status == WaitingForStart)
+        return CommandOutcome::notNow(QStringLiteral("the match has not started"));
+
+    if (w == QLatin1String("serve")) {
+        if (status == firstServe) {
+            if (wi(g, QStringLiteral("Period")) == 0) {
+                // Badminton starts with its first serve.
+                ws(g, QStringLiteral("Period"), 1);
+                ws(g, QStringLiteral("StatusPeriod"), 1);
+                ws(g, QStringLiteral("PeriodStatus"), 12);
+                setGameStatus(g, 2);
+            }
+        } else if (status != WaitingForServe || side != wi(g, kServer)) {
+            return CommandOutcome::notNow(QStringLiteral("this side does not serve now"));
+        }
+        ws(g, kServer, side);
+        setSportStatus(g, Playing);
+    } else if (w == QLatin1String("point")) {
+        if (status != Playing && status != WaitingForServe)
+            return CommandOutcome::notNow(QStringLiteral("no rally in play"));
+        xadd(g, sideKey(QStringLiteral("points"), side), 1);
+        const int p = xi(g, sideKey(QStringLiteral("points"), side)), q = xi(g, sideKey(QStringLiteral("points"), other(side)));
+        const int target = setTarget(g);
+        const bool won = (p >= target && p - q >= 2) || (m_badminton && p >= 30);
+        ws(g, kServer, side);
+        setSportStatus(g, WaitingForServe);
+        if (!won)
+            return CommandOutcome::ok();
+        appendHistory(g, xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2")));
+        xs(g, QStringLiteral("points1"), 0);
+        xs(g, QStringLiteral("points2"), 0);
+        xadd(g, sideKey(QStringLiteral("sets"), side), 1);
+        const int toWin = config(g, QStringLiteral("WinSet"), 3);
+        if (xi(g, sideKey(QStringLiteral("sets"), side)) >= toWin) {
+            finishGame(g);
+            return CommandOutcome::ok();
+        }
+        const int next = wi(g, QStringLiteral("Period")) + 1;
+        ws(g, QStringLiteral("Period"), next);
+        ws(g, kShortSet, !m_badminton && next == 2 * toWin - 1);
+        ws(g, kServer, 0);
+        setSportStatus(g, firstServe);
+    } else if (w == QLatin1String("timeout")) {
+        if (status == Timeout || (m_badminton && wi(g, QStringLiteral("Period")) == 0))
+            return CommandOutcome::notNow(QStringLiteral("no timeout now"));
+        xadd(g, sideKey(QStringLiteral("timeouts"), side), 1);
+        enterTimeout(g, Timeout);
+    } else if (w == QLatin1String("resume")) {
+        if (status != Timeout)
+            return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
+        leaveTimeout(g, WaitingForServe);
+        if (sportStatus(g) == Playing)
+            setSportStatus(g, WaitingForServe);
+    }
+    return CommandOutcome::ok();
+}
+
+void VolleyballEngine::render(LiveGameState &g) const
+{
+    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("sets1")), xi(g, QStringLiteral("sets2"))) + u'|' + history(g)
+                                       + u'|' + pair(xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2"))));
+}
+
+} // namespace Standin

@@ -1,4 +1,5 @@
 #include "platform/LocalSettingsStore.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -6,6 +7,7 @@
 #include <QTest>
 
 using Kelvane::Platform::LocalSettingsStore;
+using Kelvane::Platform::ScopedLocalSettingsFile;
 
 class LocalSettingsStoreTest : public QObject
 {
@@ -169,6 +171,25 @@ private Q_SLOTS:
 
         LocalSettingsStore::UseFile({});
         QCOMPARE(current.FilePath(), LocalSettingsStore::DefaultFilePath());
+    }
+
+    void eachScopedFileStartsEmptyAndPointsBackAfterwards()
+    {
+        const QString before = NewPath();
+        LocalSettingsStore::UseFile(before);
+        {
+            ScopedLocalSettingsFile first;
+            QVERIFY(first.IsValid());
+            QCOMPARE(LocalSettingsStore::Current().FilePath(), first.FilePath());
+            QVERIFY(LocalSettingsStore::Current().Write(QStringLiteral("USR_HW_GUID"), QStringLiteral("one")));
+        }
+        QCOMPARE(LocalSettingsStore::Current().FilePath(), before);
+        QVERIFY(!LocalSettingsStore::Current().Contains(QStringLiteral("USR_HW_GUID")));
+        {
+            ScopedLocalSettingsFile second;
+            QVERIFY(!LocalSettingsStore::Current().Contains(QStringLiteral("USR_HW_GUID")));
+        }
+        LocalSettingsStore::UseFile({});
     }
 };
 

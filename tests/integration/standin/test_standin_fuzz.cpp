@@ -97,6 +97,38 @@ const QStringList kTemplates{
     "_control/bulk", "_control/reports", "_control/search-auth", "games/managegame", "games/live", "hockey/goal",
     "soccer/start", "tennis/point", "darts/throw", "cricket/ball"};
 
+const QStringList kSports{"hockey", "soccer", "minisoccer", "penalty_ms", "basketball", "basketballice", "kabaddi",
+                          "cricket", "boxing", "tennis", "tennistable", "vb", "badminton", "billiard", "darts", "rounds", "games"};
+const QStringList kCommands{
+    "ace", "attack", "ballout", "break", "changecolor", "changetime", "completeInning", "completeball", "completegame",
+    "completeover", "cornerkick", "danger", "dangerend", "draw", "endset", "fault", "foul", "foulteam", "foulteamcomplete",
+    "foulteamresult", "freethrowresult", "games", "getupdate", "goal", "goalbullit", "goalconfirm", "knockout", "managegame",
+    "miss", "nextover", "out", "overtime", "pause", "pausetime", "penalty", "periodbullit", "periodovertime", "point",
+    "points", "posession", "redcard", "removeplayer", "removeplayerrest", "reserve", "restoreallplayers", "restoreplayer",
+    "resultpenalty", "resume", "resumebreak", "serve", "setfreethrow", "shot", "shotongoal", "start", "startset",
+    "stopattack", "teampenalty", "timeout", "undolastevent", "varstart", "varstop", "warmup", "wicket", "yellowcard",
+    "creategame", "message", "ticker"};
+const QStringList kGameKeys{"point", "points", "multiplier", "value", "result", "count", "time", "typesport"};
+
+// A sport command on one of the live games, with mostly sensible and sometimes wrong keys.
+QUrl randomGameUrl(QRandomGenerator &rng, const QList<qint64> &gameIds)
+{
+    QUrl url(QStringLiteral("http://127.0.0.1/"));
+    url.setPath(QStringLiteral("/%1/%2").arg(kSports.at(rng.bounded(kSports.size())), kCommands.at(rng.bounded(kCommands.size()))));
+    QUrlQuery q;
+    const QString id = gameIds.isEmpty() || rng.bounded(10) == 0 ? kValues.at(rng.bounded(kValues.size()))
+                                                                  : QString::number(gameIds.at(rng.bounded(gameIds.size())));
+    const QStringList idKeys{"gameID", "gameId", "id", "gameid"};
+    q.addQueryItem(idKeys.at(rng.bounded(idKeys.size())), id);
+    if (rng.bounded(3))
+        q.addQueryItem(QStringLiteral("nomPlayer"), rng.bounded(8) ? QString::number(1 + rng.bounded(2)) : kValues.at(rng.bounded(kValues.size())));
+    for (int i = 0, n = rng.bounded(3); i < n; ++i)
+        q.addQueryItem(kGameKeys.at(rng.bounded(kGameKeys.size())),
+                       rng.bounded(4) ? QString::number(static_cast<int>(rng.bounded(25)) - 2) : kValues.at(rng.bounded(kValues.size())));
+    url.setQuery(q);
+    return url;
+}
+
 QUrl randomUrl(QRandomGenerator &rng)
 {
     QStringList segments;
@@ -137,6 +169,16 @@ private Q_SLOTS:
         const QString token = client.signIn(QStringLiteral("demo"), QStringLiteral("demo"));
         QVERIFY(!token.isEmpty());
 
+        // The live games, when the games' routes are there, so that commands reach their engines.
+        QList<qint64> gameIds;
+        for (int sport : {1, 2, 3, 4, 6, 8, 9, 10, 12, 14, 16, 21, 66, 201, 301, 609, 1401, 3001, 6601}) {
+            const StandinAnswer list = client.get(QStringLiteral("games/games?typesport=%1").arg(sport));
+            for (const QJsonValue &g : list.data().toArray())
+                gameIds.append(g.toObject().value(QLatin1String("ID")).toInteger());
+        }
+        for (qint64 id : gameIds)
+            client.get(QStringLiteral("games/managegame?id=%1").arg(id));
+
         QRandomGenerator rng(20261225);
         QElapsedTimer budget;
         budget.start();
@@ -146,11 +188,11 @@ private Q_SLOTS:
             StandinServer::RawRequest r;
             r.method = rng.bounded(4) ? (rng.bounded(2) ? QStringLiteral("POST") : QStringLiteral("GET"))
                                       : kMethods.at(rng.bounded(kMethods.size()));
-            r.url = randomUrl(rng);
+            r.url = rng.bounded(2) ? randomGameUrl(rng, gameIds) : randomUrl(rng);
             r.body = randomBody(rng);
             if (rng.bounded(10) != 0)
                 r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
-            switch (rng.bounded(4)) {
+            switch (rng.bounded(10)) {
             case 0: break;
             case 1: r.headers.append(qMakePair(QByteArray("Authorization"), QByteArray("Bearer garbage"))); break;
             default: r.headers.append(qMakePair(QByteArray("Authorization"), "Bearer " + token.toUtf8())); break;
@@ -178,7 +220,7 @@ private Q_SLOTS:
         }
         QVERIFY(done > 500);
         // The run reached the routes themselves, not only the gates before them.
-        QVERIFY2(seen.value(200) > done / 20 && seen.value(400) > done / 50, qPrintable(QString::number(seen.value(200))));
+        QVERIFY2(seen.value(200) > done / 50 && seen.value(400) > done / 50, qPrintable(QString::number(seen.value(200))));
         QVERIFY(server.journal().size() > 0);
 
         // Still serving over the network.

@@ -144,6 +144,38 @@ private Q_SLOTS:
         QCOMPARE(read(dir.filePath(QStringLiteral("logs/app/app.txt"))), app);
         LogHelper::SetInternalLogFile(QString());
     }
+
+    void launchSetUpInOneGuardedBlock()
+    {
+        QTemporaryDir dir;
+        LaunchLoggingSettings settings;
+        settings.LocalFolder = dir.path();
+        settings.SearchIndex = QStringLiteral("qor_logs");
+        settings.AppVersion = QStringLiteral("1.4.12.0");
+        settings.SessionId = QStringLiteral("s-1");
+        settings.DeviceId = QStringLiteral("d-1");
+        settings.OsVersion = QStringLiteral("6.1.0.18");
+        QVERIFY(LogHelper::TryConfigureAtLaunch(settings));
+        QVERIFY(LogHelper::ElasticSearch().UseDataStream);
+        QCOMPARE(LogHelper::LogsFolder(), dir.filePath(QStringLiteral("logs")));
+
+        KLOG_INFO(LogHelper::Loggers().APP)
+            .Property(LogHelper::Properties().ACTION, ActionLogMessage{ActionType::AppLaunched, {}, {}, {}})
+            .Write();
+        LogHelper::Shutdown();
+        const QByteArray line = read(dir.filePath(QStringLiteral("logs/app/app.txt")));
+        QVERIFY2(line.contains(R"("session":{ "id": "s-1", "app_ver": "1.4.12.0", "app_type": "1", )"
+                               R"("device_id": "d-1", "os_ver": "6.1.0.18" },"action":{"type":"app_launched"}})"),
+                 line.constData());
+        // No search-server address: that outlet is off, with one warning in the internal file.
+        const QByteArray internal = read(dir.filePath(QStringLiteral("logs/logging-internals.txt")));
+        QCOMPARE(internal.count('\n'), 1);
+        QVERIFY(internal.contains("Warn ElasticSearch: Service URI is empty; the search-server outlet is off"));
+        LogHelper::SetInternalLogFile(QString());
+        for (const char *name : {"app_ver", "session_id", "app_type", "device_id", "os_ver"})
+            LogHelper::SetVariable(QLatin1String(name), QString());
+        LogHelper::ElasticSearch() = ElasticSearchConfigHelper();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRollingFiles)

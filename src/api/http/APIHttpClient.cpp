@@ -1,5 +1,7 @@
 #include "api/http/APIHttpClient.h"
 
+#include "utils/logging/Log.h"
+
 #include <QCoro/QCoroNetworkReply>
 
 #include <QElapsedTimer>
@@ -165,8 +167,32 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
 
 void APIHttpClient::WriteLog(const LogRecord &record)
 {
-    // Filled in with the request record once the logging layer is in.
-    Q_UNUSED(record);
+    using namespace Utils::Logging;
+    Model::HttpRequestLogMessage message;
+    switch (record.Method) {
+    case Verb::Get:
+        message.Method = QStringLiteral("GET");
+        break;
+    case Verb::Post:
+        message.Method = QStringLiteral("POST");
+        break;
+    case Verb::Delete:
+        message.Method = QStringLiteral("DELETE");
+        break;
+    }
+    message.Sender = record.Sender;
+    message.URL = record.URL;
+    message.RequestData = record.RequestData;
+    message.ResponseData = record.ResponseData;
+    message.ElapsedMS = record.ElapsedMS;
+    message.Status = record.Status;
+    message.HttpCode = record.HttpCode;
+
+    LogEventBuilder event(LogHelper::Loggers().HTTP, record.Failure ? LogLevel::Error : LogLevel::Info,
+                          record.Caller);
+    if (record.Failure)
+        event.Exception(*record.Failure);
+    event.Property(LogHelper::Properties().REQUEST, std::move(message)).Write();
 }
 
 } // namespace Kelvane::Api::Http

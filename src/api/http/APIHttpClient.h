@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <source_location>
 #include <type_traits>
 
 class QNetworkAccessManager;
@@ -60,7 +61,8 @@ public:
     template <class T>
     QCoro::Task<Answer<T>> GetAsync(QString relativePath, QString sender)
     {
-        return Run<T>(Verb::Get, std::move(relativePath), std::nullopt, std::nullopt, std::move(sender));
+        return Run<T>(Verb::Get, std::move(relativePath), std::nullopt, std::nullopt, std::move(sender),
+                      std::source_location::current());
     }
 
     // A body of std::nullptr_t (or an empty std::optional / shared_ptr) is sent as the JSON text null.
@@ -79,16 +81,17 @@ public:
             failure = QStringLiteral("The request body could not be written");
         }
         if (!bytes)
-            return Fail<T>(Verb::Post, std::move(relativePath), std::move(failure), std::move(sender));
+            return Fail<T>(Verb::Post, std::move(relativePath), std::move(failure), std::move(sender),
+                           std::source_location::current());
         return Run<T>(Verb::Post, std::move(relativePath), std::move(bytes), std::move(logged),
-                      std::move(sender));
+                      std::move(sender), std::source_location::current());
     }
 
     template <class T>
     QCoro::Task<Answer<T>> DeleteAsync(QString relativePath, QString sender)
     {
         return Run<T>(Verb::Delete, std::move(relativePath), std::nullopt, std::nullopt,
-                      std::move(sender));
+                      std::move(sender), std::source_location::current());
     }
 
 Q_SIGNALS:
@@ -120,6 +123,8 @@ private:
         QString Status;
         int HttpCode = 0;
         std::optional<QString> Failure;
+        // The transport operation that sent the request.
+        std::source_location Caller;
     };
 
     APIHttpClient();
@@ -149,7 +154,7 @@ private:
 
     template <class T>
     QCoro::Task<Answer<T>> Run(Verb verb, QString relativePath, std::optional<QByteArray> body,
-                               std::optional<QJsonValue> loggedBody, QString sender)
+                               std::optional<QJsonValue> loggedBody, QString sender, std::source_location caller)
     {
         Answer<T> result;
         std::optional<QString> failure;
@@ -170,7 +175,7 @@ private:
             failure = QStringLiteral("Unknown failure");
         }
         if (failure || !exchange.Success)
-            result = FailureEnvelope<T>(failure.value_or(QString()));
+            result = FailureEnvelope<T>(failure.value_or(QStringLiteral("")));
 
         LogRecord record;
         record.Method = verb;
@@ -180,6 +185,7 @@ private:
         record.Status = exchange.Reason;
         record.HttpCode = exchange.HttpCode;
         record.Failure = failure;
+        record.Caller = caller;
         if (!IsSignIn(sender)) {
             record.RequestData = std::move(loggedBody);
             if (result)
@@ -191,7 +197,8 @@ private:
 
     // The body could not be written: nothing is sent.
     template <class T>
-    QCoro::Task<Answer<T>> Fail(Verb verb, QString relativePath, QString failure, QString sender)
+    QCoro::Task<Answer<T>> Fail(Verb verb, QString relativePath, QString failure, QString sender,
+                                std::source_location caller)
     {
         Answer<T> result = FailureEnvelope<T>(failure);
         LogRecord record;
@@ -199,6 +206,7 @@ private:
         record.Sender = sender;
         record.URL = relativePath;
         record.Failure = failure;
+        record.Caller = caller;
         if (!IsSignIn(sender))
             record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
         WriteLog(record);

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "ScriptedServer.h"
 
 #include "api/http/APIHttpClient.h"
@@ -56,14 +57,30 @@ private Q_SLOTS:
     void redirects();
     void answerChecks_data();
     void answerChecks();
+    void signInIsLoggedWithoutBodies();
+    void credentialsAreMaskedInTheLog();
 
 private:
+    [[nodiscard]] QJsonObject LastRequestRecord(QJsonObject *event = nullptr) const;
+
+    LogCapture m_log;
     ScriptedServer m_server;
     APIHttpClient *m_client = APIHttpClient::Instance();
 };
 
+QJsonObject TransportTest::LastRequestRecord(QJsonObject *event) const
+{
+    const QList<QJsonObject> events = m_log.HttpEvents();
+    if (events.isEmpty())
+        return {};
+    if (event)
+        *event = events.last();
+    return events.last().value(QStringLiteral("request")).toObject();
+}
+
 void TransportTest::init()
 {
+    m_log.Clear();
     m_server.Clear();
     QVERIFY(APIHttpClient::SetServiceUrl(QUrl(m_server.BaseUrl())));
     m_client->SetAuthToken(QString());
@@ -81,25 +98,33 @@ void TransportTest::outcomes_data()
     QTest::addColumn<bool>("errorTextEmpty");
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<bool>("hasData");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("recordStatus");
+    QTest::addColumn<int>("httpCode");
 
     const QByteArray ok = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
-    QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << true << 0 << true;
+    QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << true << 0 << true
+                                  << "INFO" << "OK" << 200;
     QTest::newRow("200 refusal passed on")
         << 200 << QByteArray("OK") << QByteArray(R"({"Status":"Error","Error":"Game not found","CodeError":10})")
-        << "" << true << "Error" << false << 10 << false;
-    QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << false << "" << true << 0 << false;
+        << "" << true << "Error" << false << 10 << false << "INFO" << "OK" << 200;
+    QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << false << "" << true << 0 << false
+                               << "INFO" << "OK" << 200;
     QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << false << "" << true << 0
-                              << false;
+                              << false << "INFO" << "OK" << 200;
     QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":") << "" << true << "Error"
-                                 << false << 1 << false;
+                                 << false << 1 << false << "ERROR" << "OK" << 200;
     QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[1,2]") << "" << true << "Error"
-                                         << false << 1 << false;
+                                         << false << 1 << false << "ERROR" << "OK" << 200;
     QTest::newRow("500 with JSON body, not read")
-        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << true << 1 << false;
-    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << true << 1 << false;
+        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << true << 1 << false << "INFO"
+        << "Internal Server Error" << 500;
+    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << true << 1 << false
+                         << "INFO" << "Unauthorized" << 401;
     QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error" << false
-                                        << 1 << false;
-    QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << false << 1 << false;
+                                        << 1 << false << "ERROR" << "" << 0;
+    QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << false << 1 << false
+                             << "ERROR" << "" << 0;
 }
 
 void TransportTest::outcomes()
@@ -113,6 +138,9 @@ void TransportTest::outcomes()
     QFETCH(bool, errorTextEmpty);
     QFETCH(int, errorCode);
     QFETCH(bool, hasData);
+    QFETCH(QString, level);
+    QFETCH(QString, recordStatus);
+    QFETCH(int, httpCode);
 
     if (special == QLatin1String("refused"))
         QVERIFY(APIHttpClient::SetServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(ClosedPort()))));
@@ -126,13 +154,34 @@ void TransportTest::outcomes()
     const auto answer = QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games/probe?gameID=7"),
                                                                          QStringLiteral("Probe")));
 
+    // Exactly one request record, whatever the outcome.
+    QCOMPARE(m_log.HttpEvents().size(), 1);
+    QJsonObject event;
+    const QJsonObject record = LastRequestRecord(&event);
+    QCOMPARE(event.value(QStringLiteral("level")).toString(), level);
+    QCOMPARE(event.contains(QStringLiteral("exception")), level == QLatin1String("ERROR"));
+    QCOMPARE(record.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
+    QCOMPARE(record.value(QStringLiteral("sender")).toString(), QStringLiteral("Probe"));
+    QCOMPARE(record.value(QStringLiteral("url")).toString(), QStringLiteral("games/probe?gameID=7"));
+    QCOMPARE(record.value(QStringLiteral("status")).toString(), recordStatus);
+    QCOMPARE(record.value(QStringLiteral("http_code")).toInt(-1), httpCode);
+    QVERIFY(record.value(QStringLiteral("elapsed_ms")).isDouble());
+    QVERIFY(!record.contains(QStringLiteral("request_data")));
+    QVERIFY(!record.contains(QStringLiteral("data")));
+    QVERIFY(!record.contains(QStringLiteral("response")));
+    QCOMPARE(record.contains(QStringLiteral("response_data")), hasEnvelope);
+
     QCOMPARE(answer.has_value(), hasEnvelope);
     if (!hasEnvelope) {
         QVERIFY(ApiHelper::CheckBadResponse(answer));
         return;
     }
+    QCOMPARE(record.value(QStringLiteral("response_data")).toObject().value(QStringLiteral("Status")).toString(),
+             envelopeStatus);
     QCOMPARE(answer->Status, envelopeStatus);
     QCOMPARE(answer->Error.isEmpty(), errorTextEmpty);
+    if (errorCode == 1 && errorTextEmpty)
+        QVERIFY(!answer->Error.isNull()); // the empty text, as callers hand it on
     QCOMPARE(static_cast<int>(answer->ErrorCode), errorCode);
     QCOMPARE(answer->Data.has_value(), hasData);
     if (hasData) {
@@ -184,6 +233,8 @@ void TransportTest::unauthorizedRemovesTokenAndIsRaisedBeforeTheCallerResumes()
     QVERIFY(!m_server.Received().at(1).HasHeader("Authorization"));
     QCOMPARE(probe.Raised, 1);
     disconnect(connection);
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY2(!line.contains("secret-token"), line.constData());
 }
 
 void TransportTest::bearerTokenSetAndRemoved()
@@ -362,6 +413,68 @@ void TransportTest::answerChecks()
     // Absent callbacks are fine.
     QCOMPARE(ApiHelper::HandleBadResponse(answer), bad);
     QCOMPARE(ApiHelper::HandleGoalAfterTimeResponse(answer), goalAfterTime);
+}
+
+void TransportTest::signInIsLoggedWithoutBodies()
+{
+    const QByteArray answer = R"({"Status":"OK","Data":{"Access_token":"tok-123","Username":"op1"}})";
+    m_server.Enqueue(ScriptedServer::Reply::With(200, "OK", answer));
+    ProbeContract body;
+    body.Name = QStringLiteral("op1");
+    body.Pass = QStringLiteral("pw-secret");
+
+    QCoro::waitFor(m_client->PostAsync<ProbeContract, QJsonObject>(QStringLiteral("account/auth"), body,
+                                                                   QStringLiteral("Authorize")));
+
+    const QJsonObject record = LastRequestRecord();
+    QCOMPARE(record.value(QStringLiteral("sender")).toString(), QStringLiteral("Authorize"));
+    QCOMPARE(record.value(QStringLiteral("url")).toString(), QStringLiteral("account/auth"));
+    QCOMPARE(record.value(QStringLiteral("http_code")).toInt(), 200);
+    QVERIFY(!record.contains(QStringLiteral("request_data")));
+    QVERIFY(!record.contains(QStringLiteral("response_data")));
+    for (const QByteArray &line : m_log.Lines()) {
+        QVERIFY(!line.contains("pw-secret"));
+        QVERIFY(!line.contains("tok-123"));
+    }
+    // The service got the real body.
+    QVERIFY(m_server.Received().at(0).Body.contains("pw-secret"));
+}
+
+void TransportTest::credentialsAreMaskedInTheLog()
+{
+    const QByteArray answer =
+        R"({"Status":"OK","Data":{"ID":1,"Name":"Ivan","Pass":"user-secret"}})";
+    m_server.Enqueue(ScriptedServer::Reply::With(200, "OK", answer));
+    const auto user = QCoro::waitFor(
+        m_client->GetAsync<ProbeContract>(QStringLiteral("account/user"), QStringLiteral("GetAccountInfo")));
+    const QJsonObject data = LastRequestRecord()
+                                 .value(QStringLiteral("response_data"))
+                                 .toObject()
+                                 .value(QStringLiteral("Data"))
+                                 .toObject();
+    QCOMPARE(data.value(QStringLiteral("Pass")).toString(), QStringLiteral("***"));
+    QCOMPARE(data.value(QStringLiteral("Name")).toString(), QStringLiteral("Ivan"));
+    QVERIFY(user && user->Data);
+    QCOMPARE(user->Data->Pass, QStringLiteral("user-secret")); // the caller's object is unchanged
+
+    // Any depth, any letter case, in request and answer alike.
+    const QJsonObject body = QJsonDocument::fromJson(
+        R"({"Name":"keep","user":{"password":"a-secret","ACCESS_TOKEN":"b-secret","list":[{"pAsS":"c-secret"}]}})")
+                                 .object();
+    m_server.Enqueue(ScriptedServer::Reply::With(200, "OK", R"({"Status":"OK","Data":{"Password":"d-secret"}})"));
+    QCoro::waitFor(m_client->PostAsync<QJsonObject, QJsonObject>(QStringLiteral("teams/create"), body,
+                                                                 QStringLiteral("Create")));
+    const QJsonObject record = LastRequestRecord();
+    const QJsonObject sent = record.value(QStringLiteral("request_data")).toObject();
+    QCOMPARE(sent.value(QStringLiteral("Name")).toString(), QStringLiteral("keep"));
+    const QJsonObject nested = sent.value(QStringLiteral("user")).toObject();
+    QCOMPARE(nested.value(QStringLiteral("password")).toString(), QStringLiteral("***"));
+    QCOMPARE(nested.value(QStringLiteral("ACCESS_TOKEN")).toString(), QStringLiteral("***"));
+    QCOMPARE(nested.value(QStringLiteral("list")).toArray().at(0).toObject().value(QStringLiteral("pAsS")).toString(),
+             QStringLiteral("***"));
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY2(!line.contains("-secret"), line.constData());
+    QVERIFY(m_server.Received().last().Body.contains("a-secret"));
 }
 
 QTEST_GUILESS_MAIN(TransportTest)

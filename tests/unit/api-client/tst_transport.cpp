@@ -9,7 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using Kelvane::Api::DataContract::APIResponse;
@@ -28,14 +28,17 @@ struct ProbeContract
 };
 KELVANE_JSON_CONTRACT(ProbeContract, (ID, "ID"), (Name, "Name"), (Pass, "Pass"))
 
-quint16 ClosedPort()
+// A port that is taken but not listening: connecting to it is refused, and no other process can
+// start listening there while the test runs.
+class RefusingPort
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
+public:
+    RefusingPort() { m_socket.bind(QHostAddress::LocalHost, 0); }
+    [[nodiscard]] quint16 Port() const { return m_socket.localPort(); }
+
+private:
+    QTcpSocket m_socket;
+};
 
 } // namespace
 
@@ -142,8 +145,9 @@ void TransportTest::outcomes()
     QFETCH(QString, recordStatus);
     QFETCH(int, httpCode);
 
+    RefusingPort refusing;
     if (special == QLatin1String("refused"))
-        QVERIFY(APIHttpClient::SetServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(ClosedPort()))));
+        QVERIFY(APIHttpClient::SetServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(refusing.Port()))));
     if (special == QLatin1String("hold")) {
         m_client->SetTransferTimeout(std::chrono::milliseconds(200));
         m_server.Enqueue(ScriptedServer::Reply::Held());

@@ -10,6 +10,8 @@
 
 namespace Standin {
 
+class LeagueStore;
+
 // One request as the route handlers see it, after the token has been checked.
 struct StandinRequest
 {
@@ -20,6 +22,7 @@ struct StandinRequest
     qint64 operatorId = -1;
     QString operatorLogin;
     qint64 nowMs = 0;      // the stand-in's clock (real time plus the offset the control interface set)
+    const LeagueStore *store = nullptr; // teams, championships and schedule as they are now (read only)
 };
 
 // The answer of a route handler. Use the factories: they build the service's envelope.

@@ -166,6 +166,7 @@ StandinServer::Outcome StandinServer::answer(const RawRequest &raw)
     request.query = QUrlQuery(raw.url);
     request.body = raw.body;
     request.nowMs = m_clock.nowMs();
+    request.store = &m_store;
 
     if (!request.path.isEmpty() && request.path.first() == QLatin1String("_control"))
         return Outcome{m_control->answer(request), 0};

@@ -427,6 +427,9 @@ std::vector<ChatMessageRecord> LeagueStore::messagesFor(qint32 operatorId) const
 ChatMessageRecord &LeagueStore::addMessage(ChatMessageRecord message)
 {
     message.id = m_nextMessageId++;
+    // Old messages go first once the chat store is full, so a chatty run cannot grow it without end.
+    if (m_messages.size() >= kMaxMessages)
+        m_messages.erase(m_messages.begin());
     m_messages.push_back(message);
     return m_messages.back();
 }

@@ -64,6 +64,8 @@ public:
     [[nodiscard]] ChatMessageRecord *message(qint64 chatId, qint64 messageId);
     [[nodiscard]] static QJsonObject messageJson(const ChatMessageRecord &message, qint64 nowMs);
 
+    static constexpr size_t kMaxMessages = 10000;
+
 private:
     std::vector<OperatorRecord> m_operators;
     std::vector<TeamRecord> m_teams;

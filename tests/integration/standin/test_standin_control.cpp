@@ -230,6 +230,37 @@ private Q_SLOTS:
         QCOMPARE(m_client->get(QStringLiteral("championships/1")).json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
     }
 
+    void liveGamesFollowTokensClockAndReset()
+    {
+        // The hockey demo game, taken over by the operator that the token names.
+        const QJsonArray hockey = m_client->get(QStringLiteral("games/games?typesport=2")).data().toArray();
+        QVERIFY(!hockey.isEmpty());
+        const qint64 id = hockey.first().toObject().value(QLatin1String("ID")).toInteger();
+        QVERIFY(id > 0);
+        const StandinAnswer taken = m_client->get(QStringLiteral("games/managegame?id=%1").arg(id));
+        QCOMPARE(taken.json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        StandinTestClient other(m_server->baseUrl());
+        QVERIFY(!other.signIn(QStringLiteral("demo2"), QStringLiteral("demo2")).isEmpty());
+        QCOMPARE(other.get(QStringLiteral("games/managegame?id=%1").arg(id)).json().value(QLatin1String("CodeError")).toInt(), 5);
+
+        // Started, the game clock runs on the server's clock: moving it on moves "Time".
+        QCOMPARE(m_client->post(QStringLiteral("hockey/start?gameID=%1").arg(id), "null").json().value(QLatin1String("Status")).toString(),
+                 QStringLiteral("OK"));
+        const auto timeNow = [&] {
+            return m_client->post(QStringLiteral("games/getupdate?gameID=%1").arg(id), "null").data().toObject()
+                .value(QLatin1String("Time")).toInt();
+        };
+        const int before = timeNow();
+        m_control->post(QStringLiteral("_control/clock"), R"({"advanceMs":30000})");
+        const int after = timeNow();
+        QVERIFY2(after >= before + 30 && after <= before + 32, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+
+        // Reset frees the game: the other operator can take it.
+        m_control->post(QStringLiteral("_control/reset"), {});
+        QCOMPARE(other.get(QStringLiteral("games/managegame?id=%1").arg(id)).json().value(QLatin1String("Status")).toString(),
+                 QStringLiteral("OK"));
+    }
+
     void clockMovesForward()
     {
         const qint64 before = m_server->clock().nowMs();

@@ -7,10 +7,7 @@
 #include "routes/ScheduleRoutes.h"
 #include "routes/TeamRoutes.h"
 
-#if __has_include("games/GameRouter.h")
 #include "games/GameRouter.h"
-#define KELVANE_STANDIN_HAS_GAMES 1
-#endif
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -90,11 +87,9 @@ void StandinServer::buildHandlers()
     m_handlers.push_back(std::make_unique<ChampionshipRoutes>(m_store));
     m_handlers.push_back(std::make_unique<ScheduleRoutes>(m_store));
     m_handlers.push_back(std::make_unique<ChatRoutes>(m_store));
-#ifdef KELVANE_STANDIN_HAS_GAMES
     auto games = std::make_unique<GameRouter>(m_seed);
     m_games = games.get();
     m_handlers.push_back(std::move(games));
-#endif
 }
 
 quint16 StandinServer::start(const QHostAddress &address, quint16 port)
@@ -120,9 +115,7 @@ void StandinServer::setSearchCredentials(const QString &login, const QString &pa
 void StandinServer::resetToSeed()
 {
     m_store.load(m_seed, m_clock.nowMs());
-#ifdef KELVANE_STANDIN_HAS_GAMES
-    static_cast<GameRouter *>(m_games)->reset(m_seed);
-#endif
+    m_games->reset(m_seed);
     m_journal.clear();
     m_faults.clear();
     m_bulk.clear();

@@ -20,6 +20,7 @@
 namespace Standin {
 
 class ControlRoutes;
+class GameRouter;
 
 // The stand-in of the league service: one loopback HTTP server with the service's routes, the
 // search server's bulk route, an error-report route and a control interface for tests.
@@ -93,7 +94,7 @@ private:
     QString m_searchLogin;
     QString m_searchPassword;
     std::vector<std::unique_ptr<RouteHandler>> m_handlers;
-    RouteHandler *m_games = nullptr;
+    GameRouter *m_games = nullptr;
     std::unique_ptr<ControlRoutes> m_control;
     QTimer m_advanceTimer;
     QUrl m_baseUrl;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GameDriver.h"
+
+#include <QtTest>
+
+// One scripted command that the service must accept; its answer's data lands in `g`.
+#define DO(path)                                                                                  \
+    do {                                                                                          \
+        const GameAnswer answer_ = d.post(path);                                                  \
+        QVERIFY2(answer_.isOk(), qPrintable(QString(path) + u' ' + QString::fromUtf8(answer_.describe()))); \
+        g = answer_.data();                                                                       \
+    } while (false)
+
+// One scripted command that the service must refuse with `code`, leaving the game as it was.
+#define REFUSED(path, expected)                                                                     \
+    do {                                                                                          \
+        const QJsonObject before_ = poll(d, id);                                                  \
+        const GameAnswer answer_ = d.post(path);                                                  \
+        QCOMPARE(answer_.status(), QStringLiteral("Error"));                                      \
+        QCOMPARE(answer_.code(), expected);                                                         \
+        QCOMPARE(poll(d, id), before_);                                                           \
+    } while (false)
+
+inline QJsonObject poll(GameDriver &d, int id)
+{
+    return d.post(QStringLiteral("games/getupdate?gameID=%1").arg(id)).data();
+}
+
+inline int num(const QJsonObject &g, const char *key)
+{
+    return g.value(QLatin1String(key)).toInt(-999);
+}
+
+inline QString score(const QJsonObject &g)
+{
+    return g.value(QLatin1String("Score")).toString();
+}
+
+inline QJsonObject object(const QJsonObject &g, const char *key)
+{
+    return g.value(QLatin1String(key)).toObject();
+}
+
+inline QList<int> ints(const QJsonObject &g, const char *key)
+{
+    QList<int> out;
+    for (const QJsonValue &v : g.value(QLatin1String(key)).toArray())
+        out.append(v.toInt());
+    return out;
+}

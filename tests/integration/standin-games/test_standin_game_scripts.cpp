@@ -1,0 +1,812 @@
+// One scripted game per family of sports, from the start to the completion, through the commands
+// the management pages send: statuses, scores and the "Score" text after each step, undo, and the
+// goal after time refused with 101 and then confirmed.
+#include "ScriptMacros.h"
+
+#include "games/TennisEngine.h"
+
+using namespace Qt::StringLiterals;
+
+class TestStandinGameScripts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hockey();
+    void soccer();
+    void futsal();
+    void penaltySeries();
+    void basketball();
+    void iceBasketball();
+    void kabaddi();
+    void cricket();
+    void boxing();
+    void tennis();
+    void tableTennis();
+    void volleyball();
+    void badminton();
+    void billiard();
+    void darts();
+    void rounds();
+    void undoWalksBackToTheStart();
+};
+
+void TestStandinGameScripts::hockey()
+{
+    GameDriver d(smallSeed());
+    const int id = 2;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=2"_s).isOk());
+    DO(u"hockey/start?gameID=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(num(g, "Status"), 2);
+    QCOMPARE(num(g, "Period"), 1);
+    QCOMPARE(num(g, "StatusPeriod"), 1);
+    QVERIFY(g.value("IsPlayTime"_L1).toBool());
+    QCOMPARE(score(g), u"0:0|0:0"_s);
+
+    d.wait(20'000);
+    QCOMPARE(num(poll(d, id), "Time"), 20);
+    DO(u"hockey/goal?gameID=2&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"1:0|0:0"_s);
+    QCOMPARE(object(g, "Score1Sets").value("1"_L1).toInt(), 1);
+    DO(u"hockey/foul?gameID=2&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"1:0|0:1"_s);
+    DO(u"hockey/removeplayer?gameID=2&nomPlayer=2"_s);
+    QJsonArray removals = g.value("RemovePlayers"_L1).toArray();
+    QCOMPARE(removals.size(), 1);
+    QCOMPARE(removals.first().toObject().value("Team"_L1).toInt(), 2);
+    QCOMPARE(removals.first().toObject().value("Counter"_L1).toInt(), 120);
+
+    // The removal runs with the game clock, and both stop while play is paused.
+    d.wait(10'000);
+    DO(u"hockey/pause?gameID=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    d.wait(30'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "Time"), 30);
+    QCOMPARE(g.value("RemovePlayers"_L1).toArray().first().toObject().value("Counter"_L1).toInt(), 110);
+
+    // The server stops the clock at the period's length.
+    DO(u"hockey/resume?gameID=2"_s);
+    QVERIFY(g.value("IsPlayTime"_L1).toBool());
+    d.wait(45'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "Time"), 60);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    QCOMPARE(g.value("RemovePlayers"_L1).toArray().first().toObject().value("Counter"_L1).toInt(), 80);
+
+    REFUSED(u"hockey/goal?gameID=2&nomPlayer=2"_s, 101);
+    DO(u"hockey/goalconfirm?gameID=2&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"1:1|0:1"_s);
+    QVERIFY(g.value("isEnabledUndo"_L1).toBool());
+    QVERIFY(d.get(u"games/undolastevent?gameID=2"_s).isOk());
+    QCOMPARE(score(poll(d, id)), u"1:0|0:1"_s);
+    DO(u"hockey/goalconfirm?gameID=2&nomPlayer=2"_s);
+
+    DO(u"hockey/break?gameID=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    QCOMPARE(num(g, "PeriodStatus"), 13);
+    REFUSED(u"hockey/periodovertime?gameID=2"_s, 4);
+    DO(u"hockey/resumebreak?gameID=2"_s);
+    QCOMPARE(num(g, "Period"), 2);
+    QCOMPARE(num(g, "Time"), 0);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    d.wait(61'000);
+    DO(u"hockey/break?gameID=2"_s);
+    REFUSED(u"hockey/resumebreak?gameID=2"_s, 4);
+
+    DO(u"hockey/periodovertime?gameID=2"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 2);
+    QCOMPARE(num(g, "Period"), 3);
+    d.wait(30'000);
+    DO(u"hockey/break?gameID=2"_s);
+    QCOMPARE(num(g, "Time"), 30);
+    DO(u"hockey/periodbullit?gameID=2"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 3);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    REFUSED(u"hockey/goal?gameID=2&nomPlayer=1"_s, 4);
+    DO(u"hockey/goalbullit?gameID=2&nomPlayer=1&result=1"_s);
+    DO(u"hockey/goalbullit?gameID=2&nomPlayer=2&result=0"_s);
+    DO(u"hockey/goalbullit?gameID=2&nomPlayer=1&result=1"_s);
+    QCOMPARE(ints(g, "Bullet1"), (QList<int>{1, 1}));
+    QCOMPARE(ints(g, "Bullet2"), (QList<int>{0}));
+    QCOMPARE(score(g), u"1:1|0:1"_s);
+
+    const GameAnswer done = d.get(u"games/completegame?gameID=2"_s);
+    QVERIFY(done.isOk());
+    g = done.data();
+    QCOMPARE(num(g, "Status"), 4);
+    QCOMPARE(score(g), u"2:1|0:1"_s);
+    QVERIFY(!g.value("isEnabledUndo"_L1).toBool());
+}
+
+void TestStandinGameScripts::soccer()
+{
+    GameDriver d(smallSeed());
+    const int id = 1;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=1"_s).isOk());
+    REFUSED(u"soccer/goal?gameID=1&nomPlayer=1"_s, 4);
+    DO(u"soccer/start?gameID=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(score(g), u"0:0|0:0"_s);
+    DO(u"soccer/shot?gameID=1&nomPlayer=1"_s);
+    DO(u"soccer/shotongoal?gameID=1&nomPlayer=1"_s);
+    DO(u"soccer/cornerkick?gameID=1&nomPlayer=2"_s);
+    DO(u"soccer/yellowcard?gameID=1&nomPlayer=2"_s);
+    DO(u"soccer/redcard?gameID=1&nomPlayer=1"_s);
+    DO(u"soccer/ballout?gameID=1&nomPlayer=1"_s);
+    DO(u"soccer/foul?gameID=1&nomPlayer=1"_s);
+    DO(u"soccer/posession?gameID=1&nomPlayer=2"_s);
+    for (const char *k : {"Shot1", "ShotOnGoal1", "CornerKick2", "YellowCard2", "RedCard1", "BallOut1"})
+        QVERIFY2(num(g, k) == 1, k);
+    for (const char *k : {"Shot2", "ShotOnGoal2", "CornerKick1", "YellowCard1", "RedCard2", "BallOut2"})
+        QVERIFY2(num(g, k) == 0, k);
+    QCOMPARE(num(g, "PossessionSide"), 2);
+    QCOMPARE(score(g), u"0:0|1:0"_s);
+    DO(u"soccer/goal?gameID=1&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"1:0|1:0"_s);
+
+    // An in-game penalty: only the awarded side's result counts, then play waits for the restart.
+    DO(u"soccer/penalty?gameID=1&nomPlayer=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 4);
+    QCOMPARE(num(g, "TeamPenalty"), 2);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    REFUSED(u"soccer/goal?gameID=1&nomPlayer=1"_s, 4);
+    DO(u"soccer/goalbullit?gameID=1&nomPlayer=2&result=1"_s);
+    QCOMPARE(score(g), u"1:1|1:0"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QCOMPARE(num(g, "TeamPenalty"), 0);
+    DO(u"soccer/resume?gameID=1"_s);
+    QVERIFY(g.value("IsPlayTime"_L1).toBool());
+
+    d.wait(70'000);
+    REFUSED(u"soccer/goal?gameID=1&nomPlayer=1"_s, 101);
+    DO(u"soccer/goalconfirm?gameID=1&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"2:1|1:0"_s);
+    DO(u"soccer/break?gameID=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    DO(u"soccer/resumebreak?gameID=1"_s);
+    QCOMPARE(num(g, "Period"), 2);
+    DO(u"soccer/varstart?gameID=1"_s);
+    QVERIFY(g.value("IsVARMode"_L1).toBool());
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    REFUSED(u"soccer/goal?gameID=1&nomPlayer=2"_s, 4);
+    DO(u"soccer/varstop?gameID=1"_s);
+    QVERIFY(g.value("IsPlayTime"_L1).toBool());
+    d.wait(60'000);
+    DO(u"soccer/break?gameID=1"_s);
+    DO(u"soccer/periodbullit?gameID=1"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 3);
+    DO(u"soccer/goalbullit?gameID=1&nomPlayer=1&result=0"_s);
+    DO(u"soccer/goalbullit?gameID=1&nomPlayer=2&result=1"_s);
+    QCOMPARE(ints(g, "Bullet1"), (QList<int>{0}));
+    QCOMPARE(ints(g, "Bullet2"), (QList<int>{1}));
+    QVERIFY(d.get(u"games/completegame?gameID=1"_s).isOk());
+    g = poll(d, id);
+    QCOMPARE(num(g, "Status"), 4);
+    QCOMPARE(score(g), u"2:1|1:0"_s);
+}
+
+void TestStandinGameScripts::futsal()
+{
+    GameDriver d(smallSeed());
+    const int id = 14;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=14"_s).isOk());
+    DO(u"minisoccer/start?gameID=14"_s);
+    DO(u"minisoccer/removeplayer?gameID=14&nomPlayer=1&time=120"_s);
+    QCOMPARE(g.value("RemovePlayers"_L1).toArray().first().toObject().value("Counter"_L1).toInt(), 120);
+    DO(u"minisoccer/timeout?gameID=14"_s);
+    QCOMPARE(num(g, "StatusGame"), 5);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    DO(u"minisoccer/resume?gameID=14"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"minisoccer/pausetime?gameID=14"_s);
+    QCOMPARE(num(g, "StatusGame"), 6);
+    DO(u"minisoccer/resume?gameID=14"_s);
+    DO(u"minisoccer/goal?gameID=14&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"0:1|0:0"_s);
+    d.wait(60'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "Time"), 60);
+    // The removal ran for the 60 seconds of play.
+    QCOMPARE(g.value("RemovePlayers"_L1).toArray().first().toObject().value("Counter"_L1).toInt(), 60);
+    REFUSED(u"minisoccer/goal?gameID=14&nomPlayer=1"_s, 101);
+    DO(u"minisoccer/goalconfirm?gameID=14&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"1:1|0:0"_s);
+    DO(u"minisoccer/break?gameID=14"_s);
+    REFUSED(u"minisoccer/periodbullit?gameID=14"_s, 4);
+    DO(u"minisoccer/resumebreak?gameID=14"_s);
+    d.wait(61'000);
+    // The removal has run out and is gone.
+    QVERIFY(poll(d, id).value("RemovePlayers"_L1).toArray().isEmpty());
+    DO(u"minisoccer/break?gameID=14"_s);
+    DO(u"minisoccer/periodovertime?gameID=14"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 2);
+    DO(u"minisoccer/goal?gameID=14&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"2:1|0:0"_s);
+    QVERIFY(d.get(u"games/completegame?gameID=14"_s).isOk());
+    QCOMPARE(num(poll(d, id), "Status"), 4);
+
+    // Handball on the same route, with corner kicks and outs not counted.
+    QJsonObject seed = smallSeed();
+    QJsonArray games = seed.value("liveGames"_L1).toArray();
+    games.append(QJsonObject{{u"ID"_s, 8}, {u"Type"_s, 8}, {u"Op1"_s, u"A"_s}, {u"Op2"_s, u"B"_s},
+                             {u"Config"_s, QJsonObject{{u"isCornerKickAllowed"_s, false}, {u"isOutAllowed"_s, false}}}});
+    seed.insert(u"liveGames"_s, games);
+    GameDriver h(seed);
+    QVERIFY(h.get(u"games/managegame?id=8"_s).isOk());
+    QVERIFY(h.post(u"minisoccer/start?gameID=8"_s).isOk());
+    QCOMPARE(h.post(u"minisoccer/cornerkick?gameID=8&nomPlayer=1"_s).code(), 4);
+    QCOMPARE(h.post(u"minisoccer/ballout?gameID=8&nomPlayer=1"_s).code(), 4);
+    QVERIFY(h.post(u"minisoccer/shot?gameID=8&nomPlayer=1"_s).isOk());
+}
+
+void TestStandinGameScripts::penaltySeries()
+{
+    GameDriver d(smallSeed());
+    const int id = 1401;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=1401"_s).isOk());
+    DO(u"penalty_ms/start?gameID=1401"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(num(g, "TeamPenalty"), 0);
+    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s, 4);
+    DO(u"penalty_ms/teampenalty?gameID=1401&nomPlayer=1"_s);
+    QCOMPARE(num(g, "TeamPenalty"), 1);
+    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=2&result=1"_s, 4);
+    DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s);
+    QCOMPARE(num(g, "TeamPenalty"), 2);
+    QCOMPARE(score(g), u"1:0"_s);
+    REFUSED(u"penalty_ms/teampenalty?gameID=1401&nomPlayer=2"_s, 4);
+    DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=2&result=0"_s);
+    DO(u"penalty_ms/timeout?gameID=1401"_s);
+    QCOMPARE(num(g, "StatusGame"), 5);
+    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s, 4);
+    DO(u"penalty_ms/resume?gameID=1401"_s);
+    DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s);
+    // 2:0 with one kick each left: a miss of the away side decides it.
+    DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=2&result=0"_s);
+    QCOMPARE(ints(g, "Penalty1"), (QList<int>{1, 1}));
+    QCOMPARE(ints(g, "Penalty2"), (QList<int>{0, 0}));
+    QCOMPARE(score(g), u"2:0"_s);
+    QCOMPARE(num(g, "TeamPenalty"), 0);
+    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s, 4);
+    QVERIFY(d.get(u"games/completegame?gameID=1401"_s).isOk());
+    QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+void TestStandinGameScripts::basketball()
+{
+    GameDriver d(smallSeed());
+    const int id = 3;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=3"_s).isOk());
+    DO(u"basketball/start?gameID=3"_s);
+    DO(u"basketball/goal?gameID=3&nomPlayer=1&point=3"_s);
+    DO(u"basketball/goal?gameID=3&nomPlayer=2&point=2"_s);
+    QCOMPARE(score(g), u"3:2"_s);
+    QCOMPARE(object(g, "Score1Sets").value("1"_L1).toInt(), 3);
+    REFUSED(u"basketball/goal?gameID=3&nomPlayer=1&point=4"_s, 4);
+
+    // A foul of the away side, counted as a team foul, two free throws for the home side.
+    DO(u"basketball/foulteam?gameID=3&nomPlayer=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 37);
+    QVERIFY(object(g, "FoulTeam2").value("Active"_L1).toBool());
+    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 1);
+    QVERIFY(!object(g, "FoulTeam1").value("Active"_L1).toBool());
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    REFUSED(u"basketball/foulteamresult?gameID=3&nomPlayer=1"_s, 4);
+    DO(u"basketball/foulteamresult?gameID=3&nomPlayer=2"_s);
+    QCOMPARE(num(g, "Foul2"), 1);
+    DO(u"basketball/setfreethrow?gameID=3&nomPlayer=2&count=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 35);
+    QCOMPARE(num(g, "PenaltySide"), 1);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowAppointed"_L1).toInt(), 2);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
+    REFUSED(u"basketball/freethrowresult?gameID=3&nomPlayer=2&result=1"_s, 4);
+    DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
+    QCOMPARE(score(g), u"4:2"_s);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 2);
+    DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=0"_s);
+    QCOMPARE(num(g, "StatusGame"), 38);
+    QCOMPARE(ints(object(g, "FoulTeam2"), "Results"), (QList<int>{1, 0}));
+    DO(u"basketball/foulteamcomplete?gameID=3&nomPlayer=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QVERIFY(g.value("IsPlayTime"_L1).toBool());
+    QVERIFY(!object(g, "FoulTeam2").value("Active"_L1).toBool());
+
+    DO(u"basketball/removeplayer?gameID=3&nomPlayer=1"_s);
+    DO(u"basketball/removeplayer?gameID=3&nomPlayer=1"_s);
+    QCOMPARE(num(g, "RemovePlayers1"), 2);
+    REFUSED(u"basketball/removeplayer?gameID=3&nomPlayer=1"_s, 4);
+    DO(u"basketball/timeout?gameID=3&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 5);
+    DO(u"basketball/resume?gameID=3"_s);
+    DO(u"basketball/break?gameId=3"_s);
+    QCOMPARE(num(g, "StatusGame"), 4);
+    DO(u"basketball/resumebreak?gameId=3"_s);
+    QCOMPARE(num(g, "Period"), 2);
+    DO(u"basketball/goal?gameID=3&nomPlayer=2&point=1"_s);
+    QCOMPARE(object(g, "Score2Sets").value("2"_L1).toInt(), 1);
+    d.wait(61'000);
+    // No goal-after-time rule here: a basket at the buzzer counts.
+    DO(u"basketball/goal?gameID=3&nomPlayer=2&point=2"_s);
+    QCOMPARE(score(g), u"4:5"_s);
+    DO(u"basketball/break?gameId=3"_s);
+    DO(u"basketball/overtime?gameID=3"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 2);
+    QVERIFY(d.get(u"games/completegame?gameID=3"_s).isOk());
+    QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+void TestStandinGameScripts::iceBasketball()
+{
+    GameDriver d(smallSeed());
+    const int id = 3001;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=3001"_s).isOk());
+    DO(u"basketballice/start?gameID=3001"_s);
+    DO(u"basketballice/goal?gameID=3001&nomPlayer=1&point=4"_s);
+    QCOMPARE(score(g), u"4:0"_s);
+    QVERIFY(!g.contains("RemovePlayers1"_L1));
+    QCOMPARE(d.post(u"basketballice/removeplayer?gameID=3001&nomPlayer=1"_s).http, 404);
+    DO(u"basketballice/penalty?gameID=3001&nomPlayer=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    DO(u"basketballice/freethrowresult?gameID=3001&nomPlayer=2&result=1"_s);
+    QCOMPARE(score(g), u"4:1"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QVERIFY(d.get(u"games/completegame?gameID=3001"_s).isOk());
+    QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+void TestStandinGameScripts::kabaddi()
+{
+    GameDriver d(smallSeed());
+    const int id = 6601;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=6601"_s).isOk());
+    DO(u"kabaddi/start?gameID=6601"_s);
+    QCOMPARE(num(g, "StatusGame"), 20);
+    QCOMPARE(num(g, "StatusRulePlay"), 0);
+    QCOMPARE(num(g, "CountPlayers1"), 7);
+    DO(u"kabaddi/attack?gameID=6601&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusRulePlay"), 1);
+    QCOMPARE(num(g, "ServePlayer"), 1);
+    d.wait(10'000);
+    QCOMPARE(num(poll(d, id), "TimeAttack"), 10);
+    DO(u"kabaddi/point?gameID=6601&nomPlayer=1&value=2"_s);
+    QCOMPARE(score(g), u"2:0"_s);
+    QCOMPARE(num(g, "Points1"), 2);
+    DO(u"kabaddi/stopattack?gameID=6601&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusRulePlay"), 3);
+    REFUSED(u"kabaddi/attack?gameID=6601&nomPlayer=1"_s, 4);
+    DO(u"kabaddi/attack?gameID=6601&nomPlayer=2"_s);
+    QCOMPARE(num(g, "TimeAttack"), 0);
+    // The raid time runs out on the server's clock.
+    d.wait(30'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "StatusRulePlay"), 3);
+    QCOMPARE(num(g, "TimeAttack"), 30);
+    DO(u"kabaddi/removeplayer?gameID=6601&nomPlayer=1"_s);
+    QCOMPARE(num(g, "CountPlayers1"), 6);
+    DO(u"kabaddi/removeplayerrest?gameID=6601&nomPlayer=2"_s);
+    QCOMPARE(num(g, "CountPlayers2"), 6);
+    QCOMPARE(num(g, "CountPlayers1"), 7);
+    REFUSED(u"kabaddi/restoreplayer?gameID=6601&nomPlayer=1"_s, 4);
+    DO(u"kabaddi/point?gameID=6601&nomPlayer=2&value=1"_s);
+    QCOMPARE(score(g), u"2:1"_s);
+    d.wait(25'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "Time"), 60);
+    QCOMPARE(num(g, "StatusGame"), 6);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    DO(u"kabaddi/break?gameID=6601"_s);
+    QCOMPARE(num(g, "StatusGame"), 22);
+    DO(u"kabaddi/resumebreak?gameID=6601"_s);
+    QCOMPARE(num(g, "Period"), 2);
+    QCOMPARE(num(g, "StatusRulePlay"), 0);
+    DO(u"kabaddi/pausetime?gameID=6601"_s);
+    QCOMPARE(num(g, "StatusGame"), 23);
+    DO(u"kabaddi/resume?gameID=6601"_s);
+    QVERIFY(d.get(u"games/completegame?gameID=6601"_s).isOk());
+    QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+void TestStandinGameScripts::cricket()
+{
+    GameDriver d(smallSeed());
+    const int id = 66;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=66"_s).isOk());
+    DO(u"cricket/start?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/serve?gameID=66&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 20);
+    REFUSED(u"cricket/point?gameID=66&nomPlayer=1&value=4"_s, 4);
+    REFUSED(u"cricket/point?gameID=66&nomPlayer=2&value=10"_s, 4);
+    DO(u"cricket/point?gameID=66&nomPlayer=2&value=4"_s);
+    QCOMPARE(num(g, "Points2"), 4);
+    QCOMPARE(num(g, "PointsBall2"), 4);
+    QCOMPARE(num(g, "PointsOver2"), 4);
+    QCOMPARE(object(g, "PointsInOver2").value("1"_L1).toInt(), 4);
+    DO(u"cricket/reserve?gameID=66&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(object(g, "PointsInReserve2").value("1"_L1).toArray(), (QJsonArray{4}));
+    QCOMPARE(num(g, "Ball"), 0);
+    DO(u"cricket/serve?gameID=66&nomPlayer=1"_s);
+    DO(u"cricket/point?gameID=66&nomPlayer=2&value=1"_s);
+    DO(u"cricket/completeball?gameID=66"_s);
+    QCOMPARE(num(g, "Ball"), 1);
+    QCOMPARE(num(g, "PointsBall2"), 0);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/timeout?gameID=66&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    DO(u"cricket/resume?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/completeover?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 6);
+    DO(u"cricket/nextover?gameID=66"_s);
+    QCOMPARE(num(g, "OverIndex2"), 2);
+    QCOMPARE(num(g, "PointsOver2"), 0);
+    QCOMPARE(num(g, "Ball"), 0);
+    DO(u"cricket/serve?gameID=66&nomPlayer=1"_s);
+    DO(u"cricket/wicket?gameID=66&nomPlayer=2"_s);
+    DO(u"cricket/out?gameID=66&nomPlayer=2"_s);
+    QCOMPARE(num(g, "Wicket2"), 1);
+    QCOMPARE(num(g, "Out2"), 1);
+    QCOMPARE(num(g, "Points2"), 5);
+
+    // Second innings: the sides change.
+    DO(u"cricket/completeInning?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 7);
+    QCOMPARE(num(g, "Period"), 2);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    REFUSED(u"cricket/serve?gameID=66&nomPlayer=1"_s, 4);
+    DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
+    DO(u"cricket/point?gameID=66&nomPlayer=1&value=6"_s);
+    QCOMPARE(object(g, "PointsInOver1").value("1"_L1).toInt(), 6);
+    REFUSED(u"cricket/completeInning?gameID=66"_s, 4);
+    QCOMPARE(score(g), u"0:0"_s);
+    const GameAnswer done = d.get(u"games/completegame?gameID=66"_s);
+    QVERIFY(done.isOk());
+    QCOMPARE(score(done.data()), u"1:0"_s);
+    QCOMPARE(num(done.data(), "Status"), 4);
+}
+
+void TestStandinGameScripts::boxing()
+{
+    GameDriver d(smallSeed());
+    const int id = 9;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=9"_s).isOk());
+    REFUSED(u"boxing/points?gameID=9&nomPlayer=1&value=2"_s, 4);
+    DO(u"boxing/start?gameID=9"_s);
+    QCOMPARE(num(g, "StatusGame"), 20);
+    DO(u"boxing/points?gameID=9&nomPlayer=1&value=2"_s);
+    DO(u"boxing/points?gameID=9&nomPlayer=2&value=5"_s);
+    QCOMPARE(score(g), u"2:5"_s);
+    DO(u"boxing/timeout?gameID=9"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    DO(u"boxing/resume?gameID=9"_s);
+    d.wait(200'000);
+    g = poll(d, id);
+    QCOMPARE(num(g, "Time"), 180);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    DO(u"boxing/break?gameID=9"_s);
+    QCOMPARE(num(g, "StatusGame"), 22);
+    DO(u"boxing/resumebreak?gameID=9"_s);
+    QCOMPARE(num(g, "Period"), 2);
+    QCOMPARE(num(g, "Time"), 0);
+    DO(u"boxing/knockout?gameID=9&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatePlayer1"), 2);
+    QCOMPARE(num(g, "StatePlayer2"), 4);
+    QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    REFUSED(u"boxing/points?gameID=9&nomPlayer=2&value=1"_s, 4);
+    QVERIFY(d.get(u"games/completegame?gameID=9"_s).isOk());
+    g = poll(d, id);
+    QCOMPARE(num(g, "Status"), 4);
+    QCOMPARE(num(g, "StatePlayer1"), 2);
+}
+
+void TestStandinGameScripts::tennis()
+{
+    GameDriver d(smallSeed());
+    const int id = 4;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=4"_s).isOk());
+    DO(u"tennis/warmup?gameID=4"_s);
+    QCOMPARE(num(g, "StatusGame"), 4);
+    QCOMPARE(num(g, "WarmupTime"), 60);
+    d.wait(25'000);
+    QCOMPARE(num(poll(d, id), "WarmupTime"), 35);
+    DO(u"tennis/start?gameID=4"_s);
+    QCOMPARE(num(g, "StatusGame"), 5);
+    DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"tennis/fault?gameID=4&nomPlayer=1"_s);
+    QCOMPARE(num(g, "Fault"), 1);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    REFUSED(u"tennis/serve?gameID=4&nomPlayer=2"_s, 4);
+    DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
+    DO(u"tennis/fault?gameID=4&nomPlayer=1"_s);
+    QCOMPARE(num(g, "Point2"), 1);
+    QCOMPARE(num(g, "Fault"), 0);
+    DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
+    DO(u"tennis/ace?gameID=4&nomPlayer=1"_s);
+    QCOMPARE(num(g, "Point1"), 1);
+    for (int i = 0; i < 3; ++i) {
+        DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
+        DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
+    }
+    // The game is won: the server waits before the next serve, then the other side serves.
+    QCOMPARE(num(g, "StatusGame"), 7);
+    QCOMPARE(score(g), u"0:0||1:0"_s);
+    QCOMPARE(num(g, "Point1"), 0);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    REFUSED(u"tennis/serve?gameID=4&nomPlayer=2"_s, 4);
+    d.wait(Standin::TennisEngine::NextGameDelayMs);
+    QCOMPARE(num(poll(d, id), "StatusGame"), 2);
+
+    // Games alternate to 6:6, then a tie-break decides the set and, with one set to win, the match.
+    auto winGame = [&d](int side) {
+        for (int i = 0; i < 4; ++i) {
+            const int server = poll(d, 4).value("ServePlayer"_L1).toInt();
+            if (!d.post(u"tennis/serve?gameID=4&nomPlayer=%1"_s.arg(server)).isOk())
+                return false;
+            if (!d.post(u"tennis/point?gameID=4&nomPlayer=%1"_s.arg(side)).isOk())
+                return false;
+        }
+        d.wait(Standin::TennisEngine::NextGameDelayMs);
+        return true;
+    };
+    QVERIFY(winGame(2));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(winGame(1));
+        QVERIFY(winGame(2));
+    }
+    g = poll(d, id);
+    QCOMPARE(score(g), u"0:0||6:6"_s);
+    QVERIFY(g.value("isTieBreak"_L1).toBool());
+    for (int i = 0; i < 7; ++i) {
+        const int server = poll(d, id).value("ServePlayer"_L1).toInt();
+        DO(u"tennis/serve?gameID=4&nomPlayer=%1"_s.arg(server));
+        DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
+    }
+    QCOMPARE(score(g), u"1:0|7:6|0:0"_s);
+    QCOMPARE(num(g, "StatusGame"), 10);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::tableTennis()
+{
+    GameDriver d(smallSeed());
+    const int id = 10;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=10"_s).isOk());
+    QCOMPARE(num(poll(d, id), "PeriodStatus"), 0);
+    REFUSED(u"tennistable/serve?gameID=10&nomPlayer=1"_s, 4);
+    DO(u"tennistable/start?gameId=10"_s);
+    QCOMPARE(num(g, "PeriodStatus"), 11);
+    DO(u"tennistable/startset?gameId=10"_s);
+    QCOMPARE(num(g, "PeriodStatus"), 12);
+    QCOMPARE(num(g, "Period"), 1);
+    QCOMPARE(num(g, "StatusGame"), 0);
+    DO(u"tennistable/serve?gameID=10&nomPlayer=1"_s);
+    DO(u"tennistable/point?gameID=10&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"0:0||1:0"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QCOMPARE(num(g, "ServePlayer"), 1);
+    DO(u"tennistable/serve?gameID=10&nomPlayer=1"_s);
+    DO(u"tennistable/point?gameID=10&nomPlayer=2"_s);
+    // Two serves each.
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    DO(u"tennistable/timeout?gameId=10&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    DO(u"tennistable/resume?gameId=10"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    for (int i = 0; i < 10; ++i) {
+        const int server = poll(d, id).value("ServePlayer"_L1).toInt();
+        DO(u"tennistable/serve?gameID=10&nomPlayer=%1"_s.arg(server));
+        DO(u"tennistable/point?gameID=10&nomPlayer=1"_s);
+    }
+    QCOMPARE(score(g), u"1:0|11:1|0:0"_s);
+    QCOMPARE(num(g, "PeriodStatus"), 13);
+    QCOMPARE(num(g, "StatusGame"), 10);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::volleyball()
+{
+    GameDriver d(smallSeed());
+    const int id = 6;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=6"_s).isOk());
+    REFUSED(u"vb/serve?gameId=6&nomPlayer=1"_s, 4);
+    DO(u"vb/start?gameId=6"_s);
+    QCOMPARE(num(g, "StatusGame"), 4);
+    DO(u"vb/serve?gameId=6&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"vb/point?gameID=6&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"0:0||0:1"_s);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    REFUSED(u"vb/serve?gameId=6&nomPlayer=1"_s, 4);
+    DO(u"vb/timeout?gameID=6&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 5);
+    DO(u"vb/resume?gameID=6"_s);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    // To 24:24, then two points ahead wins the set and (one set to win) the match.
+    for (int i = 0; i < 47; ++i) {
+        const int side = i % 2 == 0 ? 1 : 2;
+        const int server = poll(d, id).value("ServePlayer"_L1).toInt();
+        DO(u"vb/serve?gameId=6&nomPlayer=%1"_s.arg(server));
+        DO(u"vb/point?gameID=6&nomPlayer=%1"_s.arg(side));
+    }
+    QCOMPARE(score(g), u"0:0||24:24"_s);
+    for (int i = 0; i < 2; ++i) {
+        const int server = poll(d, id).value("ServePlayer"_L1).toInt();
+        DO(u"vb/serve?gameId=6&nomPlayer=%1"_s.arg(server));
+        DO(u"vb/point?gameID=6&nomPlayer=1"_s);
+    }
+    QCOMPARE(score(g), u"1:0|26:24|0:0"_s);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::badminton()
+{
+    GameDriver d(smallSeed());
+    const int id = 16;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=16"_s).isOk());
+    QCOMPARE(num(poll(d, id), "StatusGame"), 0);
+    DO(u"badminton/serve?gameId=16&nomPlayer=2"_s);
+    QCOMPARE(num(g, "Status"), 2);
+    QCOMPARE(num(g, "Period"), 1);
+    // 29 all, then the 30th point wins without a two-point lead.
+    for (int i = 0; i < 58; ++i) {
+        const int server = poll(d, id).value("ServePlayer"_L1).toInt();
+        if (i > 0)
+            DO(u"badminton/serve?gameId=16&nomPlayer=%1"_s.arg(server));
+        DO(u"badminton/point?gameID=16&nomPlayer=%1"_s.arg(i % 2 == 0 ? 1 : 2));
+    }
+    QCOMPARE(score(g), u"0:0||29:29"_s);
+    DO(u"badminton/serve?gameId=16&nomPlayer=2"_s);
+    DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::billiard()
+{
+    GameDriver d(smallSeed());
+    const int id = 12;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=12"_s).isOk());
+    DO(u"billiard/serve?gameID=12&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"billiard/point?gameID=12&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"0:0||1:0"_s);
+    QCOMPARE(num(g, "ServePlayer"), 1);
+    DO(u"billiard/serve?gameID=12&nomPlayer=1"_s);
+    DO(u"billiard/miss?gameID=12&nomPlayer=1"_s);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    REFUSED(u"billiard/serve?gameID=12&nomPlayer=1"_s, 4);
+    DO(u"billiard/serve?gameID=12&nomPlayer=2"_s);
+    DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
+    DO(u"billiard/serve?gameID=12&nomPlayer=2"_s);
+    DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"0:1|1:2|0:0"_s);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::darts()
+{
+    GameDriver d(smallSeed());
+    const int id = 21;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=21"_s).isOk());
+    auto turn = [&d](int side, const QList<QPair<int, int>> &darts) {
+        if (!d.post(u"darts/serve?gameID=21&nomPlayer=%1"_s.arg(side)).isOk())
+            return false;
+        for (const auto &[points, multiplier] : darts)
+            if (!d.post(u"darts/point?gameID=21&nomPlayer=%1&points=%2&multiplier=%3"_s.arg(side).arg(points).arg(multiplier)).isOk())
+                return false;
+        return true;
+    };
+    REFUSED(u"darts/point?gameID=21&nomPlayer=1&points=21&multiplier=1"_s, 4);
+    QVERIFY(turn(1, {{20, 3}, {20, 3}, {20, 3}}));
+    g = poll(d, id);
+    QCOMPARE(num(g, "Points1"), 180);
+    QCOMPARE(num(g, "CountThrow1"), 3);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    REFUSED(u"darts/serve?gameID=21&nomPlayer=1"_s, 4);
+    QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
+    QVERIFY(turn(1, {{20, 3}, {20, 3}, {20, 3}}));
+    QVERIFY(turn(2, {{25, 2}, {1, 1}, {0, 1}}));
+    QCOMPARE(num(poll(d, id), "Points2"), 51);
+    QVERIFY(turn(1, {{20, 3}, {19, 3}, {4, 1}}));
+    QCOMPARE(num(poll(d, id), "Points1"), 481);
+    QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
+    // 20 left: a single 20 would end the leg without a double, so the turn is a bust.
+    QVERIFY(turn(1, {{20, 1}}));
+    g = poll(d, id);
+    QCOMPARE(num(g, "Points1"), 481);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    QVERIFY(turn(2, {{20, 3}, {20, 3}, {20, 3}}));
+    QCOMPARE(num(poll(d, id), "Points2"), 231);
+    // More than is left is a bust as well.
+    QVERIFY(turn(1, {{1, 1}, {20, 1}}));
+    QCOMPARE(num(poll(d, id), "Points1"), 481);
+    QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
+    QVERIFY(turn(1, {{10, 2}}));
+    g = poll(d, id);
+    QCOMPARE(score(g), u"1:0|0:270"_s);
+    QCOMPARE(num(g, "Points1"), 0);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::rounds()
+{
+    GameDriver d(smallSeed());
+    const int id = 609;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=609"_s).isOk());
+    DO(u"rounds/start?gameID=609"_s);
+    QCOMPARE(num(g, "StatusGame"), 20);
+    QCOMPARE(score(g), u"0:0|1"_s);
+    DO(u"rounds/point?gameID=609&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"1:0|2;1:0"_s);
+    DO(u"rounds/timeout?gameID=609&nomPlayer=2"_s);
+    QCOMPARE(num(g, "StatusGame"), 3);
+    REFUSED(u"rounds/draw?gameID=609"_s, 4);
+    DO(u"rounds/resume?gameID=609"_s);
+    DO(u"rounds/draw?gameID=609"_s);
+    QCOMPARE(score(g), u"1:0|3;1:0;0:0"_s);
+    // With two rounds to win the game lasts three rounds at most.
+    DO(u"rounds/point?gameID=609&nomPlayer=2"_s);
+    QCOMPARE(score(g), u"1:1|3;1:0;0:0;0:1"_s);
+    QCOMPARE(num(g, "Status"), 4);
+}
+
+void TestStandinGameScripts::undoWalksBackToTheStart()
+{
+    GameDriver d(smallSeed());
+    const int id = 1;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=1"_s).isOk());
+    const QJsonObject fresh = poll(d, id);
+    QVERIFY(!fresh.value("isEnabledUndo"_L1).toBool());
+    DO(u"soccer/start?gameID=1"_s);
+    DO(u"soccer/goal?gameID=1&nomPlayer=2"_s);
+    DO(u"soccer/yellowcard?gameID=1&nomPlayer=1"_s);
+    QVERIFY(d.post(u"games/ticker"_s, R"({"GameID":1,"Msg":"kept"})").isOk());
+    d.wait(5'000);
+
+    auto undo = [&d]() { return d.get(u"games/undolastevent?gameID=1"_s); };
+    GameAnswer a = undo();
+    QVERIFY(a.isOk());
+    QCOMPARE(num(a.data(), "YellowCard1"), 0);
+    QCOMPARE(score(a.data()), u"0:1|0:0"_s);
+    // The clock keeps what it counted, and the ticker is not a game event.
+    QCOMPARE(num(a.data(), "Time"), 5);
+    QCOMPARE(a.data().value("Ticker"_L1).toString(), u"kept"_s);
+    QVERIFY(a.data().value("isEnabledUndo"_L1).toBool());
+    a = undo();
+    QCOMPARE(score(a.data()), u"0:0|0:0"_s);
+    a = undo();
+    QVERIFY(a.isOk());
+    QCOMPARE(num(a.data(), "StatusGame"), 0);
+    QCOMPARE(num(a.data(), "Status"), 1);
+    QVERIFY(!a.data().value("IsPlayTime"_L1).toBool());
+    QVERIFY(!a.data().value("isEnabledUndo"_L1).toBool());
+    QCOMPARE(undo().code(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestStandinGameScripts)
+#include "test_standin_game_scripts.moc"

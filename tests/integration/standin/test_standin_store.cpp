@@ -42,6 +42,27 @@ private Q_SLOTS:
         m_server.reset();
     }
 
+    void seedHasTeamsOfEverySportWithAPage_data()
+    {
+        QTest::addColumn<int>("sport");
+        for (int sport : {1, 2, 3, 4, 4001, 4002, 6, 29, 601, 8, 9, 10, 1027, 12, 14, 16, 21, 66, 661, 201, 301, 1401, 609, 3001, 6601})
+            QTest::newRow(qPrintable(QString::number(sport))) << sport;
+    }
+
+    void seedHasTeamsOfEverySportWithAPage()
+    {
+        QFETCH(int, sport);
+        int count = 0;
+        for (const QJsonValue &t : m_client->get(QStringLiteral("teams")).data().toArray()) {
+            const QJsonObject team = t.toObject();
+            if (team.value(QLatin1String("SportID")).toInt() == sport) {
+                ++count;
+                QVERIFY(!team.value(QLatin1String("Name")).toString().isEmpty());
+            }
+        }
+        QVERIFY2(count >= 2, "a game needs two sides");
+    }
+
     void teamLifecycle()
     {
         const StandinAnswer created = m_client->post(

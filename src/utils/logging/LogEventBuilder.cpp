@@ -1,5 +1,6 @@
 #include "utils/logging/LogEventBuilder.h"
 
+#include "utils/logging/EventClock.h"
 #include "utils/logging/LogManager.h"
 
 #include <cstring>
@@ -59,7 +60,7 @@ void LogEventBuilder::Write()
 {
     if (!LogManager::IsActive())
         return;
-    m_event.Time = QDateTime::currentDateTime();
+    m_event.Time = EventClock::Now();
     m_event.Properties.emplace_back(QStringLiteral("CallerMemberName"), MemberName(m_caller.function_name()));
     m_event.Properties.emplace_back(QStringLiteral("CallerFilePath"), QString::fromUtf8(m_caller.file_name()));
     m_event.Properties.emplace_back(QStringLiteral("CallerLineNumber"), static_cast<qint64>(m_caller.line()));

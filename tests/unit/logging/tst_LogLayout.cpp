@@ -1,3 +1,4 @@
+#include "utils/logging/EventClock.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/LogVariables.h"
 #include "utils/logging/SimpleLayout.h"
@@ -149,6 +150,16 @@ private Q_SLOTS:
                  QStringLiteral("2027-01-02T03:04:05.006-09:30"));
         e.Time = QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5, 6), QTimeZone::utc());
         QCOMPARE(SimpleLayout::FormatDate(e.Time, QStringLiteral("HH:mmK")), QStringLiteral("03:04+00:00"));
+    }
+
+    void eventClockGivesLocalTimeWithItsOffset()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime now = EventClock::Now();
+        QCOMPARE(now.offsetFromUtc(), before.offsetFromUtc());
+        QVERIFY(now.toMSecsSinceEpoch() >= before.toMSecsSinceEpoch());
+        QVERIFY(now.toMSecsSinceEpoch() - before.toMSecsSinceEpoch() < 1000);
+        QCOMPARE(now.time().hour(), QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch()).time().hour());
     }
 
     void memberNameOfCaller_data()

@@ -1,5 +1,7 @@
 #include "utils/logging/targets/DebuggerSink.h"
 
+#include <string>
+
 namespace Kelvane::Utils::Logging::Targets {
 
 DebuggerSink::DebuggerSink(std::FILE *stream)
@@ -9,8 +11,12 @@ DebuggerSink::DebuggerSink(std::FILE *stream)
 
 void DebuggerSink::sink_it_(const spdlog::details::log_msg &msg)
 {
-    std::fwrite(msg.payload.data(), 1, msg.payload.size(), m_stream);
-    std::fputc('\n', m_stream);
+    // One write per line: standard error is unbuffered.
+    std::string line;
+    line.reserve(msg.payload.size() + 1);
+    line.append(msg.payload.data(), msg.payload.size());
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), m_stream);
 }
 
 void DebuggerSink::flush_()

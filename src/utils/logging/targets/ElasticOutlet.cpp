@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <spdlog/details/null_mutex.h>
@@ -89,7 +90,8 @@ protected:
     {
         if (auto outlet = m_outlet.lock()) {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch());
-            outlet->Write(QDateTime::fromMSecsSinceEpoch(ms.count()),
+            // UTC here: the local-time conversion is left to the worker (ActionLine).
+            outlet->Write(QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC),
                           QByteArray(msg.payload.data(), qsizetype(msg.payload.size())));
         }
     }
@@ -150,9 +152,30 @@ void ElasticOutlet::Write(const QDateTime &time, const QByteArray &line)
     std::shared_lock lock(outletLock());
     if (!m_worker)
         return;
-    ElasticWorker *worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, event = BufferedLogEvent{time, line}] { worker->Write(event); },
-                              Qt::QueuedConnection);
+    bool wake = false;
+    {
+        QMutexLocker queueLock(&m_queueLock);
+        m_queue.push_back(BufferedLogEvent{time, line});
+        wake = !std::exchange(m_drainScheduled, true);
+    }
+    if (wake) {
+        ElasticWorker *worker = m_worker;
+        QMetaObject::invokeMethod(m_worker, [this, worker] {
+            QTimer::singleShot(DrainDelayMs, worker, [this, worker] { Drain(worker); });
+        }, Qt::QueuedConnection);
+    }
+}
+
+void ElasticOutlet::Drain(ElasticWorker *worker)
+{
+    std::vector<BufferedLogEvent> events;
+    {
+        QMutexLocker queueLock(&m_queueLock);
+        events.swap(m_queue);
+        m_drainScheduled = false;
+    }
+    for (const BufferedLogEvent &event : events)
+        worker->Write(event);
 }
 
 bool ElasticOutlet::Flush(std::chrono::milliseconds timeout)
@@ -165,8 +188,10 @@ bool ElasticOutlet::Flush(std::chrono::milliseconds timeout)
         auto promise = std::make_shared<std::promise<void>>();
         done = promise->get_future();
         ElasticWorker *worker = m_worker;
-        QMetaObject::invokeMethod(m_worker, [worker, promise] { worker->FlushAndNotify(promise); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [this, worker, promise] {
+            Drain(worker);
+            worker->FlushAndNotify(promise);
+        }, Qt::QueuedConnection);
     }
     if (done.wait_for(timeout) != std::future_status::ready)
         return false;

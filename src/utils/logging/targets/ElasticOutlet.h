@@ -3,13 +3,17 @@
 #include "utils/logging/targets/MemoryTarget.h"
 #include "utils/logging/targets/Outlet.h"
 
+#include "utils/logging/targets/BufferedLogEvent.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QMutex>
 #include <QString>
 
 #include <spdlog/common.h>
 
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -53,11 +57,19 @@ public:
 
 private:
     explicit ElasticOutlet(const ElasticOutletSettings &settings);
+    // Hands the waiting events to the chain; on the worker thread.
+    void Drain(ElasticWorker *worker);
 
     ElasticOutletSettings m_settings;
     MemoryTarget m_memory;
     QThread *m_thread = nullptr;
     ElasticWorker *m_worker = nullptr;
+    // Writers queue here; the worker is woken once and takes what came within DrainDelayMs, so a
+    // writer does not pay a thread wake-up per event.
+    static constexpr int DrainDelayMs = 50;
+    QMutex m_queueLock;
+    std::vector<BufferedLogEvent> m_queue;
+    bool m_drainScheduled = false;
 };
 
 } // namespace Kelvane::Utils::Logging::Targets

@@ -54,7 +54,8 @@ void ElasticSearchTarget::InitializeTarget(MemoryTarget *memory)
 QByteArray ElasticSearchTarget::ActionLine(const QDateTime &time) const
 {
     LogEvent event;
-    event.Time = time;
+    if (!m_index.IsFixed())
+        event.Time = time.timeSpec() == Qt::UTC ? time.toLocalTime() : time;
     const QString index = m_index.Render(event);
     QByteArray line = IsDataStream ? QByteArrayLiteral("{ \"create\": { ") : QByteArrayLiteral("{ \"index\": { ");
     bool any = false;

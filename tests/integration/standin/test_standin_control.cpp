@@ -213,6 +213,30 @@ private Q_SLOTS:
         QCOMPARE(m_server->clock().offsetMs(), 0);
     }
 
+    void controlAnswersLocalPeersOnly_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("IPv4 loopback") << "127.0.0.1" << 200;
+        QTest::newRow("IPv6 loopback") << "::1" << 200;
+        QTest::newRow("IPv4-mapped loopback") << "::ffff:127.0.0.1" << 200;
+        QTest::newRow("LAN") << "192.168.1.20" << 403;
+        QTest::newRow("documentation range") << "2001:db8::1" << 403;
+    }
+
+    void controlAnswersLocalPeersOnly()
+    {
+        QFETCH(QString, peer);
+        QFETCH(int, status);
+        m_client->post(QStringLiteral("teams/create"), kTeamBody);
+        StandinServer::RawRequest r;
+        r.method = QStringLiteral("POST");
+        r.url = QUrl(QStringLiteral("http://127.0.0.1/_control/reset"));
+        r.peer = QHostAddress(peer);
+        QCOMPARE(m_server->answer(r).reply.httpStatus, status);
+        QCOMPARE(m_server->store().teams().size(), size_t(status == 200 ? 100 : 101));
+    }
+
     void resetGoesBackToTheSeed()
     {
         m_client->post(QStringLiteral("teams/create"), kTeamBody);

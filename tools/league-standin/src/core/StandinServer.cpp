@@ -161,8 +161,12 @@ StandinServer::Outcome StandinServer::answer(const RawRequest &raw)
     request.nowMs = m_clock.nowMs();
     request.store = &m_store;
 
-    if (!request.path.isEmpty() && request.path.first() == QLatin1String("_control"))
+    if (!request.path.isEmpty() && request.path.first() == QLatin1String("_control")) {
+        // Listening on another address must not open the test controls to the network.
+        if (!raw.peer.isLoopback())
+            return Outcome{plain(403, QByteArrayLiteral("the control interface answers local requests only")), 0};
         return Outcome{m_control->answer(request), 0};
+    }
 
     QString pathAndQuery = raw.url.path(QUrl::FullyEncoded);
     if (raw.url.hasQuery())
@@ -259,7 +263,7 @@ StandinReply StandinServer::serviceAnswer(StandinRequest &request, const RawRequ
 
 bool StandinServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    RawRequest raw{methodName(request.method()), request.url(), request.headers(), request.body()};
+    RawRequest raw{methodName(request.method()), request.url(), request.headers(), request.body(), request.remoteAddress()};
     Outcome out = answer(raw);
     if (out.delayMs <= 0) {
         QHttpServerResponder responder = makeResponder(request, socket);

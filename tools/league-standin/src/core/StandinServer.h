@@ -36,6 +36,7 @@ public:
         QUrl url;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
+        QHostAddress peer = QHostAddress(QHostAddress::LocalHost);
     };
     struct Outcome
     {

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QPointer>
 
 #include <atomic>
 
@@ -43,15 +44,15 @@ void shutdownAtQuit()
 // Linux has no suspension: what the suspension flush does happens when the application quits.
 void installQuitHooks()
 {
-    static std::atomic<bool> installed{false};
-    if (installed.exchange(true))
-        return;
-    qAddPostRoutine(&shutdownAtQuit);
-    if (auto *app = QCoreApplication::instance()) {
+    static std::atomic<bool> routine{false};
+    if (!routine.exchange(true))
+        qAddPostRoutine(&shutdownAtQuit);
+    static QPointer<QCoreApplication> connected;
+    auto *app = QCoreApplication::instance();
+    if (app && connected != app) {
+        connected = app;
         QObject::connect(app, &QCoreApplication::aboutToQuit, app,
                          [] { LogManager::Flush(std::chrono::milliseconds(3000)); });
-    } else {
-        installed = false;
     }
 }
 
@@ -152,12 +153,17 @@ void LogHelper::ConfigureNLog()
     configuration->AddSink(BuildDebuggerTarget());
     if (auto file = BuildFileTarget())
         configuration->AddSink(std::move(file));
-    if (auto elastic = BuildElasticTarget()) {
-        configuration->AddSink(elastic->Sink());
-        configuration->AddOutlet(std::move(elastic));
-    }
+    auto elastic = BuildElasticTarget();
+    if (elastic)
+        configuration->SetElastic(elastic);
     installQuitHooks();
+    const std::shared_ptr<LoggingConfiguration> previous = LogManager::Active();
     LogManager::Activate(std::move(configuration));
+    // Lines the previous search-server outlet could not send wait in the new one's fallback.
+    if (elastic && previous && previous->Elastic()) {
+        for (const QByteArray &line : previous->Elastic()->Memory().Lines())
+            elastic->Memory().Write(line);
+    }
 }
 
 void LogHelper::SetVariable(const QString &name, const QString &value)

@@ -33,7 +33,7 @@ void LogManager::Activate(std::shared_ptr<LoggingConfiguration> configuration)
         state().IsActive = state().Active != nullptr;
     }
     if (previous) {
-        previous->Flush(std::chrono::milliseconds(2000));
+        previous->Flush(std::chrono::milliseconds(1000));
         previous->Stop();
     }
 }

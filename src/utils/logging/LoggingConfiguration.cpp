@@ -1,5 +1,7 @@
 #include "utils/logging/LoggingConfiguration.h"
 
+#include "utils/logging/targets/ElasticOutlet.h"
+
 #include <spdlog/sinks/sink.h>
 
 #include <mutex>
@@ -71,6 +73,13 @@ void LoggingConfiguration::Write(const LogEvent &event)
     Logger(event.LoggerName)
         ->log(time, spdlog::source_loc{}, toSpdlog(event.Level),
               spdlog::string_view_t(line.constData(), size_t(line.size())));
+}
+
+void LoggingConfiguration::SetElastic(std::shared_ptr<Targets::ElasticOutlet> outlet)
+{
+    AddSink(outlet->Sink());
+    AddOutlet(outlet);
+    m_elastic = std::move(outlet);
 }
 
 bool LoggingConfiguration::Flush(std::chrono::milliseconds timeout)

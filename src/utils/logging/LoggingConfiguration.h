@@ -15,6 +15,10 @@
 
 namespace Kelvane::Utils::Logging {
 
+namespace Targets {
+class ElasticOutlet;
+}
+
 // One set of outlets with the event layout: every event of every logger and level is rendered once
 // and goes to every sink.
 class LoggingConfiguration
@@ -25,6 +29,10 @@ public:
 
     void AddSink(spdlog::sink_ptr sink);
     void AddOutlet(std::shared_ptr<Targets::Outlet> outlet);
+    // The search-server outlet (also added as an outlet), so that a later configuration can take over
+    // the lines its memory fallback still holds.
+    void SetElastic(std::shared_ptr<Targets::ElasticOutlet> outlet);
+    [[nodiscard]] std::shared_ptr<Targets::ElasticOutlet> Elastic() const { return m_elastic; }
 
     [[nodiscard]] const JsonLayout &Layout() const { return *m_layout; }
     [[nodiscard]] std::shared_ptr<spdlog::logger> Logger(const QString &name);
@@ -37,6 +45,7 @@ private:
     std::shared_ptr<const JsonLayout> m_layout;
     std::vector<spdlog::sink_ptr> m_sinks;
     std::vector<std::shared_ptr<Targets::Outlet>> m_outlets;
+    std::shared_ptr<Targets::ElasticOutlet> m_elastic;
     std::shared_mutex m_loggersLock;
     std::unordered_map<std::string, std::shared_ptr<spdlog::logger>> m_loggers;
 };

@@ -3,6 +3,7 @@
 #include "utils/logging/InternalLogger.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/LogManager.h"
+#include "utils/logging/LoggingConfiguration.h"
 #include "utils/logging/targets/ElasticOutlet.h"
 #include "utils/logging/targets/ElasticSearchTarget.h"
 
@@ -368,6 +369,33 @@ private Q_SLOTS:
                  body.at(1).constData());
         QCOMPARE(receiver.Requests().front().Path, QStringLiteral("/_bulk"));
         QVERIFY(LogHelper::Flush(2000ms));
+        LogHelper::Shutdown();
+        search = ElasticSearchConfigHelper();
+    }
+
+    // Configuring again (each activation does) keeps the lines the search server has not taken yet.
+    void reconfiguringKeepsTheStoredLines()
+    {
+        LoopbackReceiver receiver;
+        receiver.Script({500, 200, 200});
+        LogHelper::SetLogsFolder(QString());
+        ElasticSearchConfigHelper &search = LogHelper::ElasticSearch();
+        search.Url = receiver.Address();
+        search.Index = QStringLiteral("qor_logs");
+        search.UseDataStream = true;
+        LogHelper::ConfigureNLog();
+        KLOG_WARN(LogHelper::Loggers().APP).Message(QStringLiteral("first")).Write();
+        LogHelper::Flush(0ms);
+        QTRY_COMPARE(receiver.Requests().size(), size_t(1));
+        QTRY_COMPARE(LogManager::Active()->Elastic()->Memory().Count(), 1);
+
+        LogHelper::ConfigureNLog();
+        QCOMPARE(LogManager::Active()->Elastic()->Memory().Count(), 1);
+        KLOG_WARN(LogHelper::Loggers().APP).Message(QStringLiteral("second")).Write();
+        LogHelper::Flush(0ms);
+        QTRY_COMPARE(receiver.Requests().size(), size_t(3));
+        QVERIFY(receiver.Requests().at(2).Body.contains(R"("message":"first")"));
+        QTRY_COMPARE(LogManager::Active()->Elastic()->Memory().Count(), 0);
         LogHelper::Shutdown();
         search = ElasticSearchConfigHelper();
     }

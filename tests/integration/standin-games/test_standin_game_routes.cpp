@@ -447,6 +447,17 @@ void TestStandinGameRoutes::refusalsCarryTheServiceCodes()
     QVERIFY(d.get(QStringLiteral("games/managegame?id=2")).isOk());
     // A command of another sport's route.
     QCOMPARE(d.post(QStringLiteral("soccer/start?gameID=2")).code(), 4);
+    // Values far out of range are refused, not computed with.
+    QVERIFY(d.post(QStringLiteral("hockey/start?gameID=2")).isOk());
+    QCOMPARE(d.post(QStringLiteral("hockey/changetime?gameID=2&time=9223372036854775807")).code(), 4);
+    QCOMPARE(d.post(QStringLiteral("hockey/changetime?gameID=2&time=-9223372036854775808")).code(), 4);
+    QVERIFY(d.get(QStringLiteral("games/managegame?id=14")).isOk());
+    QVERIFY(d.post(QStringLiteral("minisoccer/start?gameID=14")).isOk());
+    QCOMPARE(d.post(QStringLiteral("minisoccer/removeplayer?gameID=14&nomPlayer=1&time=9223372036854775807")).code(), 4);
+    QVERIFY(d.get(QStringLiteral("games/managegame?id=21")).isOk());
+    QVERIFY(d.post(QStringLiteral("darts/serve?gameID=21&nomPlayer=1")).isOk());
+    QCOMPARE(d.post(QStringLiteral("darts/point?gameID=21&nomPlayer=1&points=9223372036854775807&multiplier=3")).code(), 4);
+    QCOMPARE(d.post(QStringLiteral("hockey/foul?gameID=2&nomPlayer=9223372036854775807")).code(), 4);
     // A side that is neither home nor away.
     QCOMPARE(d.post(QStringLiteral("hockey/foul?gameID=2&nomPlayer=0")).code(), 4);
     // Another operator can neither take it over nor command it, but can read it.

@@ -177,7 +177,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
         startClock(g);
     } else if (w == QLatin1String("changetime")) {
         const qint64 t = c.arg(QStringLiteral("time"));
-        if (t < 0 || t * 1000 > periodLimitMs(g))
+        if (t < 0 || t > periodLimitMs(g) / 1000)
             return CommandOutcome::notNow(QStringLiteral("the time is outside the period"));
         g.playMs = t * 1000;
         if (timeIsUp(*this, g))

@@ -181,6 +181,14 @@ QList<int> GameRouter::sports() const
     return out;
 }
 
+QList<QPair<QString, QList<RouteSpec>>> GameRouter::sportRoutes() const
+{
+    QList<QPair<QString, QList<RouteSpec>>> out;
+    for (const auto &e : m_engines)
+        out.append({e->route(), e->commands()});
+    return out;
+}
+
 QList<qint64> GameRouter::gameIds() const
 {
     QList<qint64> out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StandinRequest.h"
+#include "GameEngine.h"
 #include "LiveGame.h"
 
 #include <QHash>
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] QList<qint64> gameIds() const;
     // The sport ids that have an engine here.
     [[nodiscard]] QList<int> sports() const;
+    // Each sport route with the commands it takes.
+    [[nodiscard]] QList<QPair<QString, QList<RouteSpec>>> sportRoutes() const;
 
 private:
     struct Caller

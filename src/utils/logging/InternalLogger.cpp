@@ -12,6 +12,8 @@ namespace Kelvane::Utils::Logging {
 
 namespace {
 
+constexpr qint64 kMaxBytes = 1048576;
+
 struct State
 {
     QMutex Lock;
@@ -43,6 +45,12 @@ void write(const char *level, const QString &message, const QString &exception)
         return;
     }
     QDir().mkpath(QFileInfo(state().Path).absolutePath());
+    // Bounded: past the limit the file starts again, keeping one previous file.
+    if (QFileInfo(state().Path).size() > kMaxBytes) {
+        const QString previous = state().Path + QStringLiteral(".1");
+        QFile::remove(previous);
+        QFile::rename(state().Path, previous);
+    }
     QFile file(state().Path);
     if (file.open(QIODevice::Append | QIODevice::WriteOnly))
         file.write(line);

@@ -83,6 +83,12 @@ protected:
             m_held.push_back(std::move(responder));
             return true;
         }
+        if (status >= 300 && status < 400) {
+            const QByteArray location = (Address() + QStringLiteral("/moved")).toUtf8();
+            responder->write(QByteArray(), {{"Location", location}, {"Content-Type", "application/json"}},
+                             static_cast<QHttpServerResponder::StatusCode>(status));
+            return true;
+        }
         responder->write(QByteArrayLiteral("{}"), QByteArrayLiteral("application/json"),
                          static_cast<QHttpServerResponder::StatusCode>(status));
         return true;

@@ -243,6 +243,21 @@ private Q_SLOTS:
         QVERIFY(diagnostics().isEmpty());
     }
 
+    void redirectIsNotFollowedWithTheAccount()
+    {
+        LoopbackReceiver receiver;
+        receiver.Script({307});
+        ElasticOutletSettings settings = settingsFor(receiver);
+        settings.Username = QStringLiteral("writer");
+        settings.Password = QStringLiteral("s3cret");
+        settings.RequireAuth = true;
+        auto outlet = ElasticOutlet::Create(settings);
+        writeBatch(*outlet, {QStringLiteral("x")});
+        QTRY_COMPARE(outlet->Memory().Count(), 1);
+        QVERIFY(outlet->Flush(2000ms));
+        QCOMPARE(receiver.Requests().size(), size_t(1));
+    }
+
     void unreachableServerStoresTheBatchWithOneDiagnostic()
     {
         quint16 port = 0;

@@ -1,3 +1,4 @@
+#include "utils/logging/InternalLogger.h"
 #include "utils/logging/JsonNewtonsoftConverter.h"
 #include "utils/logging/LogHelper.h"
 #include "utils/logging/model/ActionLogMessage.h"
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,20 @@ private Q_SLOTS:
         QFETCH(LogPropertyValue, value);
         QFETCH(QByteArray, expected);
         QCOMPARE(json(value), expected);
+    }
+
+    void internalDiagnosticsFileIsBounded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("internal.txt"));
+        LogHelper::SetInternalLogFile(path);
+        const QString line(1000, QLatin1Char('d'));
+        for (int i = 0; i < 1100; ++i)
+            InternalLogger::Warn(line);
+        LogHelper::SetInternalLogFile(QString());
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".1")));
+        QVERIFY(QFileInfo(path).size() < 1048576);
+        QVERIFY(QFileInfo(path + QStringLiteral(".1")).size() <= 1048576 + 1100);
     }
 
     void unwritableValueFailsWithoutOutput()

@@ -33,6 +33,8 @@ public:
         if (!m_key.isEmpty())
             request.setRawHeader("X-Report-Key", m_key);
         request.setTransferTimeout(m_timeoutMs);
+        // A redirect would carry the key to wherever it points.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         ++m_inFlight;
         QNetworkReply *reply = m_network->post(request, report);
         connect(reply, &QNetworkReply::finished, this, [this, reply] {

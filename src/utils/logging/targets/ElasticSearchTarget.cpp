@@ -107,6 +107,8 @@ void ElasticSearchTarget::Post(const QByteArray &body, std::function<void(QNetwo
     if (!m_authorization.isEmpty())
         request.setRawHeader("Authorization", m_authorization);
     request.setTransferTimeout(TransferTimeoutMs);
+    // A redirect would carry the account to wherever it points; 3xx counts as not taken.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     ++m_inFlight;
     QNetworkReply *reply = m_network->post(request, body);

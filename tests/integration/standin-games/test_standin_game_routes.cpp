@@ -466,7 +466,13 @@ void TestStandinGameRoutes::refusalsCarryTheServiceCodes()
     QCOMPARE(taken.status(), QStringLiteral("Error"));
     QCOMPARE(taken.code(), 5);
     QCOMPARE(d.post(QStringLiteral("hockey/start?gameID=2")).code(), 5);
-    QVERIFY(d.post(QStringLiteral("games/getupdate?gameID=2")).isOk());
+    const GameAnswer read = d.post(QStringLiteral("games/getupdate?gameID=2"));
+    QVERIFY(read.isOk());
+    // Active only for the operator who manages it.
+    QVERIFY(!read.data().value(QLatin1String("IsActive")).toBool());
+    QCOMPARE(read.data().value(QLatin1String("OperatorID")).toInt(), 1);
+    QVERIFY(!d.get(QStringLiteral("games/games?typesport=2")).envelope().value(QLatin1String("Data")).toArray()
+                 .first().toObject().value(QLatin1String("IsActive")).toBool());
     // Complete: no more take-over or commands, for anybody.
     d.actAs(1, QStringLiteral("demo"));
     QVERIFY(d.get(QStringLiteral("games/completegame?gameID=2")).isOk());

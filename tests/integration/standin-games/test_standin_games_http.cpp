@@ -61,17 +61,21 @@ private Q_SLOTS:
     void everySeededGameCanBeTakenOverAndPolled()
     {
         const QJsonArray games = m_client->get(u"games/games?typesport=0"_s).data().toArray();
+        int heldByOther = 0;
         for (const QJsonValue &v : games) {
             const QJsonObject base = v.toObject();
             const int id = base.value("ID"_L1).toInt();
             const StandinAnswer taken = m_client->get(u"games/managegame?id=%1"_s.arg(id));
             QCOMPARE(taken.status, 200);
             const QJsonObject envelope = taken.json();
-            if (base.value("IsActive"_L1).toBool()) {
-                // Held by the other demo operator.
+            if (base.value("OperatorID"_L1).toInt() == 2) {
+                // Held by the other demo operator: not active in this operator's list, and refused.
+                QVERIFY(!base.value("IsActive"_L1).toBool());
                 QCOMPARE(envelope.value("CodeError"_L1).toInt(), 5);
+                ++heldByOther;
                 continue;
             }
+            QVERIFY(!base.value("IsActive"_L1).toBool());
             QCOMPARE(envelope.value("Status"_L1).toString(), u"OK"_s);
             const QJsonObject game = envelope.value("Data"_L1).toObject();
             QCOMPARE(game.value("OperatorID"_L1).toInt(), 1);
@@ -80,6 +84,10 @@ private Q_SLOTS:
             const StandinAnswer polled = m_client->post(u"games/getupdate?gameID=%1"_s.arg(id), "null");
             QCOMPARE(polled.data().toObject().value("Type"_L1), base.value("Type"_L1));
         }
+        QCOMPARE(heldByOther, 1);
+        // The list now counts every game this operator took over as active, and only those.
+        for (const QJsonValue &v : m_client->get(u"games/games?typesport=0"_s).data().toArray())
+            QCOMPARE(v.toObject().value("IsActive"_L1).toBool(), v.toObject().value("OperatorID"_L1).toInt() == 1);
     }
 
     void routesNeedTheToken()

@@ -197,13 +197,13 @@ QList<qint64> GameRouter::gameIds() const
     return out;
 }
 
-std::optional<QJsonObject> GameRouter::game(qint64 id) const
+std::optional<QJsonObject> GameRouter::game(qint64 id, qint64 viewer) const
 {
     const auto it = m_games.find(id);
     if (it == m_games.end())
         return std::nullopt;
     LiveGame copy = it->second;
-    return contract(copy);
+    return contract(copy, viewer < 0 ? copy.holder : viewer);
 }
 
 LiveGame *GameRouter::find(qint64 id)
@@ -295,9 +295,9 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
     const QString heldBy = text("HeldBy");
     if (!heldBy.isEmpty() && m_operators.contains(heldBy)) {
         const QJsonObject op = m_operators.value(heldBy);
-        w.insert(QStringLiteral("OperatorID"), wholeNumber(member(op, QStringLiteral("ID"))).value_or(-1));
+        game.holder = wholeNumber(member(op, QStringLiteral("ID"))).value_or(-1);
+        w.insert(QStringLiteral("OperatorID"), game.holder);
         w.insert(QStringLiteral("OperatorName"), operatorName(heldBy));
-        w.insert(QStringLiteral("IsActive"), true);
     }
     game.lastAdvanceMs = nowMs;
     engine->render(s);
@@ -338,12 +338,18 @@ void GameRouter::advance(qint64 nowMs)
     }
 }
 
-QJsonObject GameRouter::contract(LiveGame &game) const
+QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
 {
     game.engine->render(game.state);
     game.engine->renderCommon(game.state);
-    game.state.wire.insert(QStringLiteral("isEnabledUndo"), !game.undo.isEmpty());
-    return game.state.wire;
+    QJsonObject &w = game.state.wire;
+    if (w.value(QStringLiteral("Status")).toInt() == 4)
+        game.holder = -1;
+    w.insert(QStringLiteral("isEnabledUndo"), !game.undo.isEmpty());
+    // Active for the operator who manages it: another operator's list must not count it as theirs.
+    QJsonObject out = w;
+    out.insert(QStringLiteral("IsActive"), game.holder >= 0 && game.holder == viewer);
+    return out;
 }
 
 QJsonObject GameRouter::baseContract(const QJsonObject &full)
@@ -380,9 +386,9 @@ std::optional<StandinReply> GameRouter::checkCommandable(const LiveGame &game, c
     const QJsonObject &w = game.state.wire;
     if (w.value(QStringLiteral("Status")).toInt() == 4)
         return StandinReply::refused(kGameComplete, QStringLiteral("the game is complete"));
-    if (!w.value(QStringLiteral("IsActive")).toBool())
+    if (game.holder < 0)
         return StandinReply::refused(kGameNotManaged, QStringLiteral("the game is not managed; take it over first"));
-    if (w.value(QStringLiteral("OperatorID")).toInteger() != request.operatorId)
+    if (game.holder != request.operatorId)
         return StandinReply::refused(kDifferentOperator, QStringLiteral("another operator manages the game"));
     return std::nullopt;
 }
@@ -430,7 +436,7 @@ StandinReply GameRouter::handleSport(const GameEngine &engine, const StandinRequ
     game->state.lastCommand = word;
     engine.advance(game->state, request.nowMs, request.nowMs);
     pushUndo(*game, before);
-    return StandinReply::ok(contract(*game));
+    return StandinReply::ok(contract(*game, request.operatorId));
 }
 
 StandinReply GameRouter::handleGames(const StandinRequest &request)
@@ -476,7 +482,7 @@ StandinReply GameRouter::handleGames(const StandinRequest &request)
     if (word == QLatin1String("managegame"))
         return manage(*game, request);
     if (word == QLatin1String("getupdate"))
-        return StandinReply::ok(contract(*game));
+        return StandinReply::ok(contract(*game, request.operatorId));
     if (word == QLatin1String("changecolor"))
         return changeColor(*game, request);
     if (auto refusal = checkCommandable(*game, request))
@@ -495,7 +501,7 @@ StandinReply GameRouter::listGames(const StandinRequest &request)
         return StandinReply::badRequest(QStringLiteral("the query needs the integer key typesport"));
     QJsonArray out;
     for (auto &[id, game] : m_games) {
-        const QJsonObject full = contract(game);
+        const QJsonObject full = contract(game, request.operatorId);
         if (*sport == 0 || full.value(QStringLiteral("Type")).toInt() == *sport)
             out.append(baseContract(full));
     }
@@ -548,7 +554,7 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
     const qint64 id = addGame(seedGame, request.nowMs);
     if (id < 0)
         return StandinReply::refused(kCreateGameError, QStringLiteral("the game could not be created"));
-    return StandinReply::ok(baseContract(contract(*find(id))));
+    return StandinReply::ok(baseContract(contract(*find(id), request.operatorId)));
 }
 
 StandinReply GameRouter::manage(LiveGame &game, const StandinRequest &request)
@@ -556,17 +562,16 @@ StandinReply GameRouter::manage(LiveGame &game, const StandinRequest &request)
     QJsonObject &w = game.state.wire;
     if (w.value(QStringLiteral("Status")).toInt() == 4)
         return StandinReply::refused(kGameComplete, QStringLiteral("the game is complete"));
-    if (w.value(QStringLiteral("IsActive")).toBool()
-        && w.value(QStringLiteral("OperatorID")).toInteger() != request.operatorId)
+    if (game.holder >= 0 && game.holder != request.operatorId)
         return StandinReply::refused(kDifferentOperator,
                                      QStringLiteral("the game is managed by %1")
                                          .arg(w.value(QStringLiteral("OperatorName")).toString()));
     if (request.operatorId < 0)
         return StandinReply::refused(kOperatorNotFound, QStringLiteral("no operator"));
+    game.holder = request.operatorId;
     w.insert(QStringLiteral("OperatorID"), request.operatorId);
     w.insert(QStringLiteral("OperatorName"), operatorName(request.operatorLogin));
-    w.insert(QStringLiteral("IsActive"), true);
-    return StandinReply::ok(contract(game));
+    return StandinReply::ok(contract(game, request.operatorId));
 }
 
 StandinReply GameRouter::undo(LiveGame &game, const StandinRequest &request)
@@ -582,11 +587,11 @@ StandinReply GameRouter::undo(LiveGame &game, const StandinRequest &request)
     if (samePeriod && now.lastCommand != QLatin1String("changetime") && restored.running && now.running)
         restored.playMs = std::max(restored.playMs, now.playMs);
     // Operator, ticker, colours and danger mode are not game events.
-    for (const char *k : {"OperatorID", "OperatorName", "IsActive", "Ticker", "IsDangerMode", "Config", "CountXMsg"})
+    for (const char *k : {"OperatorID", "OperatorName", "Ticker", "IsDangerMode", "Config", "CountXMsg"})
         restored.wire.insert(QLatin1String(k), now.wire.value(QLatin1String(k)));
     game.state = restored;
     game.engine->advance(game.state, request.nowMs, request.nowMs);
-    return StandinReply::ok(contract(game));
+    return StandinReply::ok(contract(game, request.operatorId));
 }
 
 StandinReply GameRouter::completeGame(LiveGame &game, const StandinRequest &request)
@@ -594,7 +599,7 @@ StandinReply GameRouter::completeGame(LiveGame &game, const StandinRequest &requ
     Q_UNUSED(request);
     game.engine->complete(game.state);
     game.undo.clear();
-    return StandinReply::ok(contract(game));
+    return StandinReply::ok(contract(game, request.operatorId));
 }
 
 StandinReply GameRouter::textBody(const StandinRequest &request, bool ticker)
@@ -624,7 +629,7 @@ StandinReply GameRouter::textBody(const StandinRequest &request, bool ticker)
                                     {QStringLiteral("Date"), isoDate(request.nowMs)}});
         game->state.extra.insert(QStringLiteral("messages"), messages);
     }
-    return StandinReply::ok(contract(*game));
+    return StandinReply::ok(contract(*game, request.operatorId));
 }
 
 StandinReply GameRouter::changeColor(LiveGame &game, const StandinRequest &request)
@@ -657,14 +662,14 @@ StandinReply GameRouter::changeColor(LiveGame &game, const StandinRequest &reque
             current.insert(QLatin1String(k), v);
     }
     game.state.wire.insert(QStringLiteral("Config"), current);
-    return StandinReply::ok(contract(game));
+    return StandinReply::ok(contract(game, request.operatorId));
 }
 
 StandinReply GameRouter::danger(LiveGame &game, const StandinRequest &request, bool on)
 {
     Q_UNUSED(request);
     game.state.wire.insert(QStringLiteral("IsDangerMode"), on);
-    return StandinReply::ok(contract(game));
+    return StandinReply::ok(contract(game, request.operatorId));
 }
 
 } // namespace Standin

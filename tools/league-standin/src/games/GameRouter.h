@@ -33,8 +33,9 @@ public:
     std::optional<StandinReply> handle(const StandinRequest &request) override;
     void advance(qint64 nowMs) override;
 
-    // The whole contract of a game as a poll would answer it, or nothing for an unknown id.
-    [[nodiscard]] std::optional<QJsonObject> game(qint64 id) const;
+    // The whole contract of a game as a poll of the viewer would answer it ("IsActive" is true for the
+    // operator who manages the game; viewer -1 sees it as that operator does), or nothing for an unknown id.
+    [[nodiscard]] std::optional<QJsonObject> game(qint64 id, qint64 viewer = -1) const;
     [[nodiscard]] QList<qint64> gameIds() const;
     // The sport ids that have an engine here.
     [[nodiscard]] QList<int> sports() const;
@@ -64,7 +65,7 @@ private:
     LiveGame *find(qint64 id);
     const GameEngine *engineForSport(int sport) const;
     qint64 addGame(const QJsonObject &seedGame, qint64 nowMs);
-    QJsonObject contract(LiveGame &game) const;
+    QJsonObject contract(LiveGame &game, qint64 viewer) const;
     static QJsonObject baseContract(const QJsonObject &contract);
     void pushUndo(LiveGame &game, const LiveGameState &before);
     QString teamName(qint64 teamId) const;

@@ -15,6 +15,7 @@ struct LiveGame
     QList<LiveGameState> undo;
     const GameEngine *engine = nullptr;
     qint64 lastAdvanceMs = -1;
+    qint64 holder = -1; // the operator who manages the game, -1 for none
 };
 
 } // namespace Standin

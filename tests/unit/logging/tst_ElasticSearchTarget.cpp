@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTimeZone>
 
 using namespace Kelvane::Utils::Logging;
@@ -413,6 +414,31 @@ private Q_SLOTS:
         QTRY_COMPARE(LogManager::Active()->Elastic()->Memory().Count(), 0);
         LogHelper::Shutdown();
         search = ElasticSearchConfigHelper();
+    }
+
+    // Linux has no suspension: quitting the application hands on what the buffer holds.
+    // Last: it runs the application's event loop to its end.
+    void quitHandsOnTheBuffer()
+    {
+        quint16 port = 0;
+        {
+            LoopbackReceiver closed;
+            port = closed.serverPorts().value(0);
+        }
+        LogHelper::SetLogsFolder(QString());
+        LogHelper::ElasticSearch().Url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        LogHelper::ConfigureNLog();
+        KLOG_INFO(LogHelper::Loggers().APP).Message(QStringLiteral("last words")).Write();
+        QCOMPARE(LogManager::Active()->Elastic()->Memory().Count(), 0); // still in the 3 s buffer
+
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        // The flush posted it; nobody listens, so it waits in the fallback.
+        const QList<QByteArray> stored = LogManager::Active()->Elastic()->Memory().Lines();
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored.front().contains(R"("message":"last words")"));
+        LogHelper::Shutdown();
+        LogHelper::ElasticSearch() = ElasticSearchConfigHelper();
     }
 };
 

@@ -372,6 +372,15 @@ void TestStandinGameRoutes::gamesListHoldsBaseContractsOfTheSport()
     QVERIFY(game.value(QLatin1String("Config")).toObject().value(QLatin1String("OvertimeDuration")).toInt() > 0);
     const GameAnswer hockey = d.get(QStringLiteral("games/games?typesport=2"));
     QCOMPARE(hockey.envelope().value(QLatin1String("Data")).toArray().size(), 2);
+    // Zero is a choice for the clock's direction and the removals allowed, not for a length.
+    const GameAnswer basket = d.post(QStringLiteral("games/creategame"),
+                                     R"({"Type":3,"Op1":"A","Op2":"B","Config":{"PeriodDuration":0,"TimeDirection":0,"MaxRemove":0}})");
+    const QJsonObject config = basket.data().value(QLatin1String("Config")).toObject();
+    QCOMPARE(config.value(QLatin1String("TimeDirection")).toInt(-1), 0);
+    QCOMPARE(config.value(QLatin1String("MaxRemove")).toInt(-1), 0);
+    QCOMPARE(config.value(QLatin1String("PeriodDuration")).toInt(), 10);
+    const GameAnswer soccer = d.post(QStringLiteral("games/creategame"), R"({"Type":1,"Op1":"A","Op2":"B","Config":{"TimeDirection":0}})");
+    QCOMPARE(soccer.data().value(QLatin1String("Config")).toObject().value(QLatin1String("TimeDirection")).toInt(-1), 0);
 }
 
 void TestStandinGameRoutes::badInputIsRejected_data()

@@ -242,9 +242,15 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
     config.insert(QStringLiteral("ColorTeam1"), QStringLiteral("#FFD32F2F"));
     config.insert(QStringLiteral("ColorTeam2"), QStringLiteral("#FF1976D2"));
     const QJsonObject given = member(seedGame, QStringLiteral("Config")).toObject();
+    // Lengths and counts of zero mean "not chosen" (the client writes every member): the sport's
+    // default stays. Other zeros are real choices (a reverse clock, no removals allowed).
+    static const QStringList lengths = {
+        QStringLiteral("PeriodDuration"), QStringLiteral("OvertimeDuration"), QStringLiteral("CountPeriods"),
+        QStringLiteral("WinSet"),         QStringLiteral("WarmupDuration"),   QStringLiteral("RemoveDuration"),
+        QStringLiteral("AttackDuration"), QStringLiteral("MaxPointWin"),      QStringLiteral("MaxFault"),
+        QStringLiteral("WinRounds")};
     for (auto it = given.begin(); it != given.end(); ++it) {
-        // A zero or null in a request means "not chosen": the sport's default stays.
-        if (it->isNull() || (it->isDouble() && it->toDouble() <= 0 && config.contains(it.key())))
+        if (it->isNull() || (lengths.contains(it.key()) && it->toDouble() <= 0 && config.contains(it.key())))
             continue;
         config.insert(it.key(), *it);
     }

@@ -4,10 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <spdlog/logger.h>
+
+#include <thread>
+#include <vector>
 
 using namespace Kelvane::Utils::Logging;
 using namespace Kelvane::Utils::Logging::Model;
@@ -142,6 +148,40 @@ private Q_SLOTS:
         LogHelper::Shutdown();
         KLOG_INFO(LogHelper::Loggers().APP).Message(QStringLiteral("after shutdown")).Write();
         QCOMPARE(read(dir.filePath(QStringLiteral("logs/app/app.txt"))), app);
+        LogHelper::SetInternalLogFile(QString());
+    }
+
+    void eventsFromSeveralThreadsStayWholeLines()
+    {
+        QTemporaryDir dir;
+        LogHelper::ElasticSearch().Url.clear();
+        LogHelper::SetInternalLogFile(dir.filePath(QStringLiteral("internal.txt")));
+        LogHelper::SetLogsFolder(dir.filePath(QStringLiteral("logs")));
+        LogHelper::ConfigureNLog();
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 4; ++t) {
+            writers.emplace_back([t] {
+                for (int i = 0; i < 250; ++i) {
+                    KLOG_DEBUG(LogHelper::Loggers().HTTP)
+                        .Property(QStringLiteral("n"), t * 1000 + i)
+                        .Message(QString(200, QLatin1Char('a' + t)))
+                        .Write();
+                }
+            });
+        }
+        for (auto &writer : writers)
+            writer.join();
+        LogHelper::Shutdown();
+        const QList<QByteArray> lines = read(dir.filePath(QStringLiteral("logs/http/http.txt"))).split('\n');
+        QCOMPARE(lines.size(), 1001);
+        QSet<qint64> seen;
+        for (qsizetype i = 0; i < 1000; ++i) {
+            QJsonParseError error;
+            const QJsonObject event = QJsonDocument::fromJson(lines.at(i), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            seen.insert(event.value(QStringLiteral("n")).toInteger());
+        }
+        QCOMPARE(seen.size(), 1000);
         LogHelper::SetInternalLogFile(QString());
     }
 

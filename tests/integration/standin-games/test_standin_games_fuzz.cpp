@@ -99,9 +99,9 @@ void TestStandinGamesFuzz::randomRequestsKeepTheStoreSound()
                 || word == QLatin1String("completegame") || word == QLatin1String("games"))
                 verb = wellFormed ? u"GET"_s : verb;
         } else {
-            const auto &[route, specs] = routes.at(int(r.bounded(quint32(routes.size()))));
-            const Standin::RouteSpec &spec = specs.at(int(r.bounded(quint32(specs.size()))));
-            path = route + u'/' + spec.word;
+            const auto &[route, commands] = routes.at(int(r.bounded(quint32(routes.size()))));
+            const Standin::CommandRoute &command = commands.at(int(r.bounded(quint32(commands.size()))));
+            path = route + u'/' + command.word;
             if (wellFormed) {
                 static const QHash<QString, int> gameOfRoute = {
                     {u"hockey"_s, 2},     {u"soccer"_s, 1},         {u"minisoccer"_s, 14}, {u"penalty_ms"_s, 1401},
@@ -109,8 +109,8 @@ void TestStandinGamesFuzz::randomRequestsKeepTheStoreSound()
                     {u"boxing"_s, 9},     {u"tennis"_s, 4},         {u"tennistable"_s, 10}, {u"vb"_s, 6},
                     {u"badminton"_s, 16}, {u"billiard"_s, 12},      {u"darts"_s, 21},      {u"rounds"_s, 609}};
                 verb = u"POST"_s;
-                query << spec.idKey + u'=' + QString::number(gameOfRoute.value(route, game));
-                for (const QString &k : spec.intKeys)
+                query << command.idKey + u'=' + QString::number(gameOfRoute.value(route, game));
+                for (const QString &k : command.intKeys)
                     query << k + u'=' + (r.bounded(4) == 0 ? value(r, ids) : QString::number(r.bounded(0, 4)));
             } else {
                 for (int k = int(r.bounded(4)); k > 0; --k)

@@ -34,9 +34,9 @@ QList<int> BasketballEngine::sports() const
     return m_ice ? QList<int>{3001} : QList<int>{3};
 }
 
-QList<RouteSpec> BasketballEngine::commands() const
+QList<CommandRoute> BasketballEngine::commands() const
 {
-    QList<RouteSpec> c = {
+    QList<CommandRoute> c = {
         {QStringLiteral("start"), kId, {}},
         {QStringLiteral("pause"), kId, {}},
         {QStringLiteral("timeout"), kId, {kSide}},

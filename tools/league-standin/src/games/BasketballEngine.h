@@ -14,7 +14,7 @@ public:
 
     [[nodiscard]] QString route() const override;
     [[nodiscard]] QList<int> sports() const override;
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

@@ -8,7 +8,7 @@ const QString kSide = QStringLiteral("nomPlayer");
 const QString kServer = QStringLiteral("ServePlayer");
 } // namespace
 
-QList<RouteSpec> BilliardEngine::commands() const
+QList<CommandRoute> BilliardEngine::commands() const
 {
     return {
         {QStringLiteral("serve"), kId, {kSide}},

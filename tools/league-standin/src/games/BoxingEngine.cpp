@@ -7,7 +7,7 @@ const QString kId = QStringLiteral("gameID");
 const QString kSide = QStringLiteral("nomPlayer");
 } // namespace
 
-QList<RouteSpec> BoxingEngine::commands() const
+QList<CommandRoute> BoxingEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

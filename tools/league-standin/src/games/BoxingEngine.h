@@ -11,7 +11,7 @@ class BoxingEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("boxing"); }
     [[nodiscard]] QList<int> sports() const override { return {9}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

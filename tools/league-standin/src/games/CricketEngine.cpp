@@ -10,7 +10,7 @@ const QString kSide = QStringLiteral("nomPlayer");
 const QString kBowler = QStringLiteral("ServePlayer");
 } // namespace
 
-QList<RouteSpec> CricketEngine::commands() const
+QList<CommandRoute> CricketEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

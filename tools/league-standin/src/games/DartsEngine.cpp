@@ -17,7 +17,7 @@ bool validThrow(qint64 points, qint64 multiplier)
 }
 } // namespace
 
-QList<RouteSpec> DartsEngine::commands() const
+QList<CommandRoute> DartsEngine::commands() const
 {
     return {
         {QStringLiteral("serve"), kId, {kSide}},

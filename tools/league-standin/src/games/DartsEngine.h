@@ -11,7 +11,7 @@ class DartsEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("darts"); }
     [[nodiscard]] QList<int> sports() const override { return {21}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

@@ -33,9 +33,9 @@ QList<int> FootballEngine::sports() const
     return m_futsal ? QList<int>{14, 8} : QList<int>{1};
 }
 
-QList<RouteSpec> FootballEngine::commands() const
+QList<CommandRoute> FootballEngine::commands() const
 {
-    QList<RouteSpec> c = {
+    QList<CommandRoute> c = {
         {QStringLiteral("start"), kId, {}},
         {QStringLiteral("pause"), kId, {}},
         {QStringLiteral("resume"), kId, {}},

@@ -12,7 +12,7 @@ namespace Standin {
 
 // One command of a sport route: its path word, the spelling of its game-id key and its further
 // integer keys, all required.
-struct RouteSpec
+struct CommandRoute
 {
     QString word;
     QString idKey;
@@ -55,7 +55,7 @@ public:
 
     [[nodiscard]] virtual QString route() const = 0;
     [[nodiscard]] virtual QList<int> sports() const = 0;
-    [[nodiscard]] virtual QList<RouteSpec> commands() const = 0;
+    [[nodiscard]] virtual QList<CommandRoute> commands() const = 0;
     // The configuration a new game of this sport starts from (wire names of the configuration).
     [[nodiscard]] virtual QJsonObject defaultConfig(int sport) const = 0;
 

@@ -181,9 +181,9 @@ QList<int> GameRouter::sports() const
     return out;
 }
 
-QList<QPair<QString, QList<RouteSpec>>> GameRouter::sportRoutes() const
+QList<QPair<QString, QList<CommandRoute>>> GameRouter::sportRoutes() const
 {
-    QList<QPair<QString, QList<RouteSpec>>> out;
+    QList<QPair<QString, QList<CommandRoute>>> out;
     for (const auto &e : m_engines)
         out.append({e->route(), e->commands()});
     return out;
@@ -402,19 +402,19 @@ std::optional<StandinReply> GameRouter::checkCommandable(const LiveGame &game, c
 StandinReply GameRouter::handleSport(const GameEngine &engine, const StandinRequest &request)
 {
     const QString &word = request.path.at(1);
-    const QList<RouteSpec> specs = engine.commands();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&word](const RouteSpec &s) { return s.word == word; });
-    if (spec == specs.end())
+    const QList<CommandRoute> commands = engine.commands();
+    const auto route = std::find_if(commands.begin(), commands.end(), [&word](const CommandRoute &c) { return c.word == word; });
+    if (route == commands.end())
         return StandinReply::notFound();
     if (request.method != QLatin1String("POST"))
         return wrongVerb();
-    const auto id = queryInt(request.query, spec->idKey);
+    const auto id = queryInt(request.query, route->idKey);
     if (!id)
-        return StandinReply::badRequest(QStringLiteral("the query needs the integer key %1").arg(spec->idKey));
+        return StandinReply::badRequest(QStringLiteral("the query needs the integer key %1").arg(route->idKey));
     GameCommand command;
     command.word = word;
     command.nowMs = request.nowMs;
-    for (const QString &key : spec->intKeys) {
+    for (const QString &key : route->intKeys) {
         const auto v = queryInt(request.query, key);
         if (!v)
             return StandinReply::badRequest(QStringLiteral("the query needs the integer key %1").arg(key));

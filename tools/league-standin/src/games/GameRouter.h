@@ -40,7 +40,7 @@ public:
     // The sport ids that have an engine here.
     [[nodiscard]] QList<int> sports() const;
     // Each sport route with the commands it takes.
-    [[nodiscard]] QList<QPair<QString, QList<RouteSpec>>> sportRoutes() const;
+    [[nodiscard]] QList<QPair<QString, QList<CommandRoute>>> sportRoutes() const;
 
 private:
     struct Caller

@@ -9,7 +9,7 @@ const QString kId = QStringLiteral("gameID");
 const QString kSide = QStringLiteral("nomPlayer");
 } // namespace
 
-QList<RouteSpec> HockeyEngine::commands() const
+QList<CommandRoute> HockeyEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

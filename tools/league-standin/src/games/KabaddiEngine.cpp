@@ -11,7 +11,7 @@ const QString kState = QStringLiteral("StatusRulePlay");
 const QString kAttacker = QStringLiteral("ServePlayer");
 } // namespace
 
-QList<RouteSpec> KabaddiEngine::commands() const
+QList<CommandRoute> KabaddiEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

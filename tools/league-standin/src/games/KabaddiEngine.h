@@ -12,7 +12,7 @@ class KabaddiEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("kabaddi"); }
     [[nodiscard]] QList<int> sports() const override { return {6601}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

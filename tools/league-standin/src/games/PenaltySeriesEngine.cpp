@@ -22,7 +22,7 @@ int goals(const QList<int> &k)
 }
 } // namespace
 
-QList<RouteSpec> PenaltySeriesEngine::commands() const
+QList<CommandRoute> PenaltySeriesEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

@@ -7,7 +7,7 @@ const QString kId = QStringLiteral("gameID");
 const QString kSide = QStringLiteral("nomPlayer");
 } // namespace
 
-QList<RouteSpec> RoundsEngine::commands() const
+QList<CommandRoute> RoundsEngine::commands() const
 {
     return {
         {QStringLiteral("start"), kId, {}},

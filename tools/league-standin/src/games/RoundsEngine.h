@@ -11,7 +11,7 @@ class RoundsEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("rounds"); }
     [[nodiscard]] QList<int> sports() const override { return {609}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

@@ -21,7 +21,7 @@ int setPoints(const LiveGameState &g)
 }
 } // namespace
 
-QList<RouteSpec> TableTennisEngine::commands() const
+QList<CommandRoute> TableTennisEngine::commands() const
 {
     return {
         {QStringLiteral("serve"), kId, {kSide}},

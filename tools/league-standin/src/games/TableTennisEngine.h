@@ -12,7 +12,7 @@ class TableTennisEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("tennistable"); }
     [[nodiscard]] QList<int> sports() const override { return {10, 1027}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

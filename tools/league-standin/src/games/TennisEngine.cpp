@@ -31,7 +31,7 @@ int tieBreakTarget(const LiveGameState &g)
 }
 } // namespace
 
-QList<RouteSpec> TennisEngine::commands() const
+QList<CommandRoute> TennisEngine::commands() const
 {
     return {
         {QStringLiteral("serve"), kId, {kSide}},

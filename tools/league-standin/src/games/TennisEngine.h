@@ -12,7 +12,7 @@ class TennisEngine : public GameEngine
 public:
     [[nodiscard]] QString route() const override { return QStringLiteral("tennis"); }
     [[nodiscard]] QList<int> sports() const override { return {4, 4001, 4002}; }
-    [[nodiscard]] QList<RouteSpec> commands() const override;
+    [[nodiscard]] QList<CommandRoute> commands() const override;
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;

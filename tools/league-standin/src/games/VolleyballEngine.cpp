@@ -20,9 +20,9 @@ QList<int> VolleyballEngine::sports() const
     return m_badminton ? QList<int>{16} : QList<int>{6, 29, 601};
 }
 
-QList<RouteSpec> VolleyballEngine::commands() const
+QList<CommandRoute> VolleyballEngine::commands() const
 {
-    QList<RouteSpec> c;
+    QList<CommandRoute> c;
     if (!m_badminton)
         c.append({QStringLiteral("start"), kIdLower, {}});
     c.append({QStringLiteral("serve"), kIdLower, {kSide}});

@@ -286,7 +286,12 @@ void TestStandinGameRoutes::sportRouteAnswersTheContract()
         QVERIFY2(data.contains(k), qPrintable(k));
     QCOMPARE(data.value(QLatin1String("ID")).toInt(), game);
     QCOMPARE(data.value(QLatin1String("Type")).toInt(), game);
-    QVERIFY(data.value(QLatin1String("Config")).isObject());
+    const QJsonObject config = data.value(QLatin1String("Config")).toObject();
+    for (const char *k : {"PeriodDuration", "WinSet", "TimeDirection", "ColorTeam1", "ColorTeam2", "Sex", "WarmupDuration",
+                          "MaxPointWin", "IndexGame", "RemoveDuration", "OvertimeDuration", "AttackDuration", "DeciderType",
+                          "RuleSet", "WinRounds", "CountPeriods", "MaxFault", "Features", "isCornerKickAllowed",
+                          "isOutAllowed", "GoalAutoPause", "MaxRemove"})
+        QVERIFY2(config.contains(QLatin1String(k)), k);
     QVERIFY(data.value(QLatin1String("isEnabledUndo")).toBool());
     QVERIFY(!data.value(QLatin1String("Score")).toString().isEmpty());
 }

@@ -238,9 +238,23 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
     if (op2.isEmpty())
         op2 = teamName(team2);
 
-    QJsonObject config = engine->defaultConfig(sport);
-    config.insert(QStringLiteral("ColorTeam1"), QStringLiteral("#FFD32F2F"));
-    config.insert(QStringLiteral("ColorTeam2"), QStringLiteral("#FF1976D2"));
+    // Every member of the configuration, as the service writes it, then the sport's own values.
+    QJsonObject config{{QStringLiteral("PeriodDuration"), 0},      {QStringLiteral("WinSet"), 0},
+                       {QStringLiteral("TimeDirection"), 1},       {QStringLiteral("ColorTeam1"), QStringLiteral("#FFD32F2F")},
+                       {QStringLiteral("ColorTeam2"), QStringLiteral("#FF1976D2")}, {QStringLiteral("Sex"), QJsonValue::Null},
+                       {QStringLiteral("WarmupDuration"), 0},      {QStringLiteral("MaxPointWin"), 0},
+                       {QStringLiteral("IndexGame"), 0},           {QStringLiteral("RemoveDuration"), 0},
+                       {QStringLiteral("OvertimeDuration"), 0},    {QStringLiteral("AttackDuration"), 0},
+                       {QStringLiteral("DeciderType"), 0},         {QStringLiteral("RuleSet"), 0},
+                       {QStringLiteral("WinRounds"), 0},           {QStringLiteral("CountPeriods"), 0},
+                       {QStringLiteral("MaxFault"), 0},            {QStringLiteral("Features"), QJsonValue::Null},
+                       {QStringLiteral("isCornerKickAllowed"), QJsonValue::Null},
+                       {QStringLiteral("isOutAllowed"), QJsonValue::Null},
+                       {QStringLiteral("GoalAutoPause"), QJsonValue::Null},
+                       {QStringLiteral("MaxRemove"), 0}};
+    const QJsonObject sportDefaults = engine->defaultConfig(sport);
+    for (auto it = sportDefaults.begin(); it != sportDefaults.end(); ++it)
+        config.insert(it.key(), *it);
     const QJsonObject given = member(seedGame, QStringLiteral("Config")).toObject();
     // Lengths and counts of zero mean "not chosen" (the client writes every member): the sport's
     // default stays. Other zeros are real choices (a reverse clock, no removals allowed).
@@ -250,7 +264,7 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
         QStringLiteral("AttackDuration"), QStringLiteral("MaxPointWin"),      QStringLiteral("MaxFault"),
         QStringLiteral("WinRounds")};
     for (auto it = given.begin(); it != given.end(); ++it) {
-        if (it->isNull() || (lengths.contains(it.key()) && it->toDouble() <= 0 && config.contains(it.key())))
+        if (it->isNull() || (lengths.contains(it.key()) && it->toDouble() <= 0 && sportDefaults.contains(it.key())))
             continue;
         config.insert(it.key(), *it);
     }

@@ -12,6 +12,14 @@
         g = answer_.data();                                                                       \
     } while (false)
 
+// Undoes the last event; the answer's data lands in `g`.
+#define UNDO()                                                                                    \
+    do {                                                                                          \
+        const GameAnswer answer_ = d.get(QStringLiteral("games/undolastevent?gameID=%1").arg(id)); \
+        QVERIFY2(answer_.isOk(), answer_.describe());                                             \
+        g = answer_.data();                                                                       \
+    } while (false)
+
 // One scripted command that the service must refuse with `code`, leaving the game as it was.
 #define REFUSED(path, expected)                                                                     \
     do {                                                                                          \

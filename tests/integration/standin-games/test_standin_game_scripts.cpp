@@ -149,6 +149,10 @@ void TestStandinGameScripts::soccer()
     QCOMPARE(score(g), u"0:0|1:0"_s);
     DO(u"soccer/goal?gameID=1&nomPlayer=1"_s);
     QCOMPARE(score(g), u"1:0|1:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0|1:0"_s);
+    DO(u"soccer/goal?gameID=1&nomPlayer=1"_s);
+    QCOMPARE(score(g), u"1:0|1:0"_s);
 
     // An in-game penalty: only the awarded side's result counts, then play waits for the restart.
     DO(u"soccer/penalty?gameID=1&nomPlayer=2"_s);
@@ -210,6 +214,9 @@ void TestStandinGameScripts::futsal()
     DO(u"minisoccer/resume?gameID=14"_s);
     DO(u"minisoccer/goal?gameID=14&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|0:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0|0:0"_s);
+    DO(u"minisoccer/goal?gameID=14&nomPlayer=2"_s);
     d.wait(60'000);
     g = poll(d, id);
     QCOMPARE(num(g, "Time"), 60);
@@ -262,6 +269,11 @@ void TestStandinGameScripts::penaltySeries()
     DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s);
     QCOMPARE(num(g, "TeamPenalty"), 2);
     QCOMPARE(score(g), u"1:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0"_s);
+    QCOMPARE(num(g, "TeamPenalty"), 1);
+    QVERIFY(ints(g, "Penalty1").isEmpty());
+    DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s);
     REFUSED(u"penalty_ms/teampenalty?gameID=1401&nomPlayer=2"_s, 4);
     DO(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=2&result=0"_s);
     DO(u"penalty_ms/timeout?gameID=1401"_s);
@@ -311,6 +323,11 @@ void TestStandinGameScripts::basketball()
     REFUSED(u"basketball/freethrowresult?gameID=3&nomPlayer=2&result=1"_s, 4);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
     QCOMPARE(score(g), u"4:2"_s);
+    UNDO();
+    QCOMPARE(score(g), u"3:2"_s);
+    QCOMPARE(num(g, "StatusGame"), 35);
+    QVERIFY(ints(object(g, "FoulTeam2"), "Results").isEmpty());
+    DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
     QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 2);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=0"_s);
     QCOMPARE(num(g, "StatusGame"), 38);
@@ -353,6 +370,9 @@ void TestStandinGameScripts::iceBasketball()
     DO(u"basketballice/start?gameID=3001"_s);
     DO(u"basketballice/goal?gameID=3001&nomPlayer=1&point=4"_s);
     QCOMPARE(score(g), u"4:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0"_s);
+    DO(u"basketballice/goal?gameID=3001&nomPlayer=1&point=4"_s);
     QVERIFY(!g.contains("RemovePlayers1"_L1));
     QCOMPARE(d.post(u"basketballice/removeplayer?gameID=3001&nomPlayer=1"_s).http, 404);
     DO(u"basketballice/penalty?gameID=3001&nomPlayer=2"_s);
@@ -382,6 +402,10 @@ void TestStandinGameScripts::kabaddi()
     DO(u"kabaddi/point?gameID=6601&nomPlayer=1&value=2"_s);
     QCOMPARE(score(g), u"2:0"_s);
     QCOMPARE(num(g, "Points1"), 2);
+    UNDO();
+    QCOMPARE(score(g), u"0:0"_s);
+    QCOMPARE(num(g, "StatusRulePlay"), 1);
+    DO(u"kabaddi/point?gameID=6601&nomPlayer=1&value=2"_s);
     DO(u"kabaddi/stopattack?gameID=6601&nomPlayer=1"_s);
     QCOMPARE(num(g, "StatusRulePlay"), 3);
     REFUSED(u"kabaddi/attack?gameID=6601&nomPlayer=1"_s, 4);
@@ -431,6 +455,10 @@ void TestStandinGameScripts::cricket()
     REFUSED(u"cricket/point?gameID=66&nomPlayer=2&value=10"_s, 4);
     DO(u"cricket/point?gameID=66&nomPlayer=2&value=4"_s);
     QCOMPARE(num(g, "Points2"), 4);
+    UNDO();
+    QCOMPARE(num(g, "Points2"), 0);
+    QVERIFY(object(g, "PointsInOver2").isEmpty());
+    DO(u"cricket/point?gameID=66&nomPlayer=2&value=4"_s);
     QCOMPARE(num(g, "PointsBall2"), 4);
     QCOMPARE(num(g, "PointsOver2"), 4);
     QCOMPARE(object(g, "PointsInOver2").value("1"_L1).toInt(), 4);
@@ -490,6 +518,9 @@ void TestStandinGameScripts::boxing()
     DO(u"boxing/points?gameID=9&nomPlayer=1&value=2"_s);
     DO(u"boxing/points?gameID=9&nomPlayer=2&value=5"_s);
     QCOMPARE(score(g), u"2:5"_s);
+    UNDO();
+    QCOMPARE(score(g), u"2:0"_s);
+    DO(u"boxing/points?gameID=9&nomPlayer=2&value=5"_s);
     DO(u"boxing/timeout?gameID=9"_s);
     QCOMPARE(num(g, "StatusGame"), 3);
     DO(u"boxing/resume?gameID=9"_s);
@@ -549,6 +580,12 @@ void TestStandinGameScripts::tennis()
     QCOMPARE(num(g, "Point1"), 0);
     QCOMPARE(num(g, "ServePlayer"), 2);
     REFUSED(u"tennis/serve?gameID=4&nomPlayer=2"_s, 4);
+    UNDO();
+    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(num(g, "Point1"), 3);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
+    QCOMPARE(num(g, "StatusGame"), 7);
     d.wait(Standin::TennisEngine::NextGameDelayMs);
     QCOMPARE(num(poll(d, id), "StatusGame"), 2);
 
@@ -599,6 +636,10 @@ void TestStandinGameScripts::tableTennis()
     DO(u"tennistable/serve?gameID=10&nomPlayer=1"_s);
     DO(u"tennistable/point?gameID=10&nomPlayer=1"_s);
     QCOMPARE(score(g), u"0:0||1:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"tennistable/point?gameID=10&nomPlayer=1"_s);
     QCOMPARE(num(g, "StatusGame"), 2);
     QCOMPARE(num(g, "ServePlayer"), 1);
     DO(u"tennistable/serve?gameID=10&nomPlayer=1"_s);
@@ -633,6 +674,10 @@ void TestStandinGameScripts::volleyball()
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"vb/point?gameID=6&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:0||0:1"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(num(g, "ServePlayer"), 1);
+    DO(u"vb/point?gameID=6&nomPlayer=2"_s);
     QCOMPARE(num(g, "ServePlayer"), 2);
     QCOMPARE(num(g, "StatusGame"), 2);
     REFUSED(u"vb/serve?gameId=6&nomPlayer=1"_s, 4);
@@ -679,6 +724,8 @@ void TestStandinGameScripts::badminton()
     DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
     QCOMPARE(num(g, "Status"), 4);
+    // A completed game takes no undo.
+    QCOMPARE(d.get(u"games/undolastevent?gameID=16"_s).code(), 6);
 }
 
 void TestStandinGameScripts::billiard()
@@ -691,6 +738,10 @@ void TestStandinGameScripts::billiard()
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"billiard/point?gameID=12&nomPlayer=1"_s);
     QCOMPARE(score(g), u"0:0||1:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"billiard/point?gameID=12&nomPlayer=1"_s);
     QCOMPARE(num(g, "ServePlayer"), 1);
     DO(u"billiard/serve?gameID=12&nomPlayer=1"_s);
     DO(u"billiard/miss?gameID=12&nomPlayer=1"_s);
@@ -730,6 +781,12 @@ void TestStandinGameScripts::darts()
     QVERIFY(turn(1, {{20, 3}, {20, 3}, {20, 3}}));
     QVERIFY(turn(2, {{25, 2}, {1, 1}, {0, 1}}));
     QCOMPARE(num(poll(d, id), "Points2"), 51);
+    UNDO();
+    QCOMPARE(num(g, "Points2"), 51);
+    QCOMPARE(num(g, "CountThrow2"), 5);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"darts/point?gameID=21&nomPlayer=2&points=0&multiplier=1"_s);
+    QCOMPARE(num(g, "ServePlayer"), 1);
     QVERIFY(turn(1, {{20, 3}, {19, 3}, {4, 1}}));
     QCOMPARE(num(poll(d, id), "Points1"), 481);
     QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
@@ -768,6 +825,9 @@ void TestStandinGameScripts::rounds()
     DO(u"rounds/resume?gameID=609"_s);
     DO(u"rounds/draw?gameID=609"_s);
     QCOMPARE(score(g), u"1:0|3;1:0;0:0"_s);
+    UNDO();
+    QCOMPARE(score(g), u"1:0|2;1:0"_s);
+    DO(u"rounds/draw?gameID=609"_s);
     // With two rounds to win the game lasts three rounds at most.
     DO(u"rounds/point?gameID=609&nomPlayer=2"_s);
     QCOMPARE(score(g), u"1:1|3;1:0;0:0;0:1"_s);

@@ -472,6 +472,7 @@ void TestStandinGameRoutes::refusalsCarryTheServiceCodes()
     QVERIFY(d.post(QStringLiteral("darts/serve?gameID=21&nomPlayer=1")).isOk());
     QCOMPARE(d.post(QStringLiteral("darts/point?gameID=21&nomPlayer=1&points=9223372036854775807&multiplier=3")).code(), 4);
     QCOMPARE(d.post(QStringLiteral("hockey/foul?gameID=2&nomPlayer=9223372036854775807")).code(), 4);
+    QCOMPARE(d.post(QStringLiteral("hockey/foul?gameID=2&nomPlayer=4294967297")).code(), 4);
     // A side that is neither home nor away.
     QCOMPARE(d.post(QStringLiteral("hockey/foul?gameID=2&nomPlayer=0")).code(), 4);
     // Another operator can neither take it over nor command it, but can read it.

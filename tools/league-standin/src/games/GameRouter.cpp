@@ -444,7 +444,8 @@ StandinReply GameRouter::handleSport(const GameEngine &engine, const StandinRequ
         return StandinReply::refused(CommandOutcome::ErrorInAction, QStringLiteral("the game is not of this sport"));
     if (auto refusal = checkCommandable(*game, request))
         return *refusal;
-    if (command.args.contains(QStringLiteral("nomPlayer")) && command.side() != 1 && command.side() != 2)
+    const qint64 side = command.args.value(QStringLiteral("nomPlayer"), 1);
+    if (side != 1 && side != 2)
         return StandinReply::refused(CommandOutcome::ErrorInAction, QStringLiteral("the side is 1 or 2"));
 
     LiveGameState before = game->state;

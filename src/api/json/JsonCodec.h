@@ -24,7 +24,11 @@
 //
 // Member types: bool, the integer types, double, QString (null <-> JSON null), enums (integers),
 // std::optional<X> and std::shared_ptr<X> (null <-> nullopt / nullptr), QDateTime, QList<X>,
-// std::vector<X>, nested contracts, QJsonValue (raw), QJsonObject, QJsonArray.
+// std::vector<X>, QMap<K, V> and std::map<K, V> with text or integer keys (a JSON object whose member
+// names are the keys in decimal), nested contracts, QJsonValue (raw), QJsonObject, QJsonArray.
+//
+// A derived contract may reuse a wire name of its base for a member of its own: the derived member wins,
+// and the base member is neither read nor written.
 //
 // Date-times are ISO 8601: seconds always, a fraction only when not zero (trailing zeros dropped), then
 // "Z" for UTC, the offset for a time with an offset or zone, nothing for a local (unzoned) time. A text
@@ -39,11 +43,13 @@
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -98,6 +104,19 @@ struct IsSequence<std::vector<T>> : std::true_type
 };
 
 template <class T>
+struct IsMap : std::false_type
+{
+};
+template <class K, class V>
+struct IsMap<QMap<K, V>> : std::true_type
+{
+};
+template <class K, class V>
+struct IsMap<std::map<K, V>> : std::true_type
+{
+};
+
+template <class T>
 inline constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 QString DateTimeToText(const QDateTime &value);
@@ -114,6 +133,23 @@ QString KindName(const QJsonValue &v);
 // Parses a whole document of any JSON value; false with a message on malformed text.
 bool ParseDocument(const QByteArray &bytes, QJsonValue &out, QString &error);
 QByteArray Serialize(const QJsonValue &value);
+
+template <class It>
+decltype(auto) MapKey(const It &it)
+{
+    if constexpr (requires { it.key(); })
+        return it.key();
+    else
+        return (it->first);
+}
+template <class It>
+decltype(auto) MapValue(const It &it)
+{
+    if constexpr (requires { it.value(); })
+        return it.value();
+    else
+        return (it->second);
+}
 
 template <class T>
 bool ReadValue(const QJsonValue &v, T &out, QString &error);
@@ -141,6 +177,26 @@ inline void PrefixPath(QString &error, const QString &segment)
     error = segment + (joined ? QString() : QStringLiteral(".")) + error;
 }
 
+// A derived contract may give a wire name of its base to a member of its own; the derived member wins
+// and the base member neither reads nor writes.
+template <class T>
+const auto &ShadowMask()
+{
+    static const auto mask = [] {
+        const auto fields = FieldsOf<T>();
+        constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
+        std::array<QLatin1String, count + 1> names{};
+        std::apply([&](const auto &...field) { std::size_t i = 0; ((names[i++] = field.Name), ...); }, fields);
+        std::array<bool, count + 1> hidden{};
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+                if (names[i].compare(names[j], Qt::CaseInsensitive) == 0)
+                    hidden[i] = true;
+        return hidden;
+    }();
+    return mask;
+}
+
 template <class T, class F>
 bool ReadField(const QJsonValue &v, const F &field, T &out, QString &error)
 {
@@ -155,6 +211,7 @@ bool ReadObject(const QJsonObject &obj, T &out, QString &error)
 {
     const auto fields = FieldsOf<T>();
     constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
+    const auto &hidden = ShadowMask<T>();
     std::array<bool, count + 1> found{};
     qsizetype hits = 0;
     bool ok = true;
@@ -163,7 +220,7 @@ bool ReadObject(const QJsonObject &obj, T &out, QString &error)
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (
             [&] {
-                if (!ok)
+                if (!ok || hidden[I])
                     return;
                 const auto &field = std::get<I>(fields);
                 const auto it = obj.constFind(field.Name);
@@ -182,7 +239,7 @@ bool ReadObject(const QJsonObject &obj, T &out, QString &error)
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (
             [&] {
-                if (!ok || found[I])
+                if (!ok || found[I] || hidden[I])
                     return;
                 const auto &field = std::get<I>(fields);
                 for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
@@ -288,6 +345,37 @@ bool ReadValue(const QJsonValue &v, T &out, QString &error)
         }
         out = v.toArray();
         return true;
+    } else if constexpr (IsMap<T>::value) {
+        if (!v.isObject()) {
+            error = QStringLiteral(": expected an object, got ") + KindName(v);
+            return false;
+        }
+        using K = typename T::key_type;
+        const QJsonObject obj = v.toObject();
+        T result;
+        for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+            K key{};
+            if constexpr (std::is_same_v<K, QString>) {
+                key = it.key();
+            } else {
+                static_assert(IsInteger<K>, "map keys are texts or integers");
+                bool ok = false;
+                const qint64 raw = it.key().trimmed().toLongLong(&ok);
+                if (!ok || raw < qint64(std::numeric_limits<K>::min()) || raw > qint64(std::numeric_limits<K>::max())) {
+                    error = QStringLiteral(": not an integer key: \"") + it.key() + QLatin1Char('"');
+                    return false;
+                }
+                key = static_cast<K>(raw);
+            }
+            typename T::mapped_type value{};
+            if (!ReadValue(it.value(), value, error)) {
+                PrefixPath(error, QLatin1Char('[') + it.key() + QLatin1Char(']'));
+                return false;
+            }
+            result[key] = std::move(value);
+        }
+        out = std::move(result);
+        return true;
     } else if constexpr (IsSequence<T>::value) {
         if (!v.isArray()) {
             error = QStringLiteral(": expected an array, got ") + KindName(v);
@@ -346,6 +434,17 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
         return QJsonValue(DateTimeToText(v));
     } else if constexpr (std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonArray>) {
         return QJsonValue(v);
+    } else if constexpr (IsMap<T>::value) {
+        QJsonObject obj;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const auto &key = MapKey(it);
+            const auto &value = MapValue(it);
+            if constexpr (std::is_same_v<typename T::key_type, QString>)
+                obj.insert(key, WriteValue(value, omitNulls));
+            else
+                obj.insert(QString::number(key), WriteValue(value, omitNulls));
+        }
+        return obj;
     } else if constexpr (IsSequence<T>::value) {
         QJsonArray array;
         for (const auto &item : v)
@@ -353,17 +452,20 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
         return array;
     } else if constexpr (IsContract<T>) {
         QJsonObject obj;
-        std::apply(
-            [&](const auto &...field) {
-                (
-                    [&] {
-                        QJsonValue value = WriteValue(v.*(field.Member), omitNulls);
-                        if (!(omitNulls && value.isNull()))
-                            obj.insert(field.Name, std::move(value));
-                    }(),
-                    ...);
-            },
-            FieldsOf<T>());
+        const auto &hidden = ShadowMask<T>();
+        const auto fields = FieldsOf<T>();
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (
+                [&] {
+                    if (hidden[I])
+                        return;
+                    const auto &field = std::get<I>(fields);
+                    QJsonValue value = WriteValue(v.*(field.Member), omitNulls);
+                    if (!(omitNulls && value.isNull()))
+                        obj.insert(field.Name, std::move(value));
+                }(),
+                ...);
+        }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});
         return obj;
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");

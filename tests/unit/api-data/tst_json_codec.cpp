@@ -62,6 +62,13 @@ struct Derived : Outer
 };
 KELVANE_JSON_CONTRACT_DERIVED(Derived, Outer, (Extra, "Extra"))
 
+struct Hider : Inner
+{
+    std::optional<QMap<int, int>> Sets;
+    std::optional<QMap<int, QList<int>>> Reserve;
+};
+KELVANE_JSON_CONTRACT_DERIVED(Hider, Inner, (Sets, "lbl"), (Reserve, "Reserve"))
+
 } // namespace Probe
 
 using namespace Probe;
@@ -274,6 +281,29 @@ private Q_SLOTS:
         QCOMPARE(obj.size(), 17);
         QVERIFY(obj.contains("ID"));
         QVERIFY(obj.contains("Extra"));
+    }
+
+    void derivedMemberHidesBaseMemberOfSameName()
+    {
+        const auto hider = ReadBytes<Hider>(R"({"Score":1,"lbl":{"1":20,"2":18}})");
+        QVERIFY(hider);
+        QVERIFY(hider->Label.isNull());
+        QCOMPARE(*hider->Sets, (QMap<int, int>{{1, 20}, {2, 18}}));
+        QCOMPARE(WriteBytes(*hider), QByteArray(R"({"Reserve":null,"Score":1,"lbl":{"1":20,"2":18}})"));
+    }
+
+    void mapsKeyedByDecimalText()
+    {
+        const auto hider = ReadBytes<Hider>(R"({"Reserve":{"3":[1,0,4],"10":[]}})");
+        QVERIFY(hider);
+        QCOMPARE(*hider->Reserve, (QMap<int, QList<int>>{{3, {1, 0, 4}}, {10, {}}}));
+        QVERIFY(!hider->Sets);
+        QCOMPARE(ReadBytes<Hider>(WriteBytes(*hider))->Reserve, hider->Reserve);
+        QString error;
+        QVERIFY(!ReadBytes<Hider>(R"({"Reserve":{"first":[1]}})", &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Reserve: ")), qPrintable(error));
+        QVERIFY(!ReadBytes<Hider>(R"({"Reserve":{"1":[1,"x"]}})", &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Reserve[1][1]: ")), qPrintable(error));
     }
 
     void logFormLeavesNullsOut()

@@ -25,7 +25,8 @@
 // Member types: bool, the integer types, double, QString (null <-> JSON null), enums (integers),
 // std::optional<X> and std::shared_ptr<X> (null <-> nullopt / nullptr), QDateTime, QList<X>,
 // std::vector<X>, QMap<K, V> and std::map<K, V> with text or integer keys (a JSON object whose member
-// names are the keys in decimal), nested contracts, QJsonValue (raw), QJsonObject, QJsonArray.
+// names are the keys in decimal), nested contracts, QJsonValue (raw), QJsonObject, QJsonArray, and
+// Redacted (a credential that is never kept).
 //
 // A derived contract may reuse a wire name of its base for a member of its own: the derived member wins,
 // and the base member is neither read nor written.
@@ -65,6 +66,14 @@ struct Field
 {
     QLatin1String Name;
     M C::*Member;
+};
+
+// A credential that the service sends and the client must not keep: reading notes only that a value
+// came, writing gives "***" for it (and null when none came), so no log can show the value.
+struct Redacted
+{
+    bool Present = false;
+    friend bool operator==(const Redacted &, const Redacted &) = default;
 };
 
 namespace Detail {
@@ -260,6 +269,9 @@ bool ReadValue(const QJsonValue &v, T &out, QString &error)
     if constexpr (std::is_same_v<T, QJsonValue>) {
         out = v;
         return true;
+    } else if constexpr (std::is_same_v<T, Redacted>) {
+        out.Present = !(v.isNull() || v.isUndefined());
+        return true;
     } else if constexpr (IsOptional<T>::value) {
         if (v.isNull() || v.isUndefined()) {
             out.reset();
@@ -414,6 +426,8 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
         return QJsonValue(QJsonValue::Null);
     } else if constexpr (std::is_same_v<T, QJsonValue>) {
         return v.isUndefined() ? QJsonValue(QJsonValue::Null) : v;
+    } else if constexpr (std::is_same_v<T, Redacted>) {
+        return v.Present ? QJsonValue(QStringLiteral("***")) : QJsonValue(QJsonValue::Null);
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value || std::is_pointer_v<T>) {
         return v ? WriteValue(*v, omitNulls) : QJsonValue(QJsonValue::Null);
     } else if constexpr (std::is_same_v<T, bool>) {

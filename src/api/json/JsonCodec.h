@@ -8,7 +8,9 @@
 //     struct TeamContract { qint64 ID = 0; QString Name; };
 //     KELVANE_JSON_CONTRACT(TeamContract, (ID, "ID"), (Name, "Name"))
 //
-// A derived contract names its base and lists only its own fields; the base's table comes first:
+// The macro goes in the contract's own namespace (the codec finds the table by argument-dependent lookup).
+// A derived contract names its base and lists only its own fields; the base's table comes first (a
+// derived struct without a table of its own would travel as its base):
 //
 //     struct HockeyGameContract : GameContract { int Shots1 = 0; };
 //     KELVANE_JSON_CONTRACT_DERIVED(HockeyGameContract, GameContract, (Shots1, "Shots1"))

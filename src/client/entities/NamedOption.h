@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/entities/ApiEnumNames.h"
+
 #include <QHash>
 #include <QMetaEnum>
 #include <QString>
@@ -9,12 +11,16 @@
 namespace Kelvane::Client::Entities {
 
 namespace Detail {
-// The text form of an option's value: an enum member's name, a number's digits, a text as it is;
+// The text form of an option's value: an enum member's name (Q_ENUM or EnumMemberName), a number's digits, a text as it is;
 // nothing for other kinds (records).
 template <class T> QString TextOf(const T &value)
 {
     if constexpr (std::is_enum_v<T>) {
-        if constexpr (QtPrivate::IsQEnumHelper<T>::Value) {
+        if constexpr (requires { EnumMemberName(value); }) {
+            const QString name = EnumMemberName(value);
+            if (!name.isEmpty())
+                return name;
+        } else if constexpr (QtPrivate::IsQEnumHelper<T>::Value) {
             if (const char *key = QMetaEnum::fromType<T>().valueToKey(static_cast<int>(value)))
                 return QString::fromLatin1(key);
         }

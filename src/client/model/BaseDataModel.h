@@ -22,7 +22,7 @@
     Q_PROPERTY(Type Name READ Name WRITE set##Name NOTIFY Name##Changed)                           \
 public:                                                                                            \
     [[nodiscard]] Type Name() const { return m_##Name; }                                           \
-    void set##Name(const Type &value) { Set(m_##Name, value, #Name); }                             \
+    void set##Name(const std::type_identity_t<Type> &value) { Set(m_##Name, value, #Name); }                             \
     Q_SIGNAL void Name##Changed();                                                                 \
                                                                                                    \
 private:                                                                                           \
@@ -45,8 +45,18 @@ private:
 namespace Kelvane::Client::Model {
 
 namespace Detail {
-// Value equality as the records need it: a null QString differs from an empty one.
+// Value equality as the records need it: a null QString differs from an empty one; a pointer
+// compares the objects when their type defines == (a sport by its id), else by identity.
 template <class T> bool SameValue(const T &a, const T &b) { return a == b; }
+template <class T> bool SameValue(T *a, T *b)
+{
+    if (!a || !b)
+        return a == b;
+    if constexpr (requires { *a == *b; })
+        return a == b || *a == *b;
+    else
+        return a == b;
+}
 inline bool SameValue(const QString &a, const QString &b) { return a.isNull() == b.isNull() && a == b; }
 inline bool SameValue(const std::optional<QString> &a, const std::optional<QString> &b)
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// The client's own enumerations, stored in the local settings as their integer values. They share
+// one header because a namespace has one meta-object (for the member names the option lists show).
+namespace Kelvane::Client::Enums {
+Q_NAMESPACE
+
+enum class ScoreboardType { Scaled = 0, FullHD = 1, Colorful = 2, TennisPro = 3 };
+Q_ENUM_NS(ScoreboardType)
+
+// There is no member 0: a stored 0 means no choice yet.
+enum class TeamNameDisplayMode { Full = 1, Short = 2 };
+Q_ENUM_NS(TeamNameDisplayMode)
+
+enum class GameType { Manual = 0, Schedule = 1, Championship = 2 };
+Q_ENUM_NS(GameType)
+
+enum class Language { Russian = 0, English = 1 };
+Q_ENUM_NS(Language)
+
+} // namespace Kelvane::Client::Enums

@@ -1,0 +1,244 @@
+#include "client/services/App.h"
+
+#include "api/http/APIHttpClient.h"
+#include "client/commands/ICommand.h"
+#include "client/helpers/UI.h"
+#include "client/resources/Error.h"
+#include "client/resources/StringService.h"
+#include "client/services/DialogService.h"
+#include "client/services/NavigationFrame.h"
+#include "client/services/NavigationService.h"
+#include "client/viewmodels/MainViewModel.h"
+#include "platform/LocalSettingsStore.h"
+#include "platform/PackageVersion.h"
+#include "platform/systeminfo/OsInfo.h"
+#include "platform/window/ApplicationView.h"
+#include "utils/logging/Log.h"
+#include "utils/logging/errorreporting/ErrorReporter.h"
+#include "utils/logging/sentry/SentryScopeExtensions.h"
+
+#include <QUuid>
+
+namespace Kelvane::Client {
+
+using namespace Kelvane::Utils::Logging;
+namespace LogModel = Kelvane::Utils::Logging::Model;
+using Helpers::DialogService;
+using Helpers::NavigationFrame;
+using Helpers::NavigationService;
+using Platform::LocalSettingsStore;
+using Platform::Window::ApplicationView;
+
+namespace {
+
+const QString HardwareIdKey = QStringLiteral("USR_HW_GUID");
+
+// The static state, in its order; the main view model reads the ones before it.
+struct Statics
+{
+    QString SessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString Logger = LogHelper::Loggers().APP;
+    const QLocale &Culture = Helpers::UI::Culture();
+    ViewModels::MainViewModel ViewModel;
+    QString AppVersion = Platform::PackageVersion::Text();
+};
+
+Statics &State()
+{
+    static Statics state;
+    return state;
+}
+
+std::function<QStringList()> &UserLanguages()
+{
+    static std::function<QStringList()> provider = [] { return QLocale::system().uiLanguages(); };
+    return provider;
+}
+
+std::function<void()> &ActivateWindow()
+{
+    static std::function<void()> activate = [] { ApplicationView::GetForCurrentView()->Show(); };
+    return activate;
+}
+
+} // namespace
+
+QString App::SessionId()
+{
+    return State().SessionId;
+}
+
+const QLocale &App::Culture()
+{
+    return State().Culture;
+}
+
+ViewModels::MainViewModel *App::ViewModel()
+{
+    return &State().ViewModel;
+}
+
+QString App::AppVersion()
+{
+    return State().AppVersion;
+}
+
+App::App(Platform::AppConfiguration configuration, QObject *parent)
+    : QObject(parent)
+    , m_configuration(std::move(configuration))
+{
+    State();
+    ErrorReporting::ErrorReporterOptions options;
+    options.Release = AppVersion();
+    options.Environment = QStringLiteral("production");
+    options.Endpoint = m_configuration.ErrorReportingUrl().toString();
+    options.Key = m_configuration.ErrorReportingKey();
+    ErrorReporting::ErrorReporter::Instance().Init(options);
+
+    Commands::ICommand::SetUnhandledErrorHandler([](std::exception_ptr error) {
+        try {
+            if (error)
+                std::rethrow_exception(error);
+            OnUnhandled(nullptr, QStringLiteral("Unhandled exception"));
+        } catch (const std::exception &e) {
+            OnUnhandled(&e, QString::fromUtf8(e.what()), QStringLiteral("Kelvane"));
+        } catch (...) {
+            OnUnhandled(nullptr, QStringLiteral("Unknown exception"), QStringLiteral("Kelvane"));
+        }
+    });
+    ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
+}
+
+App::~App()
+{
+    Commands::ICommand::SetUnhandledErrorHandler({});
+    if (NavigationService::RootFrame() == m_rootFrame)
+        NavigationService::SetRootFrame(nullptr);
+}
+
+void App::OnLaunched()
+{
+    OnLaunchedOrActivated();
+}
+
+void App::OnActivated()
+{
+    OnLaunchedOrActivated();
+}
+
+QStringList App::ApplicationLanguages()
+{
+    return {QStringLiteral("ru"), QStringLiteral("en")};
+}
+
+QString App::ChooseLanguage(const QStringList &userLanguages)
+{
+    const QString candidate = userLanguages.isEmpty() ? QString() : userLanguages.first().toLower().left(2);
+    if (!candidate.isEmpty()) {
+        for (const QString &language : ApplicationLanguages()) {
+            if (language.startsWith(candidate))
+                return candidate;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+void App::SetUserLanguagesProvider(std::function<QStringList()> provider)
+{
+    UserLanguages() = provider ? std::move(provider) : [] { return QLocale::system().uiLanguages(); };
+}
+
+void App::SetActivateWindow(std::function<void()> activate)
+{
+    ActivateWindow() = activate ? std::move(activate) : [] { ApplicationView::GetForCurrentView()->Show(); };
+}
+
+void App::OnLaunchedOrActivated()
+{
+    // 1. The root frame, once.
+    if (!m_rootFrame) {
+        m_rootFrame = new NavigationFrame(this);
+        connect(m_rootFrame, &NavigationFrame::NavigationFailed, this, &App::OnNavigationFailed);
+        NavigationService::SetRootFrame(m_rootFrame);
+    }
+    // 2. First start: the interface language, then the sign-in page.
+    if (m_rootFrame->CurrentPage().isEmpty()) {
+        const QVariant stored = LocalSettingsStore::Current().Read(Services::StringService::LANGUAGE_OVERRIDE_KEY);
+        if (stored.toString().isEmpty())
+            Services::StringService::SetLanguageCode(ChooseLanguage(UserLanguages()()));
+        NavigationService::GoAuthPage(true);
+    }
+    // 3.
+    ActivateWindow()();
+    // 4. The device id, once per installation.
+    LocalSettingsStore &settings = LocalSettingsStore::Current();
+    if (settings.Read(HardwareIdKey).toString().isEmpty())
+        settings.Write(HardwareIdKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString deviceId = settings.Read(HardwareIdKey).toString();
+    // 5.
+    ApplicationView::GetForCurrentView()->SetTitle(QStringLiteral("Kelvane v") + AppVersion());
+    // 7.
+    Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
+    // 8. Guarded inside.
+    LaunchLoggingSettings logging;
+    logging.SearchUrl = m_configuration.SearchUrl().toString();
+    logging.SearchLogin = m_configuration.SearchLogin();
+    logging.SearchPassword = m_configuration.SearchPassword();
+    logging.SearchIndex = m_configuration.SearchIndex();
+    logging.LocalFolder = LocalSettingsStore::LocalDataFolder();
+    logging.AppVersion = AppVersion();
+    logging.SessionId = SessionId();
+    logging.DeviceId = deviceId;
+    logging.OsVersion = Platform::OsInfo::Read().VersionText();
+    LogHelper::TryConfigureAtLaunch(logging);
+    // 9.
+    ErrorReporting::ErrorReporter::Instance().ConfigureScope([&deviceId](ErrorReporting::Scope &scope) {
+        using Helpers::Sentry::SentryScopeExtensions;
+        scope.SetTag(QStringLiteral("session.id"), SessionId());
+        scope.SetTag(QStringLiteral("device.id"), deviceId);
+        SentryScopeExtensions::TryAddBatteryInfo(scope);
+        SentryScopeExtensions::TryAddOsInfo(scope);
+        SentryScopeExtensions::TryAddDeviceInfo(scope);
+        SentryScopeExtensions::TryAddScreenInfo(scope);
+    });
+    // 10.
+    KLOG_INFO(LogHelper::Loggers().APP)
+        .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppLaunched, {}, {}, {}})
+        .Write();
+}
+
+void App::OnQuitting()
+{
+    ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
+    KLOG_INFO(LogHelper::Loggers().APP)
+        .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
+        .Write();
+    LogHelper::Shutdown();
+}
+
+void App::OnUnhandled(const std::exception *error, const QString &message, const QString &sender,
+                      const QString &stackTrace, const QString &callSite)
+{
+    auto &reporter = ErrorReporting::ErrorReporter::Instance();
+    if (error) {
+        reporter.CaptureException(*error);
+        reporter.Flush(std::chrono::seconds(2));
+    }
+    auto event = KLOG_FATAL(LogHelper::Loggers().APP);
+    event.Message(QStringLiteral("Unhandled exception"));
+    if (error)
+        event.Exception(*error);
+    event.Property(LogHelper::Properties().ERROR,
+                   LogModel::ErrorLogMessage{error ? sender : QString(), message, error ? stackTrace : QString(),
+                                          error ? callSite : QString()})
+        .Write();
+    DialogService::ShowErrorDialogAsync(Helpers::UI::Format(Resources::Error::UnhandledError(), SessionId()));
+}
+
+void App::OnNavigationFailed(const QString &fullPageTypeName)
+{
+    const std::runtime_error error(("Failed to load Page " + fullPageTypeName).toStdString());
+    OnUnhandled(&error, QString::fromUtf8(error.what()), QStringLiteral("Frame"));
+}
+
+} // namespace Kelvane::Client

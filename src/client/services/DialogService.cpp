@@ -1,0 +1,225 @@
+#include "client/services/DialogService.h"
+
+#include "client/helpers/UI.h"
+#include "client/resources/PopupDialog.h"
+
+#include <QCoro/QCoroSignal>
+#include <QQmlEngine>
+
+namespace Kelvane::Client::Helpers {
+
+using Resources::PopupDialog;
+using Result = DialogRequest::Result;
+
+DialogService::DialogService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DialogService *DialogService::Instance()
+{
+    static DialogService service;
+    return &service;
+}
+
+DialogService *DialogService::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(Instance(), QQmlEngine::CppOwnership);
+    return Instance();
+}
+
+bool DialogService::Admit(DialogRequest *request, Policy policy)
+{
+    connect(request, &DialogRequest::Closed, this, [this, request] { OnClosed(request); });
+    if (!m_current) {
+        m_current = request;
+        Q_EMIT CurrentChanged();
+        return true;
+    }
+    if (policy == Policy::DeclineWhenBusy)
+        return false;
+    m_queue.append(request);
+    return true;
+}
+
+void DialogService::OnClosed(DialogRequest *request)
+{
+    request->deleteLater();
+    m_queue.removeAll(request);
+    if (m_current != request)
+        return;
+    m_current = nullptr;
+    while (!m_queue.isEmpty() && !m_current)
+        m_current = m_queue.takeFirst();
+    Q_EMIT CurrentChanged();
+}
+
+QCoro::Task<Result> DialogService::Run(DialogRequest *request, Policy policy)
+{
+    QPointer<DialogRequest> guard(request);
+    if (!Instance()->Admit(request, policy)) {
+        request->deleteLater();
+        co_return Result::None;
+    }
+    if (guard && guard->IsOpen())
+        co_await qCoro(guard.data(), &DialogRequest::Closed);
+    co_return guard ? guard->DialogResult() : Result::None;
+}
+
+void DialogService::ShowErrorDialogAsync(const QString &message)
+{
+    DialogService *service = Instance();
+    const QString body = message.isNull() ? QStringLiteral("") : message;
+    const auto same = [&body](const QPointer<DialogRequest> &open) {
+        return open && open->DialogKind() == DialogRequest::Kind::Message && open->CloseButtonText() == PopupDialog::Error_Accept()
+            && open->PrimaryButtonText().isEmpty() && open->Content() == body;
+    };
+    if (same(service->m_current) || std::any_of(service->m_queue.cbegin(), service->m_queue.cend(), same))
+        return;
+    auto *request = new DialogRequest(DialogRequest::Kind::Message,
+                                      {PopupDialog::Error_Title(), body, {}, {}, {}, PopupDialog::Error_Accept()},
+                                      service);
+    // Started and left to run: the task keeps itself alive until the dialog closes.
+    [](DialogRequest *r) -> QCoro::Task<> { co_await Run(r, Policy::QueueWhenBusy); }(request);
+}
+
+QCoro::Task<bool> DialogService::Confirm(DialogRequest::Texts texts, Policy policy)
+{
+    try {
+        auto *request = new DialogRequest(DialogRequest::Kind::Message, std::move(texts), Instance());
+        co_return (co_await Run(request, policy)) == Result::Primary;
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> DialogService::ShowCompleteConfirmDialogAsync()
+{
+    return Confirm({PopupDialog::CompleteGame_Title(), PopupDialog::CompleteGame_Message(), {},
+                    PopupDialog::CompleteGame_Accept(), {}, PopupDialog::CompleteGame_Cancel()},
+                   Policy::DeclineWhenBusy);
+}
+
+QCoro::Task<bool> DialogService::ShowNavigateToGamesListConfirmDialogAsync()
+{
+    return Confirm({PopupDialog::LeaveGame_Title(), PopupDialog::LeaveGame_Message(), {},
+                    PopupDialog::LeaveGame_Accept(), {}, PopupDialog::LeaveGame_Cancel()},
+                   Policy::DeclineWhenBusy);
+}
+
+QCoro::Task<bool> DialogService::ShowPeriodCompleteConfirmDialog()
+{
+    return Confirm({PopupDialog::CompletePeriod_Title(), PopupDialog::CompletePeriod_Message(), {},
+                    PopupDialog::CompletePeriod_Accept(), {}, PopupDialog::CompletePeriod_Cancel()},
+                   Policy::QueueWhenBusy);
+}
+
+QCoro::Task<bool> DialogService::ShowGoalCongfirmDialogAsync()
+{
+    return Confirm({PopupDialog::GoalAfterTime_Title(), PopupDialog::GoalAfterTime_Message(), {},
+                    PopupDialog::GoalAfterTime_Accept(), {}, PopupDialog::GoalAfterTime_Cancel()},
+                   Policy::QueueWhenBusy);
+}
+
+QCoro::Task<bool> DialogService::ShowDeleteConfirmDialogAsync(QString entityType, QString item)
+{
+    return Confirm({PopupDialog::DeleteConfirm_Title(), UI::Format(PopupDialog::DeleteConfirm_Message(), entityType, item),
+                    {}, PopupDialog::DeleteConfirm_Accept(), {}, PopupDialog::Dialog_Cancel()},
+                   Policy::DeclineWhenBusy);
+}
+
+QCoro::Task<bool> DialogService::ShowActiveGameWarningDialogAsync()
+{
+    co_await Confirm({PopupDialog::NonActiveGameSelected_Title(), PopupDialog::NonActiveGameSelected_Message(), {}, {},
+                      {}, PopupDialog::DialogAction_Ok()},
+                     Policy::DeclineWhenBusy);
+    co_return false;
+}
+
+QCoro::Task<DialogService::TextResult> DialogService::ShowTickerTextUpdateDialogAsync(QString text)
+{
+    try {
+        auto *request = new DialogRequest(DialogRequest::Kind::Text,
+                                          {PopupDialog::TickerTextEditor_Title(), {}, PopupDialog::TickerTextEditor_Message(),
+                                           PopupDialog::TickerTextEditor_Accept(), PopupDialog::TickerTextEditor_Cancel(), {}},
+                                          Instance());
+        request->SetTextValue(text.isNull() ? QStringLiteral("") : text);
+        QPointer<DialogRequest> guard(request);
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        if (result != Result::Primary || !guard)
+            co_return TextResult{false, guard ? guard->TextValue() : QString()};
+        co_return TextResult{true, guard->TextValue()};
+    } catch (...) {
+        co_return TextResult{false, QString()};
+    }
+}
+
+QCoro::Task<DialogService::TextResult> DialogService::ShowTechMessageDialogAsync()
+{
+    try {
+        auto *request = new DialogRequest(DialogRequest::Kind::Text,
+                                          {PopupDialog::TechMessageEditor_Title(), {}, PopupDialog::TechMessageEditor_Message(),
+                                           PopupDialog::TechMessageEditor_Accept(), PopupDialog::TechMessageEditor_Cancel(), {}},
+                                          Instance());
+        request->SetTextValue(QStringLiteral(""));
+        request->SetCanBeEmpty(false);
+        QPointer<DialogRequest> guard(request);
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        const QString typed = guard ? guard->TextValue().trimmed() : QString();
+        co_return TextResult{result == Result::Primary, typed};
+    } catch (...) {
+        co_return TextResult{false, QString()};
+    }
+}
+
+QCoro::Task<DialogService::TextResult> DialogService::ShowColorEditorDialogAsync(QString header, QString color)
+{
+    try {
+        auto *request = new DialogRequest(DialogRequest::Kind::Color,
+                                          {{}, {}, header, PopupDialog::Dialog_Accept(), PopupDialog::Dialog_Cancel(), {}},
+                                          Instance());
+        request->SetColor(color);
+        QPointer<DialogRequest> guard(request);
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        co_return TextResult{result == Result::Primary, guard ? guard->Color() : color};
+    } catch (...) {
+        co_return TextResult{false, color};
+    }
+}
+
+std::optional<int> DialogService::ReadTimeBox(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = UI::Culture().toInt(text, &ok);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+QCoro::Task<DialogService::TimeResult> DialogService::ShowTimeEditorDialogAsync(int seconds)
+{
+    try {
+        auto *request = new DialogRequest(DialogRequest::Kind::TimeEditor,
+                                          {PopupDialog::TimeEditor_Title(), {}, PopupDialog::TimeEditor_Title(),
+                                           PopupDialog::TimeEditor_Accept(), PopupDialog::TimeEditor_Cancel(), {}},
+                                          Instance());
+        const int total = std::max(0, seconds);
+        request->SetMinutesValue(QStringLiteral("%1").arg(total / 60, 2, 10, QLatin1Char('0')));
+        request->SetSecondsValue(QStringLiteral("%1").arg(total % 60, 2, 10, QLatin1Char('0')));
+        QPointer<DialogRequest> guard(request);
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        if (!guard)
+            co_return TimeResult{false, 0};
+        const auto minutes = ReadTimeBox(guard->MinutesValue());
+        const auto secs = ReadTimeBox(guard->SecondsValue());
+        if (!minutes || !secs)
+            co_return TimeResult{false, 0};
+        co_return TimeResult{result == Result::Primary, *minutes * 60 + *secs};
+    } catch (...) {
+        co_return TimeResult{false, 0};
+    }
+}
+
+} // namespace Kelvane::Client::Helpers

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kelvane::Client::Helpers {
+
+// Makes the client's C++ types known to the QML module "Kelvane": services as singletons, view
+// models, converters and triggers as creatable types. Call once before loading a page.
+class QmlTypes
+{
+public:
+    static void Register();
+};
+
+} // namespace Kelvane::Client::Helpers

@@ -8,6 +8,19 @@
 
 namespace Kelvane::Client::Helpers {
 
+namespace {
+// The request stays until its function has read it; the resumption after Closed is queued.
+struct DropWhenDone
+{
+    QPointer<DialogRequest> Request;
+    ~DropWhenDone()
+    {
+        if (Request)
+            Request->deleteLater();
+    }
+};
+} // namespace
+
 using Resources::PopupDialog;
 using Result = DialogRequest::Result;
 
@@ -44,7 +57,6 @@ bool DialogService::Admit(DialogRequest *request, Policy policy)
 
 void DialogService::OnClosed(DialogRequest *request)
 {
-    request->deleteLater();
     m_queue.removeAll(request);
     if (m_current != request)
         return;
@@ -57,10 +69,8 @@ void DialogService::OnClosed(DialogRequest *request)
 QCoro::Task<Result> DialogService::Run(DialogRequest *request, Policy policy)
 {
     QPointer<DialogRequest> guard(request);
-    if (!Instance()->Admit(request, policy)) {
-        request->deleteLater();
+    if (!Instance()->Admit(request, policy))
         co_return Result::None;
-    }
     if (guard && guard->IsOpen())
         co_await qCoro(guard.data(), &DialogRequest::Closed);
     co_return guard ? guard->DialogResult() : Result::None;
@@ -80,13 +90,17 @@ void DialogService::ShowErrorDialogAsync(const QString &message)
                                       {PopupDialog::Error_Title(), body, {}, {}, {}, PopupDialog::Error_Accept()},
                                       service);
     // Started and left to run: the task keeps itself alive until the dialog closes.
-    [](DialogRequest *r) -> QCoro::Task<> { co_await Run(r, Policy::QueueWhenBusy); }(request);
+    [](DialogRequest *r) -> QCoro::Task<> {
+        DropWhenDone drop{r};
+        co_await Run(r, Policy::QueueWhenBusy);
+    }(request);
 }
 
 QCoro::Task<bool> DialogService::Confirm(DialogRequest::Texts texts, Policy policy)
 {
     try {
         auto *request = new DialogRequest(DialogRequest::Kind::Message, std::move(texts), Instance());
+        DropWhenDone drop{request};
         co_return (co_await Run(request, policy)) == Result::Primary;
     } catch (...) {
         co_return false;
@@ -130,9 +144,11 @@ QCoro::Task<bool> DialogService::ShowDeleteConfirmDialogAsync(QString entityType
 
 QCoro::Task<bool> DialogService::ShowActiveGameWarningDialogAsync()
 {
-    co_await Confirm({PopupDialog::NonActiveGameSelected_Title(), PopupDialog::NonActiveGameSelected_Message(), {}, {},
-                      {}, PopupDialog::DialogAction_Ok()},
-                     Policy::DeclineWhenBusy);
+    // Named first: a braced temporary inside a co_await expression is destroyed twice by GCC 12.
+    DialogRequest::Texts texts{PopupDialog::NonActiveGameSelected_Title(), PopupDialog::NonActiveGameSelected_Message(),
+                               {}, {}, {}, PopupDialog::DialogAction_Ok()};
+    QCoro::Task<bool> shown = Confirm(std::move(texts), Policy::DeclineWhenBusy);
+    co_await std::move(shown);
     co_return false;
 }
 
@@ -145,6 +161,7 @@ QCoro::Task<DialogService::TextResult> DialogService::ShowTickerTextUpdateDialog
                                           Instance());
         request->SetTextValue(text.isNull() ? QStringLiteral("") : text);
         QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
         const Result result = co_await Run(request, Policy::DeclineWhenBusy);
         if (result != Result::Primary || !guard)
             co_return TextResult{false, guard ? guard->TextValue() : QString()};
@@ -164,6 +181,7 @@ QCoro::Task<DialogService::TextResult> DialogService::ShowTechMessageDialogAsync
         request->SetTextValue(QStringLiteral(""));
         request->SetCanBeEmpty(false);
         QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
         const Result result = co_await Run(request, Policy::DeclineWhenBusy);
         const QString typed = guard ? guard->TextValue().trimmed() : QString();
         co_return TextResult{result == Result::Primary, typed};
@@ -180,6 +198,7 @@ QCoro::Task<DialogService::TextResult> DialogService::ShowColorEditorDialogAsync
                                           Instance());
         request->SetColor(color);
         QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
         const Result result = co_await Run(request, Policy::DeclineWhenBusy);
         co_return TextResult{result == Result::Primary, guard ? guard->Color() : color};
     } catch (...) {
@@ -209,6 +228,7 @@ QCoro::Task<DialogService::TimeResult> DialogService::ShowTimeEditorDialogAsync(
         request->SetMinutesValue(QStringLiteral("%1").arg(total / 60, 2, 10, QLatin1Char('0')));
         request->SetSecondsValue(QStringLiteral("%1").arg(total % 60, 2, 10, QLatin1Char('0')));
         QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
         const Result result = co_await Run(request, Policy::DeclineWhenBusy);
         if (!guard)
             co_return TimeResult{false, 0};

@@ -1,0 +1,326 @@
+#include "client/model/gamestate/ControlsStates.h"
+
+namespace Kelvane::Client::Model::GameState {
+
+using namespace Api::Enums;
+
+namespace {
+
+// The basketball and ice basketball statuses and states share their values.
+template <class State, class Status>
+State BasketballFamily(bool isComplete, Status status, bool isFoulActive)
+{
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case Status::Playing:
+        return State::Playing;
+    case Status::Foul:
+        return isFoulActive ? State::Foul : State::OpponentFoul;
+    case Status::FreeThrow:
+        return isFoulActive ? State::None : State::FreeThrow;
+    case Status::WaitingThrowIn:
+        return isFoulActive ? State::WaitingThrowIn : State::None;
+    case Status::Paused:
+    case Status::PausedWithoutBlock:
+        return State::Pause;
+    default:
+        return State::None;
+    }
+}
+
+// A serve is awaited from this side when it is the serving side or no side is named yet.
+bool ServesNext(OpponentSide servePlayer, OpponentSide side)
+{
+    return servePlayer == OpponentSide::Unknown || servePlayer == side;
+}
+
+} // namespace
+
+BasketballGameControlsState ControlsStates::Basketball(bool isComplete, BasketballGameStatus status, bool isFoulActive)
+{
+    return BasketballFamily<BasketballGameControlsState>(isComplete, status, isFoulActive);
+}
+
+IceBasketballGameControlsState ControlsStates::IceBasketball(bool isComplete, IceBasketballGameStatus status,
+                                                             bool isFoulActive)
+{
+    return BasketballFamily<IceBasketballGameControlsState>(isComplete, status, isFoulActive);
+}
+
+SoccerGameControlsState ControlsStates::Soccer(bool isComplete, SoccerGameStatus status, PeriodType periodType,
+                                               bool isVAR, OpponentSide penaltySide, OpponentSide side)
+{
+    using State = SoccerGameControlsState;
+    if (isComplete)
+        return State::None;
+    if (status == SoccerGameStatus::WaitForStart || status == SoccerGameStatus::Paused
+        || status == SoccerGameStatus::Break)
+        return State::None;
+    if (isVAR)
+        return State::None;
+    if (periodType == PeriodType::Penalty)
+        return State::WaitingAfterGamePenaltyResult;
+    if (status == SoccerGameStatus::Playing)
+        return State::Playing;
+    if (status == SoccerGameStatus::Penalty && penaltySide == side)
+        return State::WaitingInGamePenaltyResult;
+    return State::None;
+}
+
+FutsalGameControlsState ControlsStates::Futsal(bool isComplete, FutsalGameStatus status, PeriodType periodType,
+                                               bool isVAR, OpponentSide penaltySide, OpponentSide side,
+                                               bool isOutAllowed, bool isCornerKickAllowed)
+{
+    using State = FutsalGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case FutsalGameStatus::WaitForStart:
+    case FutsalGameStatus::Paused:
+    case FutsalGameStatus::PausedWithoutBlock:
+    case FutsalGameStatus::Break:
+    case FutsalGameStatus::Timeout:
+        return State::None;
+    default:
+        break;
+    }
+    if (isVAR)
+        return State::None;
+    if (periodType == PeriodType::Penalty)
+        return State::WaitingAfterGamePenaltyResult;
+    if (status == FutsalGameStatus::Playing) {
+        if (!isOutAllowed && !isCornerKickAllowed)
+            return State::PlayingWithoutOutAndCornerKick;
+        if (!isOutAllowed)
+            return State::PlayingWithoutOut;
+        if (!isCornerKickAllowed)
+            return State::PlayingWithoutCornerKick;
+        return State::Playing;
+    }
+    if (status == FutsalGameStatus::Penalty && penaltySide == side)
+        return State::WaitingInGamePenaltyResult;
+    return State::None;
+}
+
+HockeyGameControlsState ControlsStates::Hockey(bool isComplete, HockeyGameStatus status, PeriodType periodType,
+                                               bool isVAR)
+{
+    using State = HockeyGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case HockeyGameStatus::WaitForStart:
+    case HockeyGameStatus::Paused:
+    case HockeyGameStatus::PausedWithoutBlock:
+    case HockeyGameStatus::Break:
+    case HockeyGameStatus::Timeout:
+        return State::None;
+    default:
+        break;
+    }
+    if (isVAR)
+        return State::None;
+    if (periodType == PeriodType::Penalty)
+        return State::WaitingAfterGameBullitResult;
+    if (status == HockeyGameStatus::Playing)
+        return State::Playing;
+    return State::None;
+}
+
+PenaltySeriesGameControlsState ControlsStates::PenaltySeries(bool isComplete, FutsalGameStatus status,
+                                                             OpponentSide penaltySide, OpponentSide side)
+{
+    using State = PenaltySeriesGameControlsState;
+    if (isComplete || status != FutsalGameStatus::Playing)
+        return State::None;
+    if (penaltySide == OpponentSide::Unknown)
+        return State::WaitingFirstTry;
+    return penaltySide == side ? State::WaitingResult : State::None;
+}
+
+KabaddiGameControlsState ControlsStates::Kabaddi(bool isComplete, KabaddiGameStatus status, KabaddiState state,
+                                                 OpponentSide attackPlayer, OpponentSide side)
+{
+    using State = KabaddiGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case KabaddiGameStatus::WaitingForStart:
+    case KabaddiGameStatus::Timeout:
+    case KabaddiGameStatus::Pause:
+    case KabaddiGameStatus::PauseWithoutBlock:
+    case KabaddiGameStatus::Break:
+        return State::None;
+    default:
+        break;
+    }
+    switch (state) {
+    case KabaddiState::WaitingForFirstAttack:
+        return ServesNext(attackPlayer, side) ? State::WaitingAttack : State::None;
+    case KabaddiState::WaitingForAttack:
+        return ServesNext(attackPlayer, side) ? State::WaitingOpponentAttackResults : State::WaitingAttackResults;
+    case KabaddiState::Attack:
+        return attackPlayer == side ? State::InAttack : State::None;
+    default:
+        return State::None;
+    }
+}
+
+BoxingGameControlsState ControlsStates::Boxing(bool isComplete, BoxingGameStatus status, BoxingWinType homeWin,
+                                               BoxingWinType awayWin)
+{
+    using State = BoxingGameControlsState;
+    // A loss by knock-out is not a win of that corner.
+    const auto isWin = [](BoxingWinType win) {
+        return win == BoxingWinType::Points || win == BoxingWinType::KnockOut || win == BoxingWinType::Technical;
+    };
+    if (isComplete || isWin(homeWin) || isWin(awayWin))
+        return State::None;
+    return status == BoxingGameStatus::Playing ? State::Playing : State::None;
+}
+
+TennisGameControlsState ControlsStates::Tennis(bool isComplete, TennisGameStatus status, OpponentSide servePlayer,
+                                               OpponentSide side)
+{
+    using State = TennisGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case TennisGameStatus::Started:
+        return State::Serve;
+    case TennisGameStatus::Playing:
+        return servePlayer == side ? State::ServeResult : State::OpponentResult;
+    case TennisGameStatus::WaitingForServe:
+        return ServesNext(servePlayer, side) ? State::Serve : State::None;
+    default:
+        return State::None;
+    }
+}
+
+TableTennisGameControlsState ControlsStates::TableTennis(bool isComplete, TableTennisGameStatus status,
+                                                         PeriodStatus periodStatus, OpponentSide servePlayer,
+                                                         OpponentSide side)
+{
+    using State = TableTennisGameControlsState;
+    if (isComplete)
+        return State::None;
+    if (status == TableTennisGameStatus::Unknown || status == TableTennisGameStatus::End
+        || status == TableTennisGameStatus::Timeout)
+        return State::None;
+    if (periodStatus == PeriodStatus::WaitingToStartGame || periodStatus == PeriodStatus::WaitingToStartSet
+        || periodStatus == PeriodStatus::SetComplete)
+        return State::None;
+    if (status != TableTennisGameStatus::WaitingForFirstServe && status != TableTennisGameStatus::WaitingForServe)
+        return State::Playing;
+    return ServesNext(servePlayer, side) ? State::Serve : State::Timeout;
+}
+
+VolleyballGameControlsState ControlsStates::Volleyball(bool isComplete, VolleyballGameStatus status,
+                                                       OpponentSide servePlayer, OpponentSide side)
+{
+    using State = VolleyballGameControlsState;
+    if (isComplete)
+        return State::None;
+    if (status == VolleyballGameStatus::Timeout || status == VolleyballGameStatus::Unknown
+        || status == VolleyballGameStatus::WaitingForStart)
+        return State::None;
+    if (status != VolleyballGameStatus::WaitingForFirstServe && status != VolleyballGameStatus::WaitingForServe)
+        return State::Playing;
+    return ServesNext(servePlayer, side) ? State::Serve : State::WaitingForServe;
+}
+
+BadmintonGameControlsState ControlsStates::Badminton(bool isComplete, BadmintonGameStatus status,
+                                                     OpponentSide servePlayer, OpponentSide side)
+{
+    using State = BadmintonGameControlsState;
+    if (isComplete)
+        return State::None;
+    if (status == BadmintonGameStatus::Timeout || status == BadmintonGameStatus::Unknown)
+        return State::None;
+    if (status == BadmintonGameStatus::WaitingForFirstServe)
+        return State::WaitingForFirstServe;
+    if (status != BadmintonGameStatus::WaitingForServe)
+        return State::Playing;
+    return ServesNext(servePlayer, side) ? State::Serve : State::WaitingForServe;
+}
+
+BilliardGameControlsState ControlsStates::Billiard(bool isComplete, BilliardGameStatus status,
+                                                   OpponentSide servePlayer, OpponentSide side)
+{
+    using State = BilliardGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case BilliardGameStatus::WaitingForFirstServe:
+    case BilliardGameStatus::WaitingForServe:
+        return ServesNext(servePlayer, side) ? State::WaitingForHit : State::None;
+    case BilliardGameStatus::Playing:
+        return servePlayer == side ? State::WaitingForResult : State::None;
+    default:
+        return State::None;
+    }
+}
+
+DartsGameControlsState ControlsStates::DartsGame(bool isComplete, DartsGameStatus status)
+{
+    using State = DartsGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case DartsGameStatus::WaitingForFirstServe:
+    case DartsGameStatus::WaitingForServe:
+        return State::WaitingForThrow;
+    case DartsGameStatus::Playing:
+        return State::Throwing;
+    default:
+        return State::None;
+    }
+}
+
+DartsTeamControlsState ControlsStates::DartsTeam(DartsGameStatus status, OpponentSide servePlayer, OpponentSide side)
+{
+    const bool waiting = status == DartsGameStatus::WaitingForFirstServe || status == DartsGameStatus::WaitingForServe;
+    return waiting && ServesNext(servePlayer, side) ? DartsTeamControlsState::Throw : DartsTeamControlsState::None;
+}
+
+CricketGameControlsState ControlsStates::CricketGame(bool isComplete, CricketGameStatus status)
+{
+    using State = CricketGameControlsState;
+    if (isComplete)
+        return State::None;
+    switch (status) {
+    case CricketGameStatus::WaitingForStart:
+    case CricketGameStatus::PeriodEnd:
+    case CricketGameStatus::Timeout:
+        return State::None;
+    case CricketGameStatus::WaitingForServe:
+        return State::Serve;
+    default:
+        return State::Playing;
+    }
+}
+
+CricketTeamControlsState ControlsStates::CricketTeam(CricketGameStatus status, OpponentSide earningPointPlayer,
+                                                     OpponentSide side)
+{
+    using State = CricketTeamControlsState;
+    if (status != CricketGameStatus::WaitingForServe)
+        return State::None;
+    return earningPointPlayer == side ? State::WaitingForServe : State::Serve;
+}
+
+CricketRuleSet ControlsStates::CricketRules(std::optional<DeciderType> deciderType)
+{
+    // Only the second rule set counts wickets; the default decider has no rule set of its own.
+    return deciderType == DeciderType::RuleSet2 ? CricketRuleSet::Wicket : CricketRuleSet::Out;
+}
+
+RoundsGameControlsState ControlsStates::RoundsGame(bool isComplete, RoundsGameStatus status)
+{
+    if (isComplete || status == RoundsGameStatus::WaitForStart || status == RoundsGameStatus::Timeout)
+        return RoundsGameControlsState::None;
+    return RoundsGameControlsState::Playing;
+}
+
+} // namespace Kelvane::Client::Model::GameState

@@ -1,0 +1,503 @@
+#include "client/viewmodels/games/BaseGameManageViewModel.h"
+
+#include "api/enums/GameStatus.h"
+#include "client/commands/RelayCommand.h"
+#include "client/helpers/IColorExtensions.h"
+#include "client/helpers/Utils.h"
+#include "client/viewmodels/games/ActionLog.h"
+#include "client/viewmodels/games/IGameManageSession.h"
+#include "client/viewmodels/games/IGameManageShell.h"
+#include "platform/DispatcherTimer.h"
+
+#include <chrono>
+
+namespace Kelvane::Client::ViewModels::Games {
+
+using Api::Enums::OpponentSide;
+using Commands::RelayCommand;
+
+namespace {
+
+// Reaches the commands' guard, so that errors of detached continuations end where those of
+// command bodies do.
+struct UnhandledErrorRoute : Commands::ICommand
+{
+    using Commands::ICommand::RunGuarded;
+};
+
+QCoro::Task<> Guarded(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        BaseGameManageViewModel::ReportUnhandled(std::current_exception());
+    }
+}
+
+} // namespace
+
+QCoro::Task<> BaseGameManageViewModel::Nothing()
+{
+    co_return;
+}
+
+void BaseGameManageViewModel::ReportUnhandled(std::exception_ptr error)
+{
+    UnhandledErrorRoute::RunGuarded([error] { std::rethrow_exception(error); });
+}
+
+void BaseGameManageViewModel::FireAndForget(QCoro::Task<> task)
+{
+    // The task runs on by itself; nobody waits for it.
+    (void)Guarded(std::move(task));
+}
+
+BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QString viewName,
+                                                 GameManageContext context, QObject *parent)
+    : BaseDataModel(parent)
+    , m_model(service)
+    , m_viewName(std::move(viewName))
+    , m_context(context)
+{
+    m_game = service ? service->GameRecord() : nullptr;
+    if (m_game) {
+        m_subscriptions << connect(m_game, &BaseDataModel::PropertyChanged, this,
+                                   &BaseGameManageViewModel::Game_PropertyChanged);
+        m_config = m_game->property("Config").value<QObject *>();
+        if (auto *config = qobject_cast<BaseDataModel *>(m_config.data()))
+            m_subscriptions << connect(config, &BaseDataModel::PropertyChanged, this,
+                                       &BaseGameManageViewModel::GameConfig_PropertyChanged);
+    }
+    if (m_context.Session) {
+        m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateGame, this,
+                                   &BaseGameManageViewModel::Model_RotateGame);
+        m_subscriptions << connect(m_context.Session, &IGameManageSession::ChatUpdated, this,
+                                   &BaseGameManageViewModel::Chat_Updated);
+    }
+    if (service) {
+        m_subscriptions << connect(service, &IGameManageService::ManageGameFailed, this,
+                                   &BaseGameManageViewModel::OnManageGameFailed);
+        m_subscriptions << connect(service, &IGameManageService::Error, this,
+                                   &BaseGameManageViewModel::OnServiceError);
+        m_subscriptions << connect(service, &IGameManageService::AnswerAccepted, this,
+                                   &BaseGameManageViewModel::OnAnswerAccepted);
+    }
+
+    m_goGamesListCommand = new RelayCommand<>([this] { FireAndForget(GoGamesList()); }, {}, this);
+    m_undoCommand = new RelayCommand<>([this] { Undo(); }, {}, this);
+    m_showScoreboardCommand = new RelayCommand<>([this] { ShowScoreboard(); }, {}, this);
+    m_showTickerEditorCommand = new RelayCommand<>([this] { FireAndForget(ShowTickerEditor()); }, {}, this);
+    m_completeGameCommand = new RelayCommand<>([this] { FireAndForget(CompleteGame()); }, {}, this);
+    m_rotateGameCommand = new RelayCommand<>([this] { RotateGame(); }, {}, this);
+    m_rotateScoreboardCommand = new RelayCommand<>([this] { RotateScoreboard(); }, {}, this);
+    m_showTechMessageEditorCommand = new RelayCommand<>([this] { FireAndForget(ShowTechMessageEditor()); }, {}, this);
+    m_showLeftColorCommand = new RelayCommand<>(
+        [this] { FireAndForget(ShowTeamColorEditor(LeftPlayer(), LeftPlayerColor(), LeftPlayerName())); }, {}, this);
+    m_showRightColorCommand = new RelayCommand<>(
+        [this] { FireAndForget(ShowTeamColorEditor(RightPlayer(), RightPlayerColor(), RightPlayerName())); }, {}, this);
+    m_toggleEditModeCommand = new RelayCommand<>([this] { ToggleEditMode(); }, {}, this);
+    m_toggleDangerModeCommand = new RelayCommand<>([this] { ToggleDangerMode(); }, {}, this);
+
+    m_lockButtonsTimer = Platform::DispatcherTimer::Create(std::chrono::seconds(1), this);
+    connect(m_lockButtonsTimer, &Platform::DispatcherTimer::Tick, this, &BaseGameManageViewModel::OnLockTick);
+
+    KELVANE_LOG_ACTION(m_viewName, NavigatedTo, QString(), GameIdText());
+}
+
+BaseGameManageViewModel::~BaseGameManageViewModel() = default;
+
+void BaseGameManageViewModel::Destroy()
+{
+    if (m_model) {
+        m_model->StopUpdates();
+        m_model->StopGameTimer();
+    }
+    for (const QMetaObject::Connection &subscription : std::as_const(m_subscriptions))
+        disconnect(subscription);
+    m_subscriptions.clear();
+    m_lockButtonsTimer->Stop();
+    m_model = nullptr;
+    m_game = nullptr;
+    m_config = nullptr;
+}
+
+// Reading --------------------------------------------------------------------------------------
+
+Model::BaseDataModel *BaseGameManageViewModel::Game() const
+{
+    return m_model ? m_game.data() : nullptr;
+}
+
+QVariant BaseGameManageViewModel::Read(const char *name) const
+{
+    const Model::BaseDataModel *game = Game();
+    return game ? game->property(name) : QVariant();
+}
+
+QVariant BaseGameManageViewModel::ReadConfig(const char *name) const
+{
+    return Game() && m_config ? m_config->property(name) : QVariant();
+}
+
+QVariant BaseGameManageViewModel::ReadBySide(OpponentSide side, const char *home, const char *away) const
+{
+    if (side == OpponentSide::Home)
+        return Read(home);
+    if (side == OpponentSide::Away)
+        return Read(away);
+    return {};
+}
+
+QString BaseGameManageViewModel::GameIdText() const
+{
+    const QVariant id = Read("ID");
+    return id.isValid() ? QString::number(id.toLongLong()) : QString();
+}
+
+QString BaseGameManageViewModel::SideName(OpponentSide side)
+{
+    switch (side) {
+    case OpponentSide::Home:
+        return QStringLiteral("Home");
+    case OpponentSide::Away:
+        return QStringLiteral("Away");
+    case OpponentSide::Unknown:
+        break;
+    }
+    return QStringLiteral("Unknown");
+}
+
+QString BaseGameManageViewModel::BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+OpponentSide BaseGameManageViewModel::LeftPlayer() const
+{
+    return m_isSidesSwapped ? OpponentSide::Away : OpponentSide::Home;
+}
+
+OpponentSide BaseGameManageViewModel::RightPlayer() const
+{
+    return m_isSidesSwapped ? OpponentSide::Home : OpponentSide::Away;
+}
+
+QString BaseGameManageViewModel::LeftPlayerName() const
+{
+    return ReadBySide(LeftPlayer(), "OpponentHome", "OpponentAway").toString();
+}
+
+QString BaseGameManageViewModel::RightPlayerName() const
+{
+    return ReadBySide(RightPlayer(), "OpponentHome", "OpponentAway").toString();
+}
+
+QObject *BaseGameManageViewModel::LeftTeam() const
+{
+    return ReadBySide(LeftPlayer(), "TeamHome", "TeamAway").value<QObject *>();
+}
+
+QObject *BaseGameManageViewModel::RightTeam() const
+{
+    return ReadBySide(RightPlayer(), "TeamHome", "TeamAway").value<QObject *>();
+}
+
+QString BaseGameManageViewModel::LeftPlayerScore() const
+{
+    return ReadBySide(LeftPlayer(), "ScoreHome", "ScoreAway").toString();
+}
+
+QString BaseGameManageViewModel::RightPlayerScore() const
+{
+    return ReadBySide(RightPlayer(), "ScoreHome", "ScoreAway").toString();
+}
+
+QString BaseGameManageViewModel::LeftPlayerColor() const
+{
+    return ReadConfig(LeftPlayer() == OpponentSide::Home ? "TeamColorHome" : "TeamColorAway").toString();
+}
+
+QString BaseGameManageViewModel::RightPlayerColor() const
+{
+    return ReadConfig(RightPlayer() == OpponentSide::Home ? "TeamColorHome" : "TeamColorAway").toString();
+}
+
+QString BaseGameManageViewModel::ScoreHistory() const
+{
+    return m_model ? m_model->BuildScoreHistory(LeftPlayer()) : QString();
+}
+
+int BaseGameManageViewModel::ChatMessagesCount() const
+{
+    return m_context.Session ? m_context.Session->UnreadMessagesCount() : 0;
+}
+
+bool BaseGameManageViewModel::HasActiveChat() const
+{
+    return m_context.Session && m_context.Session->HasActiveChat();
+}
+
+// Button lock ----------------------------------------------------------------------------------
+
+QCoro::Task<> BaseGameManageViewModel::CallWithButtonsLock(std::function<QCoro::Task<>()> action)
+{
+    if (!IsButtonsEnabled() || IsDestroyed())
+        co_return;
+    setIsButtonsEnabled(false);
+    QPointer<BaseGameManageViewModel> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A destroyed view model keeps no timer running; a deleted one is not touched.
+    if (self && !self->IsDestroyed())
+        self->m_lockButtonsTimer->Start();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void BaseGameManageViewModel::OnLockTick()
+{
+    m_lockButtonsTimer->Stop();
+    setIsButtonsEnabled(true);
+}
+
+// Commands -------------------------------------------------------------------------------------
+
+QCoro::Task<> BaseGameManageViewModel::GoGamesList()
+{
+    const QVariant isComplete = Read("IsComplete");
+    const QString param = QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("GoGamesList"), param);
+
+    const bool complete = !Game()
+        || static_cast<Api::Enums::GameStatus>(Read("Status").toInt()) == Api::Enums::GameStatus::Complete;
+    if (!complete) {
+        QPointer<BaseGameManageViewModel> self(this);
+        const bool confirmed = co_await Shell()->ShowNavigateToGamesListConfirmDialogAsync();
+        if (!self || self->IsDestroyed())
+            co_return;
+        if (!confirmed) {
+            KELVANE_LOG_ACTION(m_viewName, GoBackCancelled, QString(), QString());
+            co_return;
+        }
+    }
+    KELVANE_LOG_ACTION(m_viewName, GoBackConfirmed, QString(), param);
+    if (m_model)
+        m_model->StopUpdates();
+    Shell()->GoGamesListPage();
+}
+
+void BaseGameManageViewModel::Undo()
+{
+    if (!IsButtonsEnabled() || IsDestroyed())
+        return;
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("Undo"), GameIdText());
+    FireAndForget(CallWithButtonsLock([model = m_model]() -> QCoro::Task<> {
+        return model ? model->Undo() : Nothing();
+    }));
+}
+
+void BaseGameManageViewModel::ShowScoreboard()
+{
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowScoreboard"), GameIdText());
+}
+
+QCoro::Task<> BaseGameManageViewModel::CompleteGame()
+{
+    const QString id = GameIdText();
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("CompleteGame"), id);
+    QPointer<BaseGameManageViewModel> self(this);
+    const bool confirmed = co_await Shell()->ShowCompleteConfirmDialogAsync();
+    if (!self || self->IsDestroyed())
+        co_return;
+    if (!confirmed) {
+        KELVANE_LOG_ACTION(m_viewName, CompleteGameCancelled, QString(), id);
+        co_return;
+    }
+    KELVANE_LOG_ACTION(m_viewName, CompleteGameConfirmed, QString(), id);
+    FireAndForget(m_model->Complete());
+}
+
+void BaseGameManageViewModel::RotateGame()
+{
+    if (m_context.Session)
+        m_context.Session->RaiseRotateGame();
+}
+
+void BaseGameManageViewModel::RotateScoreboard()
+{
+    if (m_context.Session)
+        m_context.Session->RaiseRotateScoreboard();
+}
+
+QCoro::Task<> BaseGameManageViewModel::ShowTickerEditor()
+{
+    const QString id = GameIdText();
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowTickerEditor"), id);
+    QString current = Read("Ticker").toString();
+    if (current.isNull())
+        current = QStringLiteral("");
+    QPointer<BaseGameManageViewModel> self(this);
+    const auto [confirmed, text] = co_await Shell()->ShowTickerTextUpdateDialogAsync(current);
+    if (!self || self->IsDestroyed())
+        co_return;
+    if (!confirmed) {
+        KELVANE_LOG_ACTION(m_viewName, TickerTextCancelled, QString(), id);
+        co_return;
+    }
+    KELVANE_LOG_ACTION(m_viewName, TickerTextConfirmed, QString(), text);
+    FireAndForget(m_model->UpdateTicker(text.isNull() ? QStringLiteral("") : text));
+}
+
+QCoro::Task<> BaseGameManageViewModel::ShowTechMessageEditor()
+{
+    const QString id = GameIdText();
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowTechMessageEditor"), id);
+    QPointer<BaseGameManageViewModel> self(this);
+    const auto [confirmed, text] = co_await Shell()->ShowTechMessageDialogAsync();
+    if (!self || self->IsDestroyed())
+        co_return;
+    if (!confirmed) {
+        KELVANE_LOG_ACTION(m_viewName, TechMessageCancelled, QString(), id);
+        co_return;
+    }
+    KELVANE_LOG_ACTION(m_viewName, TechMessageConfirmed, QString(), text);
+    if (text.trimmed().isEmpty())
+        co_return;
+    const auto [success, message] = co_await m_model->SendMessage(text);
+    if (!self || self->IsDestroyed())
+        co_return;
+    Shell()->NotifyTechMessageStatus(success, message);
+}
+
+QCoro::Task<> BaseGameManageViewModel::ShowTeamColorEditor(OpponentSide side, QString color, QString name)
+{
+    const QString id = GameIdText();
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowTeamColorEditor"),
+                       QStringLiteral("%1|%2").arg(id, SideName(side)));
+    QPointer<BaseGameManageViewModel> self(this);
+    const auto [confirmed, chosen] = co_await Shell()->ShowColorEditorDialogAsync(color, name);
+    if (!self || self->IsDestroyed())
+        co_return;
+    if (!confirmed) {
+        KELVANE_LOG_ACTION(m_viewName, ColorChangeCancelled, QString(), id);
+        co_return;
+    }
+    const QString hex = Common::IColorExtensions::ToHexString(Helpers::Utils::StringToColor(chosen), false);
+    KELVANE_LOG_ACTION(m_viewName, ColorChangeConfirmed, hex, SideName(side));
+    if (side == OpponentSide::Unknown)
+        co_return;
+    FireAndForget(m_model->UpdateColor(side, hex));
+}
+
+void BaseGameManageViewModel::ToggleEditMode()
+{
+    setIsEditMode(!IsEditMode());
+}
+
+void BaseGameManageViewModel::ToggleDangerMode()
+{
+    if (!IsButtonsEnabled() || IsDestroyed())
+        return;
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ToggleDangerMode"),
+                       QStringLiteral("%1 | %2").arg(GameIdText(), BoolText(Read("IsDangerMode").toBool())));
+    FireAndForget(CallWithButtonsLock([self = QPointer<BaseGameManageViewModel>(this)]() -> QCoro::Task<> {
+        return self ? self->LockedDangerMode() : Nothing();
+    }));
+}
+
+QCoro::Task<> BaseGameManageViewModel::LockedDangerMode()
+{
+    if (!m_model)
+        co_return;
+    // Read when the locked action starts.
+    if (Read("IsDangerMode").toBool())
+        co_await m_model->DisableDangerMode();
+    else
+        co_await m_model->EnableDangerMode();
+}
+
+// Reactions ------------------------------------------------------------------------------------
+
+void BaseGameManageViewModel::SwapSides()
+{
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("SwapSides"), QString());
+    m_isSidesSwapped = !m_isSidesSwapped;
+    for (const char *name : {"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
+                             "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
+                             "ScoreHistory"})
+        Notify(QLatin1StringView(name));
+}
+
+void BaseGameManageViewModel::Game_PropertyChanged(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    OnModelUpdated(name);
+}
+
+void BaseGameManageViewModel::OnModelUpdated(const QString &name)
+{
+    if (name == QLatin1String("ScoreHome") || name == QLatin1String("ScoreAway")) {
+        Notify("LeftPlayerScore");
+        Notify("RightPlayerScore");
+    } else if (name == QLatin1String("ScoreHistoryHome") || name == QLatin1String("ScoreHistoryAway")) {
+        Notify("ScoreHistory");
+    } else if (name == QLatin1String("ChatID")) {
+        Notify("HasActiveChat");
+        Notify("ChatMessagesCount");
+    } else if (name == QLatin1String("MessageCount")) {
+        Notify("ChatMessagesCount");
+    }
+}
+
+void BaseGameManageViewModel::GameConfig_PropertyChanged(const QString &name)
+{
+    OnModelConfigUpdated(name);
+}
+
+void BaseGameManageViewModel::OnModelConfigUpdated(const QString &name)
+{
+    if (name == QLatin1String("TeamColorHome") || name == QLatin1String("TeamColorAway")) {
+        Notify("LeftPlayerColor");
+        Notify("RightPlayerColor");
+    }
+}
+
+void BaseGameManageViewModel::Chat_Updated()
+{
+    Notify("ChatMessagesCount");
+    Notify("HasActiveChat");
+}
+
+void BaseGameManageViewModel::Model_RotateGame()
+{
+    SwapSides();
+}
+
+void BaseGameManageViewModel::OnManageGameFailed(const QString &message)
+{
+    KLOG_WARN(Utils::Logging::LogHelper::Loggers().APP)
+        .Message(QStringLiteral("The game was not handed over: %1").arg(message))
+        .Write();
+    if (Shell())
+        Shell()->ShowErrorDialogAsync(message);
+}
+
+void BaseGameManageViewModel::OnServiceError(const QString &message)
+{
+    KLOG_WARN(Utils::Logging::LogHelper::Loggers().APP)
+        .Message(QStringLiteral("The league service refused: %1").arg(message))
+        .Write();
+    setErrorNotice(message);
+}
+
+void BaseGameManageViewModel::OnAnswerAccepted()
+{
+    setErrorNotice(QString());
+}
+
+} // namespace Kelvane::Client::ViewModels::Games

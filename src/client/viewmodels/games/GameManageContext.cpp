@@ -1,5 +1,7 @@
 #include "client/viewmodels/games/GameManageContext.h"
 
+#include "client/viewmodels/games/ShellGameManageShell.h"
+
 namespace Kelvane::Client::ViewModels::Games {
 
 namespace {
@@ -8,7 +10,10 @@ GameManageContext current;
 
 GameManageContext GameManageContext::Current()
 {
-    return current;
+    GameManageContext context = current;
+    if (!context.Shell)
+        context.Shell = ShellGameManageShell::Instance();
+    return context;
 }
 
 void GameManageContext::SetCurrent(GameManageContext context)

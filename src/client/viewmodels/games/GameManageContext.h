@@ -5,8 +5,8 @@ namespace Kelvane::Client::ViewModels::Games {
 class IGameManageShell;
 class IGameManageSession;
 
-// The shell and the session a management view model talks to; the application installs its own
-// once, tests hand fakes to the view model.
+// The shell and the session a management view model talks to; the application installs the
+// session once (the shell defaults to the application's own services), tests hand fakes.
 struct GameManageContext
 {
     IGameManageShell *Shell = nullptr;

@@ -23,10 +23,10 @@ struct APIResponse
 };
 
 template <class T>
-auto KelvaneJsonFields(const APIResponse<T> *)
+const Json::Detail::Table<APIResponse<T>> &KelvaneJsonTable(const APIResponse<T> *)
 {
     using KelvaneSelf = APIResponse<T>;
-    return KELVANE_JSON_TABLE((Status, "Status"), (Error, "Error"), (ErrorCode, "CodeError"), (Data, "Data"));
+    KELVANE_JSON_TABLE((Status, "Status"), (Error, "Error"), (ErrorCode, "CodeError"), (Data, "Data"));
 }
 
 } // namespace Kelvane::Api::DataContract

@@ -2,6 +2,7 @@
 
 #include <QJsonParseError>
 #include <QTimeZone>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -246,6 +247,101 @@ bool ParseDocument(const QByteArray &bytes, QJsonValue &out, QString &error)
     }
     out = doc.array().at(0);
     return true;
+}
+
+FlatTable Flatten(const TableView &table)
+{
+    FlatTable flat;
+    for (const TableView *level = &table; level; level = level->Base)
+        flat.Levels.push_back(level);
+    // Base fields first; a field is dropped when a later one (more derived, or later in the same
+    // table) carries the same wire name.
+    std::vector<FlatTable::Row> all;
+    for (int level = int(flat.Levels.size()) - 1; level >= 0; --level) {
+        const TableView *view = flat.Levels[std::size_t(level)];
+        for (std::size_t i = 0; i < view->Count; ++i)
+            all.push_back({&view->Fields[i], level});
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        bool hidden = false;
+        for (std::size_t j = i + 1; j < all.size() && !hidden; ++j)
+            hidden = all[i].Entry->Name.compare(all[j].Entry->Name, Qt::CaseInsensitive) == 0;
+        if (!hidden)
+            flat.Rows.push_back(all[i]);
+    }
+    return flat;
+}
+
+namespace {
+
+constexpr std::size_t MaxLevels = 8;
+
+template <class Ptr, class Adjust>
+void LevelAddresses(const FlatTable &table, Ptr self, Ptr (&out)[MaxLevels], Adjust adjust)
+{
+    Q_ASSERT(table.Levels.size() <= MaxLevels);
+    out[0] = self;
+    for (std::size_t i = 1; i < table.Levels.size(); ++i)
+        out[i] = adjust(*table.Levels[i - 1], out[i - 1]);
+}
+
+bool ReadRow(const QJsonValue &v, const FlatTable::Row &row, void *const (&levels)[MaxLevels], QString &error)
+{
+    if (row.Entry->Read(v, levels[row.Level], error))
+        return true;
+    PrefixPath(error, QString(row.Entry->Name));
+    return false;
+}
+
+} // namespace
+
+bool ReadObject(const QJsonObject &obj, const FlatTable &table, void *target, QString &error)
+{
+    void *levels[MaxLevels] = {};
+    LevelAddresses(table, target, levels, [](const TableView &view, void *p) { return view.ToBase(p); });
+
+    QVarLengthArray<bool, 128> found(qsizetype(table.Rows.size()), false);
+    qsizetype hits = 0;
+    // Exact names first: the service spells them as the table does.
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        const FlatTable::Row &row = table.Rows[i];
+        const auto it = obj.constFind(row.Entry->Name);
+        if (it == obj.constEnd())
+            continue;
+        found[qsizetype(i)] = true;
+        ++hits;
+        if (!ReadRow(it.value(), row, levels, error))
+            return false;
+    }
+    if (hits == obj.size())
+        return true;
+    // Some member is spelled differently (or unknown): match the rest without regard to case.
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        if (found[qsizetype(i)])
+            continue;
+        const FlatTable::Row &row = table.Rows[i];
+        for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+            if (it.key().compare(row.Entry->Name, Qt::CaseInsensitive) == 0) {
+                if (!ReadRow(it.value(), row, levels, error))
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QJsonObject WriteObject(const FlatTable &table, const void *source, bool omitNulls)
+{
+    const void *levels[MaxLevels] = {};
+    LevelAddresses(table, source, levels, [](const TableView &view, const void *p) { return view.ToBaseConst(p); });
+    QJsonObject obj;
+    for (const FlatTable::Row &row : table.Rows) {
+        QJsonValue value = row.Entry->Write(levels[row.Level], omitNulls);
+        if (!(omitNulls && value.isNull()))
+            obj.insert(row.Entry->Name, std::move(value));
+    }
+    return obj;
 }
 
 QByteArray Serialize(const QJsonValue &value)

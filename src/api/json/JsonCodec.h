@@ -8,17 +8,17 @@
 //     struct TeamContract { qint64 ID = 0; QString Name; };
 //     KELVANE_JSON_CONTRACT(TeamContract, (ID, "ID"), (Name, "Name"))
 //
-// The macro goes in the contract's own namespace (the codec finds the table by argument-dependent lookup).
-// A derived contract names its base and lists only its own fields; the base's table comes first (a
-// derived struct without a table of its own would travel as its base):
+// The macro goes in the contract's own namespace (the codec finds the table by argument-dependent
+// lookup). A derived contract names its base and lists only its own fields; the base's table comes
+// first, and a derived struct without a table of its own does not compile as a contract:
 //
 //     struct HockeyGameContract : GameContract { int Shots1 = 0; };
 //     KELVANE_JSON_CONTRACT_DERIVED(HockeyGameContract, GameContract, (Shots1, "Shots1"))
 //
-// A class template writes the function itself with the same table macro:
+// A class template writes the table function itself around the same table macro:
 //
-//     template <class T> auto KelvaneJsonFields(const Box<T> *)
-//     { using KelvaneSelf = Box<T>; return KELVANE_JSON_TABLE((Value, "Value")); }
+//     template <class T> const Json::Detail::Table<Box<T>> &KelvaneJsonTable(const Box<T> *)
+//     { using KelvaneSelf = Box<T>; KELVANE_JSON_TABLE((Value, "Value")); }
 //
 // Reading matches wire names exactly first and then without regard to case, ignores unknown members and
 // leaves absent (or null) members at their defaults; a value of the wrong kind fails the read with a
@@ -50,6 +50,7 @@
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -62,14 +63,6 @@
 
 namespace Kelvane::Api::Json {
 
-// One row of a contract's table: the wire name and the member it travels in.
-template <class C, class M>
-struct Field
-{
-    QLatin1String Name;
-    M C::*Member;
-};
-
 // A credential that the service sends and the client must not keep: reading notes only that a value
 // came, writing gives "***" for it (and null when none came), so no log can show the value.
 struct Redacted
@@ -80,8 +73,77 @@ struct Redacted
 
 namespace Detail {
 
-template <class T>
-concept IsContract = requires { KelvaneJsonFields(static_cast<const T *>(nullptr)); };
+// One row of a contract's table: the wire name and the member's reader and writer, erased to the
+// contract's address so that the walk over the fields is one plain loop, not a template per contract.
+struct FieldEntry
+{
+    QLatin1String Name;
+    bool (*Read)(const QJsonValue &, void *, QString &);
+    QJsonValue (*Write)(const void *, bool);
+};
+
+// The fields a contract declares itself; `Base` is its base contract's table, reached from the
+// contract's address through `ToBase`.
+struct TableView
+{
+    const TableView *Base = nullptr;
+    void *(*ToBase)(void *) = nullptr;
+    const void *(*ToBaseConst)(const void *) = nullptr;
+    const FieldEntry *Fields = nullptr;
+    std::size_t Count = 0;
+};
+
+// The table of exactly `C`: a derived struct without its own table does not pass for its base.
+template <class C>
+struct Table
+{
+    TableView View;
+};
+
+template <class C>
+concept IsContract = requires {
+    { KelvaneJsonTable(static_cast<const C *>(nullptr)) } -> std::same_as<const Table<C> &>;
+};
+
+template <class... E>
+std::array<FieldEntry, sizeof...(E)> Entries(E... entries)
+{
+    return {entries...};
+}
+
+template <class D, class B>
+void *ToBase(void *derived)
+{
+    return static_cast<B *>(static_cast<D *>(derived));
+}
+template <class D, class B>
+const void *ToBaseConst(const void *derived)
+{
+    return static_cast<const B *>(static_cast<const D *>(derived));
+}
+
+// Every field of a most-derived contract, base fields first, without the ones a derived member hides.
+struct FlatTable
+{
+    struct Row
+    {
+        const FieldEntry *Entry;
+        int Level; // 0 the contract itself, 1 its base, ...
+    };
+    std::vector<Row> Rows;
+    std::vector<const TableView *> Levels;
+};
+
+FlatTable Flatten(const TableView &table);
+bool ReadObject(const QJsonObject &obj, const FlatTable &table, void *target, QString &error);
+QJsonObject WriteObject(const FlatTable &table, const void *source, bool omitNulls);
+
+template <class C>
+const FlatTable &FlatOf()
+{
+    static const FlatTable flat = Flatten(KelvaneJsonTable(static_cast<const C *>(nullptr)).View);
+    return flat;
+}
 
 template <class T>
 struct IsOptional : std::false_type
@@ -167,12 +229,6 @@ bool ReadValue(const QJsonValue &v, T &out, QString &error);
 template <class T>
 QJsonValue WriteValue(const T &v, bool omitNulls);
 
-template <class T>
-auto FieldsOf()
-{
-    return KelvaneJsonFields(static_cast<const T *>(nullptr));
-}
-
 // Failures carry a path and a message: "Many[1].Score: expected an integer, got a boolean". A leaf
 // message starts with ": " until a member or index is put in front of it.
 inline bool Leaf(bool ok, QString &error)
@@ -186,83 +242,6 @@ inline void PrefixPath(QString &error, const QString &segment)
 {
     const bool joined = error.startsWith(QLatin1Char('[')) || error.startsWith(QLatin1Char(':'));
     error = segment + (joined ? QString() : QStringLiteral(".")) + error;
-}
-
-// A derived contract may give a wire name of its base to a member of its own; the derived member wins
-// and the base member neither reads nor writes.
-template <class T>
-const auto &ShadowMask()
-{
-    static const auto mask = [] {
-        const auto fields = FieldsOf<T>();
-        constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
-        std::array<QLatin1String, count + 1> names{};
-        std::apply([&](const auto &...field) { std::size_t i = 0; ((names[i++] = field.Name), ...); }, fields);
-        std::array<bool, count + 1> hidden{};
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t j = i + 1; j < count; ++j)
-                if (names[i].compare(names[j], Qt::CaseInsensitive) == 0)
-                    hidden[i] = true;
-        return hidden;
-    }();
-    return mask;
-}
-
-template <class T, class F>
-bool ReadField(const QJsonValue &v, const F &field, T &out, QString &error)
-{
-    if (ReadValue(v, out.*(field.Member), error))
-        return true;
-    PrefixPath(error, QString(field.Name));
-    return false;
-}
-
-template <class T>
-bool ReadObject(const QJsonObject &obj, T &out, QString &error)
-{
-    const auto fields = FieldsOf<T>();
-    constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>;
-    const auto &hidden = ShadowMask<T>();
-    std::array<bool, count + 1> found{};
-    qsizetype hits = 0;
-    bool ok = true;
-
-    // Exact names first: the service spells them as the table does.
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                if (!ok || hidden[I])
-                    return;
-                const auto &field = std::get<I>(fields);
-                const auto it = obj.constFind(field.Name);
-                if (it == obj.constEnd())
-                    return;
-                found[I] = true;
-                ++hits;
-                ok = ReadField(it.value(), field, out, error);
-            }(),
-            ...);
-    }(std::make_index_sequence<count>{});
-    if (!ok || hits == obj.size())
-        return ok;
-
-    // Some member is spelled differently (or unknown): match the rest without regard to case.
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                if (!ok || found[I] || hidden[I])
-                    return;
-                const auto &field = std::get<I>(fields);
-                for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
-                    if (it.key().compare(field.Name, Qt::CaseInsensitive) == 0) {
-                        ok = ReadField(it.value(), field, out, error);
-                        return;
-                    }
-                }
-            }(),
-            ...);
-    }(std::make_index_sequence<count>{});
-    return ok;
 }
 
 template <class T>
@@ -415,7 +394,7 @@ bool ReadValue(const QJsonValue &v, T &out, QString &error)
             error = QStringLiteral(": expected an object, got ") + KindName(v);
             return false;
         }
-        return ReadObject(v.toObject(), out, error);
+        return ReadObject(v.toObject(), FlatOf<T>(), &out, error);
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");
     }
@@ -467,25 +446,22 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
             array.append(WriteValue(item, omitNulls));
         return array;
     } else if constexpr (IsContract<T>) {
-        QJsonObject obj;
-        const auto &hidden = ShadowMask<T>();
-        const auto fields = FieldsOf<T>();
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (
-                [&] {
-                    if (hidden[I])
-                        return;
-                    const auto &field = std::get<I>(fields);
-                    QJsonValue value = WriteValue(v.*(field.Member), omitNulls);
-                    if (!(omitNulls && value.isNull()))
-                        obj.insert(field.Name, std::move(value));
-                }(),
-                ...);
-        }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});
-        return obj;
+        return WriteObject(FlatOf<T>(), &v, omitNulls);
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");
     }
+}
+
+template <class C, auto Member>
+bool ReadMember(const QJsonValue &v, void *target, QString &error)
+{
+    return ReadValue(v, static_cast<C *>(target)->*Member, error);
+}
+
+template <class C, auto Member>
+QJsonValue WriteMember(const void *source, bool omitNulls)
+{
+    return WriteValue(static_cast<const C *>(source)->*Member, omitNulls);
 }
 
 } // namespace Detail
@@ -578,26 +554,38 @@ inline QByteArray ToBytes(const QJsonValue &v)
 
 #define KELVANE_JSON_FIELD_(pair) KELVANE_JSON_FIELD_I_ pair
 #define KELVANE_JSON_FIELD_I_(member, wire)                                                                  \
-    ::Kelvane::Api::Json::Field<KelvaneSelf, decltype(KelvaneSelf::member)>                                  \
+    ::Kelvane::Api::Json::Detail::FieldEntry                                                                 \
     {                                                                                                        \
-        QLatin1String(wire), &KelvaneSelf::member                                                            \
+        QLatin1String(wire), &::Kelvane::Api::Json::Detail::ReadMember<KelvaneSelf, &KelvaneSelf::member>,  \
+            &::Kelvane::Api::Json::Detail::WriteMember<KelvaneSelf, &KelvaneSelf::member>                    \
     }
 
-// The table as a tuple; needs `KelvaneSelf` to name the contract.
-#define KELVANE_JSON_TABLE(...) std::make_tuple(KELVANE_JSON_FOR_EACH_(KELVANE_JSON_FIELD_, __VA_ARGS__))
+// The body of a table function; needs `KelvaneSelf` to name the contract.
+#define KELVANE_JSON_TABLE(...)                                                                              \
+    static const auto kelvaneFields =                                                                        \
+        ::Kelvane::Api::Json::Detail::Entries(KELVANE_JSON_FOR_EACH_(KELVANE_JSON_FIELD_, __VA_ARGS__));     \
+    static const ::Kelvane::Api::Json::Detail::Table<KelvaneSelf> kelvaneTable{                              \
+        {nullptr, nullptr, nullptr, kelvaneFields.data(), kelvaneFields.size()}};                            \
+    return kelvaneTable
 
 #define KELVANE_JSON_CONTRACT(Type, ...)                                                                     \
-    [[maybe_unused]] inline auto KelvaneJsonFields(const Type *)                                             \
+    [[maybe_unused]] inline const ::Kelvane::Api::Json::Detail::Table<Type> &KelvaneJsonTable(const Type *) \
     {                                                                                                        \
-        using KelvaneSelf [[maybe_unused]] = Type;                                                                          \
-        return KELVANE_JSON_TABLE(__VA_ARGS__);                                                              \
+        using KelvaneSelf [[maybe_unused]] = Type;                                                           \
+        KELVANE_JSON_TABLE(__VA_ARGS__);                                                                     \
     }
 
 #define KELVANE_JSON_CONTRACT_DERIVED(Type, Base, ...)                                                       \
-    [[maybe_unused]] inline auto KelvaneJsonFields(const Type *)                                             \
+    [[maybe_unused]] inline const ::Kelvane::Api::Json::Detail::Table<Type> &KelvaneJsonTable(const Type *) \
     {                                                                                                        \
-        using KelvaneSelf [[maybe_unused]] = Type;                                                                          \
-        return std::tuple_cat(KelvaneJsonFields(static_cast<const Base *>(nullptr)),                         \
-                              KELVANE_JSON_TABLE(__VA_ARGS__));                                              \
+        using KelvaneSelf [[maybe_unused]] = Type;                                                           \
+        static const auto kelvaneFields =                                                                    \
+            ::Kelvane::Api::Json::Detail::Entries(KELVANE_JSON_FOR_EACH_(KELVANE_JSON_FIELD_, __VA_ARGS__)); \
+        static const ::Kelvane::Api::Json::Detail::Table<Type> kelvaneTable{                                 \
+            {&KelvaneJsonTable(static_cast<const Base *>(nullptr)).View,                                     \
+             &::Kelvane::Api::Json::Detail::ToBase<Type, Base>,                                              \
+             &::Kelvane::Api::Json::Detail::ToBaseConst<Type, Base>, kelvaneFields.data(),                   \
+             kelvaneFields.size()}};                                                                         \
+        return kelvaneTable;                                                                                 \
     }
 #endif

@@ -58,6 +58,24 @@ QByteArray Fixture(const QString &name)
     return file.readAll();
 }
 
+QJsonValue WithKeys(const QJsonValue &v, bool upper)
+{
+    if (v.isObject()) {
+        QJsonObject out;
+        const QJsonObject obj = v.toObject();
+        for (auto it = obj.begin(); it != obj.end(); ++it)
+            out.insert(upper ? it.key().toUpper() : it.key().toLower(), WithKeys(it.value(), upper));
+        return out;
+    }
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue item : v.toArray())
+            out.append(WithKeys(item, upper));
+        return out;
+    }
+    return v;
+}
+
 template <class T>
 T Decode(const QString &name)
 {
@@ -91,6 +109,15 @@ QString CheckFixture(const QString &name)
     const auto again = ReadBytes<T>(WriteBytes(*envelope->Data));
     if (!again || !(*again == *envelope->Data))
         return QStringLiteral("write and read back changed the contract");
+    const QJsonValue original = QJsonDocument::fromJson(bytes).object();
+    for (const bool upper : {false, true}) {
+        auto otherCase = Json::Read<APIResponse<T>>(WithKeys(original, upper));
+        // "Players" is kept raw, so its own member names change with the rest.
+        if (otherCase && otherCase->Data)
+            otherCase->Data->Teams = envelope->Data->Teams;
+        if (!otherCase || !(*otherCase == *envelope))
+            return QStringLiteral("member names in other letter case read differently");
+    }
     return {};
 }
 

@@ -1,4 +1,5 @@
 
+#include "LogCapture.h"
 #include "ScriptedServer.h"
 
 #include "api/http/APIHttpClient.h"
@@ -401,13 +402,17 @@ private Q_SLOTS:
     void operations();
     void sportAnswersAreReadAsTheSportsContract();
     void instancesAreProcessWide();
+    void signInLogHasNoBodies();
+    void userDataLogShowsNoPassword();
 
 private:
+    LogCapture m_log;
     ScriptedServer m_server;
 };
 
 void ClientsTest::init()
 {
+    m_log.Clear();
     m_server.Clear();
     QVERIFY(APIHttpClient::SetServiceUrl(QUrl(m_server.BaseUrl())));
 }
@@ -441,6 +446,16 @@ void ClientsTest::operations()
         QCOMPARE(sent, QJsonDocument::fromJson(operation.Body));
         QVERIFY(!received.Body.contains(' ') || operation.Body.contains(' ')); // compact
     }
+
+    // One request record, naming the operation and the relative path as built.
+    const QList<QJsonObject> events = m_log.HttpEvents();
+    QCOMPARE(events.size(), 1);
+    const QJsonObject record = events.first().value(QStringLiteral("request")).toObject();
+    QCOMPARE(record.value(QStringLiteral("method")).toString(), QString::fromLatin1(operation.Verb));
+    QCOMPARE(record.value(QStringLiteral("sender")).toString(), operation.Sender);
+    QCOMPARE(record.value(QStringLiteral("url")).toString(), operation.Path);
+    const bool loggedBody = operation.Verb == "POST" && operation.Body != "null" && operation.Sender != "Authorize";
+    QCOMPARE(record.contains(QStringLiteral("request_data")), loggedBody);
 }
 
 void ClientsTest::sportAnswersAreReadAsTheSportsContract()
@@ -482,6 +497,49 @@ void ClientsTest::instancesAreProcessWide()
     QCOMPARE(games->Rounds(), RoundsClient::Instance());
     QCOMPARE(GamesClient::Instance(), games);
     QCOMPARE(AccountClient::Instance(), AccountClient::Instance());
+}
+
+void ClientsTest::signInLogHasNoBodies()
+{
+    m_server.Enqueue(ScriptedServer::Reply::With(
+        200, "OK", R"({"Status":"OK","Data":{"Access_token":"token-secret","Username":"op1"}})"));
+    const auto answer =
+        QCoro::waitFor(AccountClient::Instance()->Authorize(QStringLiteral("op1"), QStringLiteral("pw-secret")));
+
+    QVERIFY(answer && answer->Data);
+    QCOMPARE(answer->Data->AccessToken, QStringLiteral("token-secret"));
+    const QJsonObject record = m_log.HttpEvents().last().value(QStringLiteral("request")).toObject();
+    QCOMPARE(record.value(QStringLiteral("url")).toString(), QStringLiteral("account/auth"));
+    QVERIFY(!record.contains(QStringLiteral("request_data")));
+    QVERIFY(!record.contains(QStringLiteral("response_data")));
+    for (const QByteArray &line : m_log.Lines()) {
+        QVERIFY(!line.contains("secret"));
+        QVERIFY(!line.contains("op1"));
+    }
+}
+
+void ClientsTest::userDataLogShowsNoPassword()
+{
+    m_server.Enqueue(ScriptedServer::Reply::With(
+        200, "OK",
+        R"({"Status":"OK","Data":{"ID":12,"FirstName":"Anna","LastName":"Li","Login":"anna","Pass":"user-secret","Role":"operator"}})"));
+    const auto answer = QCoro::waitFor(AccountClient::Instance()->GetAccountInfo());
+
+    QVERIFY(answer && answer->Data);
+    QCOMPARE(answer->Data->ID, 12);
+    QCOMPARE(answer->Data->Login, QStringLiteral("anna"));
+    const QJsonObject user = m_log.HttpEvents()
+                                 .last()
+                                 .value(QStringLiteral("request"))
+                                 .toObject()
+                                 .value(QStringLiteral("response_data"))
+                                 .toObject()
+                                 .value(QStringLiteral("Data"))
+                                 .toObject();
+    QCOMPARE(user.value(QStringLiteral("Pass")).toString(), QStringLiteral("***"));
+    QCOMPARE(user.value(QStringLiteral("Login")).toString(), QStringLiteral("anna"));
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY(!line.contains("user-secret"));
 }
 
 QTEST_GUILESS_MAIN(ClientsTest)

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void bearerTokenSetAndRemoved();
     void nullPostBody();
     void bodyLengthCountsUtf8Bytes();
+    void jsonContentRejectsANullText();
     void serviceUrl_data();
     void serviceUrl();
     void redirects_data();
@@ -287,6 +288,14 @@ void TransportTest::bodyLengthCountsUtf8Bytes()
     QCOMPARE(request.Body, expected);
     QCOMPARE(request.Header("Content-Length"), QByteArray::number(expected.size()));
     QCOMPARE(expected.size(), QString::fromUtf8(expected).size() + 3); // three letters of two bytes each
+}
+
+void TransportTest::jsonContentRejectsANullText()
+{
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Kelvane::Api::Http::HttpJsonContent(QString()));
+    const Kelvane::Api::Http::HttpJsonContent empty{QStringLiteral("")};
+    QCOMPARE(empty.Length(), 0);
+    QCOMPARE(Kelvane::Api::Http::HttpJsonContent::ContentType(), QByteArray("application/json; charset=UTF-8"));
 }
 
 void TransportTest::serviceUrl_data()

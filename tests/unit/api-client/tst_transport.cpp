@@ -292,7 +292,8 @@ void TransportTest::bodyLengthCountsUtf8Bytes()
 
 void TransportTest::jsonContentRejectsANullText()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Kelvane::Api::Http::HttpJsonContent(QString()));
+    const QString nullText;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Kelvane::Api::Http::HttpJsonContent{nullText});
     const Kelvane::Api::Http::HttpJsonContent empty{QStringLiteral("")};
     QCOMPARE(empty.Length(), 0);
     QCOMPARE(Kelvane::Api::Http::HttpJsonContent::ContentType(), QByteArray("application/json; charset=UTF-8"));

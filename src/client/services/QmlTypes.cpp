@@ -1,6 +1,21 @@
 #include "client/services/QmlTypes.h"
 
 #include "client/converters/formatters/ColorAlphaFormatter.h"
+#include "client/converters/BoolToBrushConverter.h"
+#include "client/converters/BoolToVisibilityConverter.h"
+#include "client/converters/StringToBrushConverter.h"
+#include "client/converters/PenaltyResultToColorConverter.h"
+#include "client/converters/TennisFaultToBrushConverter.h"
+#include "client/converters/ProgToHumanNumerationConverter.h"
+#include "client/converters/SecondsToTimeStringConverter.h"
+#include "client/converters/formatters/ColonFormatter.h"
+#include "client/converters/formatters/DateTimeToTimeStringFormatter.h"
+#include "client/converters/formatters/GameTimeFormatter.h"
+#include "client/converters/formatters/IDFormatter.h"
+#include "client/converters/formatters/PointFormatter.h"
+#include "client/converters/formatters/UppercaseFormatter.h"
+#include "client/triggers/AndStateTrigger.h"
+#include "client/triggers/MultiAndStateTrigger.h"
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
@@ -32,6 +47,21 @@ void QmlTypes::Register()
     qmlRegisterUncreatableType<NavigationFrame>(Uri, 1, 0, "NavigationFrame",
                                                 QStringLiteral("The root frame belongs to the application"));
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
+    qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
+    qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");
+    qmlRegisterType<Converters::StringToBrushConverter>(Uri, 1, 0, "StringToBrushConverter");
+    qmlRegisterType<Converters::PenaltyResultToColorConverter>(Uri, 1, 0, "PenaltyResultToColorConverter");
+    qmlRegisterType<Converters::TennisFaultToBrushConverter>(Uri, 1, 0, "TennisFaultToBrushConverter");
+    qmlRegisterType<Converters::ProgToHumanNumerationConverter>(Uri, 1, 0, "ProgToHumanNumerationConverter");
+    qmlRegisterType<Converters::SecondsToTimeStringConverter>(Uri, 1, 0, "SecondsToTimeStringConverter");
+    qmlRegisterType<Converters::Formatters::ColonFormatter>(Uri, 1, 0, "ColonFormatter");
+    qmlRegisterType<Converters::Formatters::DateTimeToTimeStringFormatter>(Uri, 1, 0, "DateTimeToTimeStringFormatter");
+    qmlRegisterType<Converters::Formatters::GameTimeFormatter>(Uri, 1, 0, "GameTimeFormatter");
+    qmlRegisterType<Converters::Formatters::IDFormatter>(Uri, 1, 0, "IDFormatter");
+    qmlRegisterType<Converters::Formatters::PointFormatter>(Uri, 1, 0, "PointFormatter");
+    qmlRegisterType<Converters::Formatters::UppercaseFormatter>(Uri, 1, 0, "UppercaseFormatter");
+    qmlRegisterType<Triggers::AndStateTrigger>(Uri, 1, 0, "AndStateTrigger");
+    qmlRegisterType<Triggers::MultiAndStateTrigger>(Uri, 1, 0, "MultiAndStateTrigger");
 }
 
 } // namespace Kelvane::Client::Helpers

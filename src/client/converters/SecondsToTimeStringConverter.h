@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace Kelvane::Client::Converters {
+
+// Whole seconds to "mm:ss" of the span (hours and sign dropped); anything else gives "0".
+class SecondsToTimeStringConverter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SecondsToTimeStringConverter(QObject *parent = nullptr);
+
+    [[nodiscard]] Q_INVOKABLE QVariant Convert(const QVariant &value, const QVariant &parameter = {}) const;
+    [[nodiscard]] Q_INVOKABLE QVariant ConvertBack(const QVariant &value, const QVariant &parameter = {}) const;
+
+    [[nodiscard]] static QString MinutesSeconds(qint64 seconds);
+};
+
+} // namespace Kelvane::Client::Converters

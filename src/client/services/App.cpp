@@ -8,6 +8,8 @@
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
+#include "client/settings/Account.h"
+#include "client/settings/App.h"
 #include "client/viewmodels/MainViewModel.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
@@ -30,8 +32,6 @@ using Platform::LocalSettingsStore;
 using Platform::Window::ApplicationView;
 
 namespace {
-
-const QString HardwareIdKey = QStringLiteral("USR_HW_GUID");
 
 // The static state, in its order; the main view model reads the ones before it.
 struct Statics
@@ -171,12 +171,13 @@ void App::OnLaunchedOrActivated()
     // 3.
     ActivateWindow()();
     // 4. The device id, once per installation.
-    LocalSettingsStore &settings = LocalSettingsStore::Current();
-    if (settings.Read(HardwareIdKey).toString().isEmpty())
-        settings.Write(HardwareIdKey, QUuid::createUuid().toString(QUuid::WithoutBraces));
-    const QString deviceId = settings.Read(HardwareIdKey).toString();
+    if (Settings::App::HardwareID().isEmpty())
+        Settings::App::SetHardwareID(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString deviceId = Settings::App::HardwareID();
     // 5.
     ApplicationView::GetForCurrentView()->SetTitle(QStringLiteral("Kelvane v") + AppVersion());
+    // 6. Moves a plain password into the vault, so it runs on; nothing below needs it.
+    [](App *) -> QCoro::Task<> { co_await Settings::Account::TryRestoreOldValues(); }(this);
     // 7.
     Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
     // 8. Guarded inside.

@@ -60,6 +60,8 @@ private Q_SLOTS:
         int activations = 0;
         App::SetActivateWindow([&activations] { ++activations; });
         QVERIFY(LocalSettingsStore::Current().Read(QStringLiteral("USR_HW_GUID")).isNull());
+        LocalSettingsStore::Current().Write(QStringLiteral("usr_login"), QStringLiteral("operator7"));
+        LocalSettingsStore::Current().Write(QStringLiteral("usr_remember_auth"), true);
 
         const QString launched = QStringLiteral("\"type\":\"app_launched\"");
         const int before = CountInAppLog(launched);
@@ -78,6 +80,9 @@ private Q_SLOTS:
         QCOMPARE(ApplicationView::GetForCurrentView()->Title(),
                  QStringLiteral("Kelvane v") + Kelvane::Platform::PackageVersion::Text());
         QCOMPARE(App::AppVersion().count(QLatin1Char('.')), 3);
+        QTRY_COMPARE(LocalSettingsStore::Current().Read(QStringLiteral("ACCOUNT_LOGIN")).toString(),
+                     QStringLiteral("operator7"));
+        QCOMPARE(LocalSettingsStore::Current().Read(QStringLiteral("ACCOUNT_REMEMBER_AUTH")), QVariant(true));
 
         QCOMPARE(LogHelper::Variable(QStringLiteral("session_id")), App::SessionId());
         QCOMPARE(LogHelper::Variable(QStringLiteral("app_ver")), App::AppVersion());

@@ -47,4 +47,20 @@ QString TextLookup::Format2(const QString &format, const QVariant &value0, const
     return UI::Format(format, value0, value1);
 }
 
+QString TextLookup::GameStatusName(const QVariant &status)
+{
+    switch (status.toInt()) {
+    case 1:
+        return QStringLiteral("Wait");
+    case 2:
+        return QStringLiteral("Playing");
+    case 3:
+        return QStringLiteral("Pause");
+    case 4:
+        return QStringLiteral("Complete");
+    default:
+        return QStringLiteral("Unknown");
+    }
+}
+
 } // namespace Kelvane::Client::Helpers

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString Format2(const QString &format, const QVariant &value0,
                                                      const QVariant &value1);
 
+    // The name of a GameStatus member ("Unknown", "Wait", "Playing", "Pause", "Complete").
+    [[nodiscard]] Q_INVOKABLE static QString GameStatusName(const QVariant &status);
+
 private:
     explicit TextLookup(QObject *parent = nullptr);
 };

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane
+import Kelvane.Client
+
+// A button with a glyph and a caption that runs a command; without a caption only the glyph shows.
+Button {
+    id: root
+    property QtObject command: null
+    property var commandParameter
+    property string glyph: ""
+
+    readonly property bool captionless: text.length === 0
+    property bool commandCanExecute: command ? command.CanExecute(commandParameter) : true
+
+    implicitHeight: Theme.controlHeight
+    implicitWidth: Math.max(Theme.controlHeight, contentItem.implicitWidth + leftPadding + rightPadding)
+    enabled: commandCanExecute
+    leftPadding: captionless ? 8 : 20
+    rightPadding: captionless ? 8 : 20
+
+    Connections {
+        target: root.command
+        ignoreUnknownSignals: true
+        function onCanExecuteChanged() { root.commandCanExecute = root.command.CanExecute(root.commandParameter) }
+    }
+
+    contentItem: RowLayout {
+        spacing: 10
+        Label {
+            visible: root.glyph.length > 0
+            text: root.glyph
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize + 4
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Label {
+            visible: !root.captionless
+            text: root.text
+            textFormat: Text.PlainText
+            font: root.font
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+
+    onClicked: if (command && command.CanExecute(commandParameter)) command.Execute(commandParameter)
+}

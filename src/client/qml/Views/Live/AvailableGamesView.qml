@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane
+import Kelvane.Client
+
+// The live games page: one entry per live game, ordered by number; pressing one takes it over.
+// A new view model on every arrival, destroyed when the page is left.
+Page {
+    id: page
+    objectName: "AvailableGamesView"
+    property var navigationParameter
+    readonly property AvailableGamesViewModel viewModel: AvailableGamesViewModel {}
+
+    StackView.onRemoved: viewModel.Destroy()
+
+    background: Rectangle { color: Theme.panelColor }
+
+    header: NavigationTopPanel {
+        title: Texts.App("View_Live_Title")
+        goSettingsCommand: page.viewModel.GoSettingsCommand
+        isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
+
+        IconButton {
+            objectName: "scheduleButton"
+            visible: NavigationService.IsPageAvailable("Schedule.ScheduleEditorView")
+            text: Texts.App("View_Shedule_Title")
+            command: page.viewModel.GoSheduleViewCommand
+        }
+        IconButton {
+            objectName: "champsButton"
+            visible: NavigationService.IsPageAvailable("Champs.ChampsListView")
+            text: Texts.App("View_ChampinshipList_Title")
+            command: page.viewModel.GoChampsCommand
+        }
+        IconButton {
+            objectName: "teamsButton"
+            visible: NavigationService.IsPageAvailable("Teams.TeamsListView")
+            text: Texts.App("View_TeamsList_Title")
+            command: page.viewModel.GoTeamsCommand
+        }
+        IconButton {
+            objectName: "refreshButton"
+            glyph: "\u21BB"
+            text: Texts.App("ListView_Refresh")
+            command: page.viewModel.RefreshGamesListCommand
+        }
+        IconButton {
+            objectName: "createButton"
+            visible: NavigationService.IsPageAvailable("Live.GameCreateView")
+            glyph: "+"
+            text: Texts.App("ListView_Create")
+            command: page.viewModel.CreateGameCommand
+        }
+    }
+
+    ListView {
+        id: games
+        objectName: "gamesList"
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+        clip: true
+        model: page.viewModel.Games
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
+
+        delegate: LiveGameListItem {
+            required property QtObject Game
+            required property QtObject ManageGameCommand
+            width: games.width - 20
+            game: Game
+            onClicked: ManageGameCommand.Execute(Game)
+        }
+    }
+
+    Label {
+        objectName: "emptyListText"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        visible: !page.viewModel.HasGames
+        text: Texts.Format(Texts.App("GamesList_NoGames"), Texts.App("CommonButton_Create"))
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.mutedTextColor
+    }
+}

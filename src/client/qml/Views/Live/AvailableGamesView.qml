@@ -65,11 +65,11 @@ Page {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
 
         delegate: LiveGameListItem {
-            required property QtObject Game
-            required property QtObject ManageGameCommand
+            required property var model
+            objectName: "liveGame"
             width: games.width - 20
-            game: Game
-            onClicked: ManageGameCommand.Execute(Game)
+            game: model.Game
+            onClicked: model.ManageGameCommand.Execute(model.Game)
         }
     }
 

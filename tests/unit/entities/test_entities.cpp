@@ -2,6 +2,7 @@
 #include "client/entities/NamedOption.h"
 #include "client/entities/SportItem.h"
 #include "client/enums/Enums.h"
+#include "client/model/AccountModel.h"
 #include "client/model/AppSettingsModel.h"
 #include "client/model/SessionContext.h"
 #include "client/model/data/Championship.h"
@@ -518,6 +519,13 @@ private Q_SLOTS:
         }
         QCOMPARE(SessionContext::TeamNameDisplayMode(), 2);
 
+        SessionContext::SetUser(nullptr);
+        {
+            Kelvane::Client::Model::AccountModel account;
+            account.User()->setID(5);
+            QCOMPARE(SessionContext::SignedInUserID(), 5);
+        }
+        QCOMPARE(SessionContext::SignedInUserID(), 0);
     }
 };
 

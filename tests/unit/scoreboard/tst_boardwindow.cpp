@@ -1,0 +1,168 @@
+#include "FakeBoardGame.h"
+
+#include "client/services/QmlTypes.h"
+#include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QPointer>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Api::Enums::GameStatus;
+using Kelvane::Api::Enums::HockeyGameStatus;
+using Kelvane::Api::Enums::PeriodType;
+using Kelvane::Client::ViewModels::Scoreboard::HockeyScoreboardViewModel;
+using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow;
+
+// A running removal as the panel reads it.
+class FakeRemoval : public Kelvane::Client::Model::BaseDataModel
+{
+    Q_OBJECT
+    KELVANE_PROPERTY(int, Time, 0)
+
+public:
+    using BaseDataModel::BaseDataModel;
+};
+
+class TestBoardWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void boardShowsAndFollowsTheGame();
+    void escLeavesFullScreenAndClosingStopsTheBoard();
+    void removalTimersCountDown_data();
+    void removalTimersCountDown();
+
+private:
+    ScoreboardWindow *Open();
+    [[nodiscard]] static QString TextOf(ScoreboardWindow *window, const char *name);
+
+    QQmlEngine m_engine;
+    FakeBoardGame m_active;
+    FakeBoardSession m_session;
+    FakeBoardOps m_ops;
+};
+
+void TestBoardWindow::initTestCase()
+{
+    Kelvane::Client::Helpers::QmlTypes::Register();
+    m_active.setStatus(GameStatus::Playing);
+    m_active.setGameStatus(HockeyGameStatus::Playing);
+    m_active.setPeriodType(PeriodType::Common);
+    m_active.setPeriod(2);
+    m_active.setTeamSize(4);
+    m_active.setOpponentHome(QStringLiteral("Ice Wolves"));
+    m_active.setOpponentAway(QStringLiteral("Polar Bears"));
+    m_active.setScoreHome(QStringLiteral("1"));
+    m_active.setScoreAway(QStringLiteral("0"));
+    m_active.setFoulsHome(QStringLiteral("2"));
+    m_session.Active = &m_active;
+}
+
+ScoreboardWindow *TestBoardWindow::Open()
+{
+    auto *vm = new HockeyScoreboardViewModel(new FakeBoardGame, m_ops.Ops(), &m_session);
+    auto *window = new ScoreboardWindow(&m_engine, QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Hockey/HockeyScoreboardView.qml")), vm);
+    window->show();
+    return window;
+}
+
+QString TestBoardWindow::TextOf(ScoreboardWindow *window, const char *name)
+{
+    auto *item = window->rootObject() ? window->rootObject()->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+void TestBoardWindow::boardShowsAndFollowsTheGame()
+{
+    QPointer<ScoreboardWindow> window = Open();
+    QVERIFY2(window->rootObject(), qPrintable(window->errors().isEmpty() ? QString() : window->errors().first().toString()));
+    QVERIFY(window->minimumWidth() >= 640 && window->minimumHeight() >= 480);
+    QVERIFY(window->transientParent() == nullptr); // a top-level window of its own
+    QTRY_COMPARE(TextOf(window, "LeftScoreBlock"), QStringLiteral("1"));
+    QCOMPARE(TextOf(window, "LeftNameBlock"), QStringLiteral("Ice Wolves"));
+    QVERIFY(TextOf(window, "LeftFoulsValueBlock").contains(QLatin1Char('2')));
+
+    // The answer to a goal changes the managed game; the board shows it after the queued copy.
+    m_active.setScoreAway(QStringLiteral("1"));
+    Q_EMIT m_session.ActiveGameUpdated();
+    QCOMPARE(TextOf(window, "RightScoreBlock"), QStringLiteral("0"));
+    QTRY_COMPARE(TextOf(window, "RightScoreBlock"), QStringLiteral("1"));
+
+    Q_EMIT m_session.RotateScoreboard();
+    QTRY_COMPARE(TextOf(window, "LeftNameBlock"), QStringLiteral("Polar Bears"));
+    QCOMPARE(TextOf(window, "LeftScoreBlock"), QStringLiteral("1"));
+    delete window;
+}
+
+void TestBoardWindow::escLeavesFullScreenAndClosingStopsTheBoard()
+{
+    QPointer<ScoreboardWindow> window = Open();
+    QVERIFY(window->rootObject());
+    QPointer<HockeyScoreboardViewModel> vm = static_cast<HockeyScoreboardViewModel *>(window->ViewModel());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QTest::keyClick(window, Qt::Key_F11);
+    QTRY_VERIFY(vm->IsFullscreen());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!vm->IsFullscreen());
+
+    const int updates = m_ops.Updates;
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(vm.isNull());
+    Q_EMIT m_session.ActiveGameUpdated();
+    QTest::qWait(1);
+    QCOMPARE(m_ops.Updates, updates);
+}
+
+void TestBoardWindow::removalTimersCountDown_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a minute and a half") << 90 << "01:30";
+    QTest::newRow("under a minute") << 7 << "00:07";
+    QTest::newRow("an hour and more: minutes within the hour") << 3725 << "02:05";
+}
+
+void TestBoardWindow::removalTimersCountDown()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, shown);
+
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Kelvane/Controls/ScoreboardRemoveTimersPanel.qml")));
+    std::unique_ptr<QObject> panel(component.create());
+    QVERIFY2(panel, qPrintable(component.errorString()));
+    // The delegates' texts in the order shown.
+    auto texts = [&panel] {
+        QStringList shownTexts;
+        for (QQuickItem *entry : qobject_cast<QQuickItem *>(panel.get())->childItems())
+            for (QQuickItem *item : entry->childItems())
+                if (item->metaObject()->indexOfProperty("textFormat") >= 0)
+                    shownTexts << item->property("text").toString();
+        return shownTexts;
+    };
+    QVERIFY(texts().isEmpty());
+
+    FakeRemoval first;
+    FakeRemoval second;
+    first.setTime(seconds);
+    second.setTime(30);
+    panel->setProperty("model", QVariant::fromValue(QList<QObject *>{&first, &second}));
+    QTRY_COMPARE(texts(), (QStringList{shown, QStringLiteral("00:30")}));
+    second.setTime(29); // the record counts down
+    QTRY_COMPARE(texts(), (QStringList{shown, QStringLiteral("00:29")}));
+    panel->setProperty("model", QVariant::fromValue(QList<QObject *>{&second}));
+    QTRY_COMPARE(texts(), QStringList{QStringLiteral("00:29")});
+}
+
+QTEST_MAIN(TestBoardWindow)
+#include "tst_boardwindow.moc"

@@ -27,7 +27,7 @@ class FakeHockeyService : public Kelvane::Client::ViewModels::Games::IHockeyGame
     Q_OBJECT
 
 public:
-    explicit FakeHockeyService(FakeHockeyGame *game)
+    explicit FakeHockeyService(Kelvane::Client::Model::BaseDataModel *game)
         : m_game(game)
     {
     }
@@ -110,7 +110,7 @@ private:
         --Open;
     }
 
-    FakeHockeyGame *m_game;
+    Kelvane::Client::Model::BaseDataModel *m_game;
 };
 
 // Every question stays open until the test answers it; questions asked while another is open are

@@ -1,4 +1,11 @@
 #include "FakeBoardGame.h"
+#include "../hockey/Fakes.h"
+
+#include "api/datacontract/response/HockeyGameContract.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/viewmodels/games/HockeyGameManageViewModel.h"
+#include "client/viewmodels/games/ShellGameManageShell.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
 #include "client/services/QmlTypes.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
@@ -37,6 +44,7 @@ private Q_SLOTS:
     void initTestCase();
     void boardShowsAndFollowsTheGame();
     void escLeavesFullScreenAndClosingStopsTheBoard();
+    void openedFromTheManagementPage();
     void removalTimersCountDown_data();
     void removalTimersCountDown();
 
@@ -121,6 +129,43 @@ void TestBoardWindow::escLeavesFullScreenAndClosingStopsTheBoard()
     Q_EMIT m_session.ActiveGameUpdated();
     QTest::qWait(1);
     QCOMPARE(m_ops.Updates, updates);
+}
+
+void TestBoardWindow::openedFromTheManagementPage()
+{
+    namespace Response = Kelvane::Api::DataContract::Response;
+    Kelvane::Client::Model::Data::HockeyGame game;
+    Response::HockeyGameContract answer;
+    answer.ID = 4711;
+    answer.OpponentHome = QStringLiteral("Ice Wolves");
+    answer.OpponentAway = QStringLiteral("Polar Bears");
+    answer.Score = QStringLiteral("1:0");
+    answer.GameStatus = HockeyGameStatus::Playing;
+    game.Update(&answer);
+    FakeBoardSession boards;
+    boards.Active = &game;
+    Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows::Install(&m_engine, &boards);
+
+    FakeHockeyService service(&game);
+    FakeSession session;
+    Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel page(
+        &service, {Kelvane::Client::ViewModels::Games::ShellGameManageShell::Instance(), &session});
+    page.ShowScoreboardCommand()->Execute({});
+    ScoreboardWindow *window = nullptr;
+    for (QWindow *top : QGuiApplication::topLevelWindows())
+        if (auto *board = qobject_cast<ScoreboardWindow *>(top))
+            window = board;
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(TextOf(window, "LeftScoreBlock"), QStringLiteral("1"));
+
+    // The answer to a goal of the away side: the board shows the new score.
+    answer.Score = QStringLiteral("1:1");
+    game.Update(&answer);
+    Q_EMIT boards.ActiveGameUpdated();
+    QTRY_COMPARE(TextOf(window, "RightScoreBlock"), QStringLiteral("1"));
+    delete window;
+    page.Destroy();
 }
 
 void TestBoardWindow::removalTimersCountDown_data()

@@ -1,0 +1,45 @@
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
+
+#include "client/viewmodels/games/ShellGameManageShell.h"
+#include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
+#include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
+#include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+namespace Kelvane::Client::ViewModels::Scoreboard {
+
+namespace {
+Q_LOGGING_CATEGORY(lcBoards, "kelvane.viewmodels.scoreboard")
+QPointer<QQmlEngine> boardEngine;
+QPointer<IScoreboardSession> boardSession;
+} // namespace
+
+void ScoreboardWindows::Install(QQmlEngine *engine, IScoreboardSession *session)
+{
+    boardEngine = engine;
+    boardSession = session;
+    Games::ShellGameManageShell::SetScoreboardOpener(
+        [](const QString &pageType, Model::BaseDataModel *) { Open(pageType); });
+}
+
+ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
+{
+    if (!boardEngine || !boardSession) {
+        qCWarning(lcBoards) << "Board windows are not installed";
+        return nullptr;
+    }
+    if (pageType == HockeyScoreboardView) {
+        auto *vm = new HockeyScoreboardViewModel(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), boardSession);
+        auto *window = new ScoreboardWindow(
+            boardEngine, QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Hockey/HockeyScoreboardView.qml")), vm);
+        window->show();
+        return window;
+    }
+    qCWarning(lcBoards).noquote() << "No board for" << pageType;
+    return nullptr;
+}
+
+} // namespace Kelvane::Client::ViewModels::Scoreboard

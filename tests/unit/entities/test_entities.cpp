@@ -1,4 +1,5 @@
 #include "api/json/JsonCodec.h"
+#include "client/entities/LifetimeMessage.h"
 #include "client/entities/NamedOption.h"
 #include "client/entities/SportItem.h"
 #include "client/enums/Enums.h"
@@ -16,6 +17,7 @@
 #include "client/resources/StringService.h"
 #include "client/resources/Sport.h"
 #include "platform/LocalSettingsStore.h"
+#include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -496,6 +498,35 @@ private Q_SLOTS:
         copy.Update(&player);
         QCOMPARE(copy.Team(), OpponentSide::Away);
         QCOMPARE(copy.Time(), 120);
+    }
+
+    void lifetimeMessageCountsDown()
+    {
+        Kelvane::Platform::ManualDispatcherTimerFactory timers;
+        Kelvane::Client::Entities::LifetimeMessage message(QStringLiteral("Saved"), seconds(60));
+        QCOMPARE(message.Progress(), 100);
+        QCOMPARE(message.TimeLeft(), seconds(0));
+        message.StartLifetime();
+        auto *timer = timers.Last();
+        QVERIFY(timer && timer->IsEnabled());
+        QCOMPARE(timer->Interval(), std::chrono::milliseconds(1000));
+        QVERIFY(timer->Fire());
+        // 59 of 60 is 98.3 %.
+        QCOMPARE(message.Progress(), 98);
+        QCOMPARE(message.TimeLeft(), seconds(59));
+        QCOMPARE(timer->Advance(std::chrono::seconds(120)), 59);
+        QCOMPARE(message.Progress(), 0);
+        QVERIFY(!message.IsRunning());
+
+        // Halves go to the even neighbour: 1 of 8 left is 12.5 %.
+        Kelvane::Client::Entities::LifetimeMessage eight(QStringLiteral("x"), seconds(8));
+        eight.StartLifetime();
+        QCOMPARE(timers.Last()->Advance(std::chrono::seconds(7)), 7);
+        QCOMPARE(eight.Progress(), 12);
+        // Starting again refills the time without a second timer start.
+        eight.StartLifetime();
+        QCOMPARE(eight.TimeLeft(), seconds(8));
+        QCOMPARE(timers.Last()->StartCount(), 1);
     }
 
     void sessionContextTakesTheFirstModels()

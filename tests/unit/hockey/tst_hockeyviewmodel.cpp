@@ -474,7 +474,9 @@ void TestHockeyViewModel::sideUnknownSendsNothing()
     for (const char *command : {"GoalCommand", "GoalBullitCommand", "MissBullitCommand", "FoulCommand",
                                 "RemovePlayerCommand", "PossessionCommand"}) {
         Execute(command, QVariant::fromValue(OpponentSide::Unknown));
-        Execute(command, QVariant::fromValue(2)); // a number is not a side
+        Execute(command, QVariant::fromValue(0));
+        Execute(command, QVariant::fromValue(2.5));
+        Execute(command, QVariant::fromValue(QStringLiteral("2"))); // a text is not a side
     }
     QVERIFY(m_service->Calls.isEmpty());
     QVERIFY(m_log->Actions().isEmpty());

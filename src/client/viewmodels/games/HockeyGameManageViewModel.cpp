@@ -10,6 +10,7 @@
 #include "client/resources/games/Hockey.h"
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/games/IGameManageShell.h"
+#include "client/viewmodels/games/SideCommand.h"
 
 #include <algorithm>
 
@@ -50,13 +51,13 @@ HockeyGameManageViewModel::HockeyGameManageViewModel(IHockeyGameService *service
     m_startPeriodCommand = new RelayCommand<>([this] { ResumeBreak(); }, {}, this);
     m_startOvertimeCommand = new RelayCommand<>([this] { StartOvertime(); }, {}, this);
     m_startBullitsCommand = new RelayCommand<>([this] { StartBullits(); }, {}, this);
-    m_goalCommand = new RelayCommand<OpponentSide>([this](OpponentSide side) { Goal(side); }, {}, this);
-    m_goalBullitCommand = new RelayCommand<OpponentSide>([this](OpponentSide side) { GoalBullit(side); }, {}, this);
-    m_missBullitCommand = new RelayCommand<OpponentSide>([this](OpponentSide side) { MissBullit(side); }, {}, this);
-    m_foulCommand = new RelayCommand<OpponentSide>([this](OpponentSide side) { Foul(side); }, {}, this);
+    m_goalCommand = new SideCommand([this](OpponentSide side) { Goal(side); }, this);
+    m_goalBullitCommand = new SideCommand([this](OpponentSide side) { GoalBullit(side); }, this);
+    m_missBullitCommand = new SideCommand([this](OpponentSide side) { MissBullit(side); }, this);
+    m_foulCommand = new SideCommand([this](OpponentSide side) { Foul(side); }, this);
     m_removePlayerCommand =
-        new RelayCommand<OpponentSide>([this](OpponentSide side) { RemovePlayer(side); }, {}, this);
-    m_possessionCommand = new RelayCommand<OpponentSide>([this](OpponentSide side) { Possession(side); }, {}, this);
+        new SideCommand([this](OpponentSide side) { RemovePlayer(side); }, this);
+    m_possessionCommand = new SideCommand([this](OpponentSide side) { Possession(side); }, this);
     m_showTimeEditorCommand = new RelayCommand<>([this] { FireAndForget(ShowTimeEditor()); }, {}, this);
     m_pauseTimeWithoutBlockCommand = new RelayCommand<>([this] { PauseGameTimeWithoutBlock(); }, {}, this);
     m_toggleVARCommand = new RelayCommand<>([this] { ToggleVAR(); }, {}, this);

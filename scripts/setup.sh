@@ -34,4 +34,13 @@ jobs="${KELVANE_BUILD_JOBS:-$jobs}"
 
 cd "$top"
 cmake --preset "$preset" >/dev/null
+# The layers glob their folders; in an existing build folder a header added since the last build
+# would not get its moc code, so the code generators run afresh whenever the list of files changed.
+stamp="build/$preset/.kelvane-sources"
+sources="$(find src tests tools bench \( -name '*.h' -o -name '*.cpp' -o -name '*.qml' \) -print 2>/dev/null | sort | cksum)"
+if [ "$(cat "$stamp" 2>/dev/null)" != "$sources" ]; then
+  find "build/$preset" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  find "build/$preset" -name ParseCache.txt -delete 2>/dev/null || true
+fi
 cmake --build --preset "$preset" -j "$jobs"
+printf '%s\n' "$sources" >"$stamp"

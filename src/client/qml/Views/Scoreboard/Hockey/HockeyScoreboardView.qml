@@ -134,7 +134,7 @@ Rectangle {
             objectName: "FullscreenButton"
             Layout.alignment: Qt.AlignHCenter
             visible: board.viewModel.IsFullscreenAvailable
-            text: "\u26F6"
+            text: "[ ]"
             onClicked: board.viewModel.GoFullscreenCommand.Execute(undefined)
         }
         ColumnLayout {

@@ -359,9 +359,14 @@ void TransportTest::redirects()
     QVERIFY(answer);
     if (sameOrigin) {
         QCOMPARE(answer->Status, QStringLiteral("OK"));
-        QCOMPARE(m_server.Received().size(), 2);
-        QCOMPARE(m_server.Received().at(1).Path, QStringLiteral("games/moved"));
-        QCOMPARE(m_server.Received().at(1).Header("Authorization"), QByteArray("Bearer secret-token"));
+        // Qt may send the first GET again on a fresh connection when a kept-alive one closes under it;
+        // what counts is that the redirect was followed once, with the token.
+        const auto &received = m_server.Received();
+        QVERIFY(received.size() >= 2);
+        QCOMPARE(received.last().Path, QStringLiteral("games/moved"));
+        QCOMPARE(received.last().Header("Authorization"), QByteArray("Bearer secret-token"));
+        for (qsizetype i = 0; i + 1 < received.size(); ++i)
+            QCOMPARE(received.at(i).Path, QStringLiteral("games/old"));
     } else {
         QCOMPARE(answer->Status, QStringLiteral("Error"));
         QCOMPARE(answer->ErrorCode, ErrorType::Any);

@@ -12,6 +12,13 @@ Item {
 
     onRequestChanged: {
         if (request) {
+            // Each dialog starts from its own values, whatever the previous one left in the boxes.
+            textBox.text = request.TextValue
+            minutesBox.text = request.MinutesValue
+            minutesBox.accepted = request.MinutesValue
+            secondsBox.text = request.SecondsValue
+            secondsBox.accepted = request.SecondsValue
+            colorBox.text = request.Color
             if (!dialog.opened)
                 dialog.open()
         } else {
@@ -74,7 +81,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.controlHeight
                 visible: host.request !== null && host.request.DialogKind === DialogRequest.Text
-                text: host.request ? host.request.TextValue : ""
                 onTextEdited: if (host.request) host.request.TextValue = text
             }
 
@@ -88,8 +94,7 @@ Item {
                     Layout.preferredHeight: Theme.controlHeight
                     horizontalAlignment: Text.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: host.request ? host.request.MinutesValue : ""
-                    property string accepted: text
+                    property string accepted
                     onTextEdited: {
                         if (host.request.IsMinutesTextAllowed(text)) accepted = text
                         else text = accepted
@@ -103,8 +108,7 @@ Item {
                     Layout.preferredHeight: Theme.controlHeight
                     horizontalAlignment: Text.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: host.request ? host.request.SecondsValue : ""
-                    property string accepted: text
+                    property string accepted
                     onTextEdited: {
                         if (host.request.IsSecondsTextAllowed(text)) accepted = text
                         else text = accepted
@@ -149,7 +153,6 @@ Item {
                         objectName: "colorBox"
                         Layout.fillWidth: true
                         Layout.preferredHeight: Theme.controlHeight
-                        text: host.request ? host.request.Color : ""
                         onTextChanged: if (host.request && colorFormatter.IsColorText(text)) host.request.Color = colorFormatter.ConvertBack(colorFormatter.Convert(text))
                     }
                 }

@@ -15,7 +15,7 @@ bool NavigationFrame::Navigate(const QString &pageType, const QVariant &paramete
         return false;
     m_history.append(Entry{pageType, parameter});
     Q_EMIT CurrentPageChanged();
-    Q_EMIT Navigated(pageType, parameter, withTransition, false);
+    Q_EMIT navigated(pageType, parameter, withTransition, false);
     return true;
 }
 
@@ -26,7 +26,7 @@ bool NavigationFrame::GoBack()
     m_history.removeLast();
     Q_EMIT CurrentPageChanged();
     const Entry &entry = m_history.constLast();
-    Q_EMIT Navigated(entry.Page, entry.Parameter, true, true);
+    Q_EMIT navigated(entry.Page, entry.Parameter, true, true);
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
 
 Q_SIGNALS:
     // For the host: show a new instance of pageType; navigationParameter goes to the page.
-    void Navigated(const QString &pageType, const QVariant &navigationParameter, bool withTransition,
+    void navigated(const QString &pageType, const QVariant &navigationParameter, bool withTransition,
                    bool isBack);
     void CurrentPageChanged();
     void NavigationFailed(const QString &fullPageTypeName);

@@ -58,7 +58,7 @@ void NotificationService::Show(const QString &title, const QString &details)
     NotificationService *service = Instance();
     if (service->m_sender(title, details, ExpirationMs))
         return;
-    Q_EMIT service->InWindowToast(title, details, ExpirationMs);
+    Q_EMIT service->inWindowToast(title, details, ExpirationMs);
 }
 
 void NotificationService::NotifyTechMessageStatus(bool isSent, const QString &details)

@@ -36,7 +36,7 @@ public:
 
 Q_SIGNALS:
     // For the window's toast: no desktop notification could be shown.
-    void InWindowToast(const QString &title, const QString &details, int expirationMs);
+    void inWindowToast(const QString &title, const QString &details, int expirationMs);
 
 private:
     explicit NotificationService(QObject *parent = nullptr);

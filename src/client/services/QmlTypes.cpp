@@ -22,6 +22,7 @@
 #include "client/services/NavigationService.h"
 #include "client/services/NotificationService.h"
 #include "client/services/TextLookup.h"
+#include "client/services/Theme.h"
 
 #include <QQmlEngine>
 
@@ -42,6 +43,9 @@ void QmlTypes::Register()
     qmlRegisterSingletonInstance(Uri, 1, 0, "NavigationService", NavigationService::Instance());
     qmlRegisterSingletonInstance(Uri, 1, 0, "NotificationService", NotificationService::Instance());
     qmlRegisterSingletonType<TextLookup>(Uri, 1, 0, "Texts", &TextLookup::create);
+    qmlRegisterSingletonType<Theme>(Uri, 1, 0, "Theme", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+        return new Theme(engine);
+    });
     qmlRegisterUncreatableType<DialogRequest>(Uri, 1, 0, "DialogRequest",
                                               QStringLiteral("Dialogs are opened through DialogService"));
     qmlRegisterUncreatableType<NavigationFrame>(Uri, 1, 0, "NavigationFrame",

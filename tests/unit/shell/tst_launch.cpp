@@ -97,7 +97,7 @@ private Q_SLOTS:
         // A later activation: no second frame, no new page, the same device id; logged again.
         LocalSettingsStore::Current().Write(Kelvane::Client::Services::StringService::LANGUAGE_OVERRIDE_KEY,
                                             QStringLiteral("ru"));
-        QSignalSpy navigated(frame, &Kelvane::Client::Helpers::NavigationFrame::Navigated);
+        QSignalSpy navigated(frame, &Kelvane::Client::Helpers::NavigationFrame::navigated);
         app.OnActivated();
         QCOMPARE(NavigationService::RootFrame(), frame);
         QCOMPARE(navigated.count(), 0);

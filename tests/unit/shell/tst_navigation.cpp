@@ -68,7 +68,7 @@ private Q_SLOTS:
         NavigationFrame frame;
         NavigationService::SetRootFrame(&frame);
         NavigationService::GoGamesListPage();
-        QSignalSpy navigated(&frame, &NavigationFrame::Navigated);
+        QSignalSpy navigated(&frame, &NavigationFrame::navigated);
 
         QVERIFY(!NavigationService::GoGamePage(2, QVariant::fromValue(42)));
         QVERIFY(!NavigationService::GoGamePage(1025, {}));
@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         NavigationFrame frame;
         NavigationService::SetRootFrame(&frame);
-        QSignalSpy navigated(&frame, &NavigationFrame::Navigated);
+        QSignalSpy navigated(&frame, &NavigationFrame::navigated);
 
         QVERIFY(NavigationService::GoAuthPage(false));
         QVERIFY(NavigationService::GoSettingsPage());

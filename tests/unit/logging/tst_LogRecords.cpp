@@ -17,6 +17,9 @@
 using namespace Kelvane::Utils::Logging;
 using namespace Kelvane::Utils::Logging::Model;
 
+// Before the first use: the data functions and QFETCH need it.
+Q_DECLARE_METATYPE(Kelvane::Utils::Logging::LogPropertyValue)
+
 class TestLogRecords : public QObject
 {
     Q_OBJECT
@@ -163,8 +166,6 @@ void TestLogRecords::recordJson_data()
     QTest::newRow("control character") << LogPropertyValue(QString(QChar(0x01))) << QByteArray(R"("\u0001")");
 }
 #endif
-
-Q_DECLARE_METATYPE(Kelvane::Utils::Logging::LogPropertyValue)
 
 QTEST_GUILESS_MAIN(TestLogRecords)
 #include "tst_LogRecords.moc"

@@ -7,6 +7,7 @@
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/games/IGameManageSession.h"
 #include "client/viewmodels/games/IGameManageShell.h"
+#include "client/viewmodels/games/ShellGameManageShell.h"
 #include "platform/DispatcherTimer.h"
 
 #include <chrono>
@@ -59,6 +60,9 @@ BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QS
     , m_viewName(std::move(viewName))
     , m_context(context)
 {
+    // Every dialog goes somewhere: without a shell of its own, the application's.
+    if (!m_context.Shell)
+        m_context.Shell = ShellGameManageShell::Instance();
     m_game = service ? service->GameRecord() : nullptr;
     if (m_game) {
         m_subscriptions << connect(m_game, &BaseDataModel::PropertyChanged, this,

@@ -1,0 +1,47 @@
+#include "client/model/AppModel.h"
+
+#include "api/http/APIHttpClient.h"
+#include "client/model/AccountModel.h"
+#include "client/model/AppSettingsModel.h"
+#include "client/model/ChampionshipsModel.h"
+#include "client/model/ChatService.h"
+#include "client/model/GameModel.h"
+#include "client/model/SessionContext.h"
+#include "client/model/ScheduleGameModel.h"
+#include "client/model/TeamsModel.h"
+
+namespace Kelvane::Client::Model {
+
+AppModel::AppModel(QObject *parent)
+    : QObject(parent)
+    , m_Games(std::make_unique<GameModel>())
+    , m_Schedule(std::make_unique<ScheduleGameModel>())
+    , m_Championships(std::make_unique<ChampionshipsModel>())
+    , m_Teams(std::make_unique<TeamsModel>())
+    , m_Chat(std::make_unique<ChatService>())
+    , m_AppSettings(std::make_unique<AppSettingsModel>())
+    , m_Account(std::make_unique<AccountModel>())
+{
+    // The records read the settings and the signed-in user of this model.
+    SessionContext::SetAppSettings(m_AppSettings.get());
+    SessionContext::SetUser(m_Account->User());
+    connect(Api::Http::APIHttpClient::Instance(), &Api::Http::APIHttpClient::Unauthorized, this,
+            &AppModel::Unauthorized);
+}
+
+AppModel::~AppModel()
+{
+    SessionContext::SetUser(nullptr);
+}
+
+void AppModel::CallRotateGame()
+{
+    Q_EMIT RotateGame();
+}
+
+void AppModel::CallRotateScoreboard()
+{
+    Q_EMIT RotateScoreboard();
+}
+
+} // namespace Kelvane::Client::Model

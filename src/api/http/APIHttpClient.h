@@ -7,10 +7,7 @@
 #include "api/json/JsonCodec.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -22,7 +19,6 @@
 #include <exception>
 #include <optional>
 #include <source_location>
-#include <type_traits>
 
 class QNetworkAccessManager;
 

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "api/enums/OpponentSide.h"
+#include "client/model/data/Game.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <utility>
+
+namespace Kelvane::Platform {
+class DispatcherTimer;
+}
+
+namespace Kelvane::Client::Model {
+class ChatService;
+}
+
+
+namespace Kelvane::Client::Model::GameServices {
+
+// Drives one managed live game: every operator command becomes one call of the sport's client and
+// a good answer is copied into the game record; between commands the game is polled. This is the
+// non-template part; TypedGameService adds the sport's record and client.
+//
+// Polls never pile up (a tick is skipped while a poll is in flight), and a poll answer that was
+// requested before a newer command answer was copied is dropped, so that it cannot put back a
+// state the command already moved past.
+class GameService : public QObject
+{
+    Q_OBJECT
+
+public:
+    using OpponentSide = Api::Enums::OpponentSide;
+
+    ~GameService() override;
+
+    [[nodiscard]] Data::Game *Game() const { return m_game; }
+    [[nodiscard]] Platform::DispatcherTimer *UpdateTimer() const { return m_updateTimer; }
+    [[nodiscard]] bool UseFastUpdate() const { return m_useFastUpdate; }
+    // The poll interval: 1 second while true, else 10 seconds.
+    void SetUseFastUpdate(bool value);
+
+    // One poll now, then one every interval.
+    void StartUpdates();
+    // Leaving the page: no more polls, no clock, and no more reactions to the record; a take-over
+    // answer that arrives later starts nothing.
+    virtual void StopUpdates();
+    [[nodiscard]] bool IsStopped() const { return m_stopped; }
+
+    virtual QCoro::Task<> EnableDangerMode();
+    virtual QCoro::Task<> DisableDangerMode();
+    virtual void ManageGame() = 0;
+    virtual void Update() = 0;
+    virtual void UpdateTicker(QString ticker) = 0;
+    // (true, empty text) on a good answer, (false, the service's error text) otherwise.
+    virtual QCoro::Task<std::pair<bool, QString>> SendMessage(QString message) = 0;
+    virtual void UpdateColor(OpponentSide side, QString color) = 0;
+    virtual QCoro::Task<> Undo() = 0;
+    // Stops polling before it sends, whatever the answer.
+    virtual void Complete();
+    virtual void OnUpdateTimerTick();
+
+    [[nodiscard]] bool IsPollInFlight() const { return m_pollInFlight; }
+
+Q_SIGNALS:
+    void ManageGameFailed(const QString &message);
+    void Error(const QString &message);
+
+protected:
+    // `chat` follows the record's chat id; none leaves the chat alone.
+    GameService(Data::Game *game, ChatService *chat, QObject *parent);
+
+    void OnError(const QString &message);
+    void OnManageGameFailed(const QString &message);
+    // Raised by the services that hold a goal after time for confirmation.
+    virtual void OnGoalAfterTime(OpponentSide side);
+    // After a good take-over answer has been copied, before polling starts.
+    virtual void OnTakenOver();
+    // Every property change notice of the record while the service watches it.
+    virtual void Game_PropertyChanged(const QString &name);
+
+    // Side commands send only Home or Away; anything else is refused here with a warning.
+    bool AcceptSide(OpponentSide side, const char *command) const;
+
+    // Bookkeeping of the requests that TypedGameService runs.
+    enum class RequestKind { Command, TakeOver, Poll };
+    struct Ticket
+    {
+        RequestKind Kind = RequestKind::Command;
+        quint64 CopiedCommands = 0;
+    };
+    Ticket BeginRequest(RequestKind kind);
+    // False when the answer must not be looked at: a poll overtaken by a copied command answer.
+    bool EndRequest(const Ticket &ticket);
+    void CommandCopied() { ++m_copiedCommands; }
+    // A new take-over after a stop watches the record again.
+    void Resume();
+
+    QPointer<Data::Game> m_game;
+
+private:
+    void Watch();
+
+    QPointer<ChatService> m_chat;
+    Platform::DispatcherTimer *m_updateTimer = nullptr;
+    bool m_useFastUpdate = false;
+    bool m_pollInFlight = false;
+    bool m_stopped = false;
+    quint64 m_copiedCommands = 0;
+    QMetaObject::Connection m_watch;
+};
+
+} // namespace Kelvane::Client::Model::GameServices

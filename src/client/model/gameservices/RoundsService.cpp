@@ -1,0 +1,37 @@
+#include "client/model/gameservices/RoundsService.h"
+
+namespace Kelvane::Client::Model::GameServices {
+
+RoundsService::RoundsService(Data::RoundsGame *game, ChatService *chat, QObject *parent)
+    : TypedGameService(game, chat, parent)
+{
+}
+
+RoundsService::~RoundsService() = default;
+
+void RoundsService::StartGame()
+{
+    Run(API()->StartGame(GameID()));
+}
+
+void RoundsService::Point(OpponentSide side)
+{
+    RunForSide(side, "Point", [&] { return API()->Point(GameID(), side); });
+}
+
+void RoundsService::Draw()
+{
+    Run(API()->Draw(GameID()));
+}
+
+void RoundsService::Timeout(OpponentSide side)
+{
+    RunForSide(side, "Timeout", [&] { return API()->Timeout(GameID(), side); });
+}
+
+void RoundsService::ResumeGame()
+{
+    Run(API()->Resume(GameID()));
+}
+
+} // namespace Kelvane::Client::Model::GameServices

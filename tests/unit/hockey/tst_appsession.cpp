@@ -1,0 +1,63 @@
+#include "Fakes.h"
+
+#include "client/model/AppModel.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/viewmodels/games/AppModelGameManageSession.h"
+#include "client/viewmodels/games/HockeyGameManageViewModel.h"
+#include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
+#include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
+#include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
+#include "platform/ManualDispatcherTimerFactory.h"
+
+#include <QTest>
+
+using Kelvane::Client::ViewModels::Games::AppModelGameManageSession;
+using Kelvane::Client::ViewModels::Games::GameManageContext;
+using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
+using Kelvane::Client::ViewModels::Scoreboard::AppModelScoreboardSession;
+using Kelvane::Client::ViewModels::Scoreboard::HockeyBoardRecord;
+using Kelvane::Client::ViewModels::Scoreboard::HockeyScoreboardViewModel;
+
+// The page's two rotate commands reach, through the application model, the page and the boards.
+class TestAppSession : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rotationsReachPagesAndBoards();
+};
+
+void TestAppSession::rotationsReachPagesAndBoards()
+{
+    Kelvane::Platform::ManualDispatcherTimerFactory timers;
+    Kelvane::Client::Model::AppModel app;
+    AppModelGameManageSession pages(&app);
+    AppModelScoreboardSession boards(&app);
+
+    FakeHockeyGame game;
+    FakeHockeyService service(&game);
+    FakeShell shell;
+    HockeyGameManageViewModel first(&service, GameManageContext{&shell, &pages});
+    HockeyGameManageViewModel second(&service, GameManageContext{&shell, &pages});
+    HockeyScoreboardViewModel board(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), &boards);
+    QVERIFY(boards.ActiveGame() == nullptr); // nothing managed yet: the board keeps its empty record
+
+    first.RotateGameCommand()->Execute({});
+    QCOMPARE(first.LeftPlayer(), OpponentSide::Away);
+    QCOMPARE(second.LeftPlayer(), OpponentSide::Away);
+    QTest::qWait(1);
+    QCOMPARE(board.LeftPlayer(), OpponentSide::Home);
+
+    first.RotateScoreboardCommand()->Execute({});
+    QTRY_COMPARE(board.LeftPlayer(), OpponentSide::Away);
+    QCOMPARE(first.LeftPlayer(), OpponentSide::Away);
+
+    QCOMPARE(first.ChatMessagesCount(), 0);
+    QVERIFY(!first.HasActiveChat());
+    first.Destroy();
+    second.Destroy();
+    board.Destroy();
+}
+
+QTEST_GUILESS_MAIN(TestAppSession)
+#include "tst_appsession.moc"

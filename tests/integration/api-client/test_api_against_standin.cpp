@@ -144,6 +144,7 @@ const QList<SportGame> &SportGames()
         {"Out", [] { return Outcome(SoccerClient::Instance()->Out(101, OpponentSide::Home)); }},
         {"StartVAR", [] { return Outcome(SoccerClient::Instance()->StartVAR(101)); }},
         {"StopVAR", [] { return Outcome(SoccerClient::Instance()->StopVAR(101)); }},
+        {"RemovePlayer", [] { return Outcome(SoccerClient::Instance()->RemovePlayer(101, OpponentSide::Home, 120)); }},
         {"GetUpdate", [] { return Outcome(SoccerClient::Instance()->GetUpdate(101)); }},
         {"Undo", [] { return Outcome(SoccerClient::Instance()->Undo(101)); }},
         {"UpdateTicker", [] { return Outcome(SoccerClient::Instance()->UpdateTicker(101, QStringLiteral("Ticker"))); }},

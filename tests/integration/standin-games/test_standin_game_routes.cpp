@@ -118,9 +118,9 @@ void TestStandinGameRoutes::sportRouteAnswersTheContract_data()
         frow(p("changetime", "&time=15"), {s});
         frow(p("varstart"), {s});
         frow(p("varstop"), {s, p("varstart")});
+        frow(p("removeplayer", "&nomPlayer=1&time=120"), {s});
         if (id == 14) {
             frow(p("timeout"), {s});
-            frow(p("removeplayer", "&nomPlayer=1&time=120"), {s});
             frow(p("pausetime"), {s});
         }
     }

@@ -58,10 +58,10 @@ QList<CommandRoute> FootballEngine::commands() const
         {QStringLiteral("ballout"), kId, {kSide}},
         {QStringLiteral("varstart"), kId, {}},
         {QStringLiteral("varstop"), kId, {}},
+        {QStringLiteral("removeplayer"), kId, {kSide, QStringLiteral("time")}},
     };
     if (m_futsal) {
         c.append({QStringLiteral("timeout"), kId, {}});
-        c.append({QStringLiteral("removeplayer"), kId, {kSide, QStringLiteral("time")}});
         c.append({QStringLiteral("pausetime"), kId, {}});
     }
     return c;

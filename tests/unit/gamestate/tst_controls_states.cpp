@@ -1,3 +1,10 @@
+#include "client/model/data/BasketballGame.h"
+#include "client/model/data/BoxingGame.h"
+#include "client/model/data/FutsalGame.h"
+#include "client/model/data/GameConfig.h"
+#include "client/model/data/KabaddiGame.h"
+#include "client/model/data/SoccerGame.h"
+#include "client/model/data/TableTennisGame.h"
 #include "client/model/gamestate/ControlsStates.h"
 
 #include <QTest>
@@ -47,6 +54,7 @@ private Q_SLOTS:
     void cricketRules();
     void rounds_data();
     void rounds();
+    void readFromTheRecords();
 };
 
 void ControlsStatesTest::basketball_data()
@@ -587,5 +595,62 @@ void ControlsStatesTest::rounds()
     QCOMPARE(ControlsStates::RoundsGame(complete, status), expected);
 }
 
-QTEST_APPLESS_MAIN(ControlsStatesTest)
+// The record overloads read each value from the right place: the side's own foul information,
+// the configuration's flags, the corners' wins, the set's state.
+void ControlsStatesTest::readFromTheRecords()
+{
+    namespace Data = Kelvane::Client::Model::Data;
+
+    Data::BasketballGame basketball;
+    basketball.setGameStatus(BasketballGameStatus::Foul);
+    basketball.Team2FoulInfo()->setIsActive(true);
+    QCOMPARE(ControlsStates::Basketball(basketball, H), BasketballGameControlsState::OpponentFoul);
+    QCOMPARE(ControlsStates::Basketball(basketball, A), BasketballGameControlsState::Foul);
+
+    Data::FutsalGame futsal;
+    futsal.setGameStatus(FutsalGameStatus::Playing);
+    futsal.Config()->setIsOutAllowed(false);
+    QCOMPARE(ControlsStates::Futsal(futsal, H), FutsalGameControlsState::PlayingWithoutOut);
+    futsal.setStatus(GameStatus::Complete);
+    QCOMPARE(ControlsStates::Futsal(futsal, H), FutsalGameControlsState::None);
+
+    Data::SoccerGame soccer;
+    soccer.setGameStatus(SoccerGameStatus::Penalty);
+    soccer.setPenaltySide(A);
+    QCOMPARE(ControlsStates::Soccer(soccer, A), SoccerGameControlsState::WaitingInGamePenaltyResult);
+    QCOMPARE(ControlsStates::Soccer(soccer, H), SoccerGameControlsState::None);
+    soccer.setIsVAR(true);
+    QCOMPARE(ControlsStates::Soccer(soccer, A), SoccerGameControlsState::None);
+
+    Data::KabaddiGame kabaddi;
+    kabaddi.setGameStatus(KabaddiGameStatus::Playing);
+    kabaddi.setState(KabaddiState::Attack);
+    kabaddi.setAttackPlayer(A);
+    QCOMPARE(ControlsStates::Kabaddi(kabaddi, A), KabaddiGameControlsState::InAttack);
+    QCOMPARE(ControlsStates::Kabaddi(kabaddi, H), KabaddiGameControlsState::None);
+
+    Data::BoxingGame boxing;
+    boxing.setGameStatus(BoxingGameStatus::Playing);
+    QCOMPARE(ControlsStates::Boxing(boxing), BoxingGameControlsState::Playing);
+    boxing.setWinState2(BoxingWinType::KnockOut);
+    QCOMPARE(ControlsStates::Boxing(boxing), BoxingGameControlsState::None);
+
+    Data::TableTennisGame tableTennis;
+    tableTennis.setGameStatus(TableTennisGameStatus::WaitingForServe);
+    tableTennis.setPeriodStatus(PeriodStatus::Playing);
+    tableTennis.setServePlayer(H);
+    QCOMPARE(ControlsStates::TableTennis(tableTennis, H), TableTennisGameControlsState::Serve);
+    QCOMPARE(ControlsStates::TableTennis(tableTennis, A), TableTennisGameControlsState::Timeout);
+    tableTennis.setPeriodStatus(PeriodStatus::SetComplete);
+    QCOMPARE(ControlsStates::TableTennis(tableTennis, H), TableTennisGameControlsState::None);
+
+    Data::GameConfig config;
+    config.setDeciderType(2);
+    QCOMPARE(ControlsStates::CricketRules(&config), CricketRuleSet::Wicket);
+    config.setDeciderType(1);
+    QCOMPARE(ControlsStates::CricketRules(&config), CricketRuleSet::Out);
+    QCOMPARE(ControlsStates::CricketRules(static_cast<const Data::GameConfig *>(nullptr)), CricketRuleSet::Out);
+}
+
+QTEST_GUILESS_MAIN(ControlsStatesTest)
 #include "tst_controls_states.moc"

@@ -1,5 +1,22 @@
 #include "client/model/gamestate/ControlsStates.h"
 
+#include "client/model/data/BadmintonGame.h"
+#include "client/model/data/BasketballGame.h"
+#include "client/model/data/BilliardGame.h"
+#include "client/model/data/BoxingGame.h"
+#include "client/model/data/CricketGame.h"
+#include "client/model/data/DartsGame.h"
+#include "client/model/data/FutsalGame.h"
+#include "client/model/data/GameConfig.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/model/data/IceBasketballGame.h"
+#include "client/model/data/KabaddiGame.h"
+#include "client/model/data/RoundsGame.h"
+#include "client/model/data/SoccerGame.h"
+#include "client/model/data/TableTennisGame.h"
+#include "client/model/data/TennisGame.h"
+#include "client/model/data/VolleyballGame.h"
+
 namespace Kelvane::Client::Model::GameState {
 
 using namespace Api::Enums;
@@ -321,6 +338,113 @@ RoundsGameControlsState ControlsStates::RoundsGame(bool isComplete, RoundsGameSt
     if (isComplete || status == RoundsGameStatus::WaitForStart || status == RoundsGameStatus::Timeout)
         return RoundsGameControlsState::None;
     return RoundsGameControlsState::Playing;
+}
+
+namespace {
+
+template <class FoulInfo>
+bool IsActive(const FoulInfo *home, const FoulInfo *away, OpponentSide side)
+{
+    const FoulInfo *info = side == OpponentSide::Home ? home : side == OpponentSide::Away ? away : nullptr;
+    return info && info->IsActive();
+}
+
+} // namespace
+
+BasketballGameControlsState ControlsStates::Basketball(const Data::BasketballGame &game, OpponentSide side)
+{
+    return Basketball(game.IsComplete(), game.GameStatus(),
+                      IsActive(game.Team1FoulInfo(), game.Team2FoulInfo(), side));
+}
+
+IceBasketballGameControlsState ControlsStates::IceBasketball(const Data::IceBasketballGame &game, OpponentSide side)
+{
+    return IceBasketball(game.IsComplete(), game.GameStatus(),
+                         IsActive(game.Team1FoulInfo(), game.Team2FoulInfo(), side));
+}
+
+SoccerGameControlsState ControlsStates::Soccer(const Data::SoccerGame &game, OpponentSide side)
+{
+    return Soccer(game.IsComplete(), game.GameStatus(), game.PeriodType(), game.IsVAR(), game.PenaltySide(), side);
+}
+
+FutsalGameControlsState ControlsStates::Futsal(const Data::FutsalGame &game, OpponentSide side)
+{
+    const Data::GameConfig *config = game.Config();
+    return Futsal(game.IsComplete(), game.GameStatus(), game.PeriodType(), game.IsVAR(), game.PenaltySide(), side,
+                  !config || config->IsOutAllowed(), !config || config->IsCornerKickAllowed());
+}
+
+HockeyGameControlsState ControlsStates::Hockey(const Data::HockeyGame &game)
+{
+    return Hockey(game.IsComplete(), game.GameStatus(), game.PeriodType(), game.IsVAR());
+}
+
+PenaltySeriesGameControlsState ControlsStates::PenaltySeries(const Data::FutsalGame &game, OpponentSide side)
+{
+    return PenaltySeries(game.IsComplete(), game.GameStatus(), game.PenaltySide(), side);
+}
+
+KabaddiGameControlsState ControlsStates::Kabaddi(const Data::KabaddiGame &game, OpponentSide side)
+{
+    return Kabaddi(game.IsComplete(), game.GameStatus(), game.State(), game.AttackPlayer(), side);
+}
+
+BoxingGameControlsState ControlsStates::Boxing(const Data::BoxingGame &game)
+{
+    return Boxing(game.IsComplete(), game.GameStatus(), game.WinState1(), game.WinState2());
+}
+
+TennisGameControlsState ControlsStates::Tennis(const Data::TennisGame &game, OpponentSide side)
+{
+    return Tennis(game.IsComplete(), game.GameStatus(), game.ServePlayer(), side);
+}
+
+TableTennisGameControlsState ControlsStates::TableTennis(const Data::TableTennisGame &game, OpponentSide side)
+{
+    return TableTennis(game.IsComplete(), game.GameStatus(), game.PeriodStatus(), game.ServePlayer(), side);
+}
+
+VolleyballGameControlsState ControlsStates::Volleyball(const Data::VolleyballGame &game, OpponentSide side)
+{
+    return Volleyball(game.IsComplete(), game.GameStatus(), game.ServePlayer(), side);
+}
+
+BadmintonGameControlsState ControlsStates::Badminton(const Data::BadmintonGame &game, OpponentSide side)
+{
+    return Badminton(game.IsComplete(), game.GameStatus(), game.ServePlayer(), side);
+}
+
+BilliardGameControlsState ControlsStates::Billiard(const Data::BilliardGame &game, OpponentSide side)
+{
+    return Billiard(game.IsComplete(), game.GameStatus(), game.ServePlayer(), side);
+}
+
+DartsGameControlsState ControlsStates::DartsGame(const Data::DartsGame &game)
+{
+    return DartsGame(game.IsComplete(), game.GameStatus());
+}
+
+DartsTeamControlsState ControlsStates::DartsTeam(const Data::DartsGame &game, OpponentSide side)
+{
+    return DartsTeam(game.GameStatus(), game.ServePlayer(), side);
+}
+
+CricketGameControlsState ControlsStates::CricketGame(const Data::CricketGame &game)
+{
+    return CricketGame(game.IsComplete(), game.GameStatus());
+}
+
+CricketRuleSet ControlsStates::CricketRules(const Data::GameConfig *config)
+{
+    if (!config)
+        return CricketRules(std::nullopt);
+    return CricketRules(static_cast<DeciderType>(config->DeciderType()));
+}
+
+RoundsGameControlsState ControlsStates::RoundsGame(const Data::RoundsGame &game)
+{
+    return RoundsGame(game.IsComplete(), game.GameStatus());
 }
 
 } // namespace Kelvane::Client::Model::GameState

@@ -43,6 +43,25 @@
 
 #include <optional>
 
+namespace Kelvane::Client::Model::Data {
+class BadmintonGame;
+class BasketballGame;
+class BilliardGame;
+class BoxingGame;
+class CricketGame;
+class DartsGame;
+class FutsalGame;
+class GameConfig;
+class HockeyGame;
+class IceBasketballGame;
+class KabaddiGame;
+class RoundsGame;
+class SoccerGame;
+class TableTennisGame;
+class TennisGame;
+class VolleyballGame;
+} // namespace Kelvane::Client::Model::Data
+
 namespace Kelvane::Client::Model::GameState {
 
 // Which controls a side's panel (or the game's panel) offers, derived from the values of the game
@@ -110,6 +129,28 @@ public:
     [[nodiscard]] static CricketRuleSet CricketRules(std::optional<Api::Enums::DeciderType> deciderType);
 
     [[nodiscard]] static RoundsGameControlsState RoundsGame(bool isComplete, Api::Enums::RoundsGameStatus status);
+
+    // The same rules read from the game record; `side` is Home or Away.
+    [[nodiscard]] static BasketballGameControlsState Basketball(const Data::BasketballGame &game, OpponentSide side);
+    [[nodiscard]] static IceBasketballGameControlsState IceBasketball(const Data::IceBasketballGame &game,
+                                                                      OpponentSide side);
+    [[nodiscard]] static SoccerGameControlsState Soccer(const Data::SoccerGame &game, OpponentSide side);
+    [[nodiscard]] static FutsalGameControlsState Futsal(const Data::FutsalGame &game, OpponentSide side);
+    [[nodiscard]] static HockeyGameControlsState Hockey(const Data::HockeyGame &game);
+    [[nodiscard]] static PenaltySeriesGameControlsState PenaltySeries(const Data::FutsalGame &game, OpponentSide side);
+    [[nodiscard]] static KabaddiGameControlsState Kabaddi(const Data::KabaddiGame &game, OpponentSide side);
+    [[nodiscard]] static BoxingGameControlsState Boxing(const Data::BoxingGame &game);
+    [[nodiscard]] static TennisGameControlsState Tennis(const Data::TennisGame &game, OpponentSide side);
+    [[nodiscard]] static TableTennisGameControlsState TableTennis(const Data::TableTennisGame &game, OpponentSide side);
+    [[nodiscard]] static VolleyballGameControlsState Volleyball(const Data::VolleyballGame &game, OpponentSide side);
+    [[nodiscard]] static BadmintonGameControlsState Badminton(const Data::BadmintonGame &game, OpponentSide side);
+    [[nodiscard]] static BilliardGameControlsState Billiard(const Data::BilliardGame &game, OpponentSide side);
+    [[nodiscard]] static DartsGameControlsState DartsGame(const Data::DartsGame &game);
+    [[nodiscard]] static DartsTeamControlsState DartsTeam(const Data::DartsGame &game, OpponentSide side);
+    [[nodiscard]] static CricketGameControlsState CricketGame(const Data::CricketGame &game);
+    // No configuration counts outs.
+    [[nodiscard]] static CricketRuleSet CricketRules(const Data::GameConfig *config);
+    [[nodiscard]] static RoundsGameControlsState RoundsGame(const Data::RoundsGame &game);
 };
 
 } // namespace Kelvane::Client::Model::GameState

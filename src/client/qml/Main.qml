@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Kelvane
 import Kelvane.Client
+import "Dialogs"
+import "Controls"
 
 // The main window: one page host that follows the root frame, the dialog host and the toast.
 ApplicationWindow {

@@ -3,6 +3,7 @@
 #include "api/http/APIHttpClient.h"
 #include "client/commands/ICommand.h"
 #include "client/helpers/UI.h"
+#include "client/model/AppModel.h"
 #include "client/resources/Error.h"
 #include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
@@ -39,7 +40,8 @@ struct Statics
     QString SessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString Logger = LogHelper::Loggers().APP;
     const QLocale &Culture = Helpers::UI::Culture();
-    ViewModels::MainViewModel ViewModel;
+    Model::AppModel Model;
+    ViewModels::MainViewModel ViewModel{&Model};
     QString AppVersion = Platform::PackageVersion::Text();
 };
 
@@ -71,6 +73,26 @@ QString App::SessionId()
 const QLocale &App::Culture()
 {
     return State().Culture;
+}
+
+Model::AppModel *App::Model()
+{
+    return &State().Model;
+}
+
+Model::GameModel *App::Games()
+{
+    return Model()->Games();
+}
+
+Model::AppSettingsModel *App::AppSettings()
+{
+    return Model()->AppSettings();
+}
+
+Model::AccountModel *App::Account()
+{
+    return Model()->Account();
 }
 
 ViewModels::MainViewModel *App::ViewModel()

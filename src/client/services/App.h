@@ -16,6 +16,12 @@ namespace Kelvane::Client {
 namespace Helpers {
 class NavigationFrame;
 }
+namespace Model {
+class AccountModel;
+class AppModel;
+class AppSettingsModel;
+class GameModel;
+}
 namespace ViewModels {
 class MainViewModel;
 }
@@ -31,6 +37,12 @@ public:
     // version.
     [[nodiscard]] static QString SessionId();
     [[nodiscard]] static const QLocale &Culture();
+    // The session's models, for the whole process.
+    [[nodiscard]] static Model::AppModel *Model();
+    // Its live games, settings page values and signed-in account.
+    [[nodiscard]] static Model::GameModel *Games();
+    [[nodiscard]] static Model::AppSettingsModel *AppSettings();
+    [[nodiscard]] static Model::AccountModel *Account();
     [[nodiscard]] static ViewModels::MainViewModel *ViewModel();
     // "Major.Minor.Build.Revision".
     [[nodiscard]] static QString AppVersion();

@@ -23,6 +23,11 @@
 #include "client/services/NotificationService.h"
 #include "client/services/TextLookup.h"
 #include "client/services/Theme.h"
+#include "client/viewmodels/AppSettingsViewModel.h"
+#include "client/viewmodels/AuthViewModel.h"
+#include "client/viewmodels/LanguageItem.h"
+#include "client/viewmodels/live/AvailableGamesViewModel.h"
+#include "client/viewmodels/live/GamesListModel.h"
 
 #include <QQmlEngine>
 
@@ -64,6 +69,13 @@ void QmlTypes::Register()
     qmlRegisterType<Converters::Formatters::IDFormatter>(Uri, 1, 0, "IDFormatter");
     qmlRegisterType<Converters::Formatters::PointFormatter>(Uri, 1, 0, "PointFormatter");
     qmlRegisterType<Converters::Formatters::UppercaseFormatter>(Uri, 1, 0, "UppercaseFormatter");
+    qmlRegisterType<ViewModels::AuthViewModel>(Uri, 1, 0, "AuthViewModel");
+    qmlRegisterType<ViewModels::AppSettingsViewModel>(Uri, 1, 0, "AppSettingsViewModel");
+    qmlRegisterType<ViewModels::Live::AvailableGamesViewModel>(Uri, 1, 0, "AvailableGamesViewModel");
+    qmlRegisterUncreatableType<Entities::LanguageItem>(Uri, 1, 0, "LanguageItem", QStringLiteral("Offered by the sign-in page"));
+    qmlRegisterUncreatableType<ViewModels::Live::GamesListModel>(Uri, 1, 0, "GamesListModel",
+                                                                 QStringLiteral("Rows of the live games page"));
+    qmlRegisterUncreatableType<Commands::ICommand>(Uri, 1, 0, "ICommand", QStringLiteral("Commands come from view models"));
     qmlRegisterType<Triggers::AndStateTrigger>(Uri, 1, 0, "AndStateTrigger");
     qmlRegisterType<Triggers::MultiAndStateTrigger>(Uri, 1, 0, "MultiAndStateTrigger");
 }

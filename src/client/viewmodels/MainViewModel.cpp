@@ -1,5 +1,8 @@
 #include "client/viewmodels/MainViewModel.h"
 
+#include "client/model/AccountModel.h"
+#include "client/model/AppModel.h"
+#include "client/model/data/User.h"
 #include "client/resources/Error.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
@@ -25,7 +28,25 @@ MainViewModel::MainViewModel(QObject *parent)
 {
 }
 
+MainViewModel::MainViewModel(Model::AppModel *model, QObject *parent)
+    : BaseDataModel(parent)
+    , m_model(model)
+{
+    Model::AccountModel *account = model->Account();
+    connect(account, &Model::AccountModel::UserUpdated, this, qOverload<>(&MainViewModel::Account_UserUpdated));
+    connect(account, &Model::AccountModel::UserUpdateFailed, this, &MainViewModel::Account_UserUpdateFailed);
+    connect(account, &Model::AccountModel::LoggedIn, this, &MainViewModel::Account_LoggedIn);
+    connect(account, &Model::AccountModel::LoggedOut, this, &MainViewModel::Account_LoggedOut);
+    connect(model, &Model::AppModel::Unauthorized, this, &MainViewModel::Model_Unauthorized);
+}
+
 MainViewModel::~MainViewModel() = default;
+
+void MainViewModel::Account_UserUpdated()
+{
+    const auto *user = m_model ? m_model->Account()->User() : nullptr;
+    Account_UserUpdated(user ? user->ID() : 0, user ? user->Login() : QString());
+}
 
 QString MainViewModel::WithOperatorMark(const QString &title, qint64 userId)
 {

@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QString>
 
+namespace Kelvane::Client::Model {
+class AccountModel;
+class AppModel;
+}
+
 namespace Kelvane::Client::ViewModels {
 
 // The main window's own reactions to the session: back to the sign-in page on a refused token or
@@ -15,6 +20,8 @@ class MainViewModel : public Model::BaseDataModel
 
 public:
     explicit MainViewModel(QObject *parent = nullptr);
+    // Follows the session's account and the service's refusals of the token.
+    explicit MainViewModel(Model::AppModel *model, QObject *parent = nullptr);
     ~MainViewModel() override;
 
     static const QRegularExpression OperatorIdReg;
@@ -29,6 +36,10 @@ public:
     void Account_UserUpdateFailed(const QString &text);
     // The signed-in user's id and login (0 and empty without a user).
     void Account_UserUpdated(qint64 userId, const QString &login);
+    void Account_UserUpdated();
+
+private:
+    Model::AppModel *m_model = nullptr;
 };
 
 } // namespace Kelvane::Client::ViewModels

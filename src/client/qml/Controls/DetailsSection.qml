@@ -1,7 +1,7 @@
 import QtQuick
+import Kelvane.Client
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 
 // A titled section of a details or settings page.
 ColumnLayout {

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
+import "Common/Buttons"
 
 // The top bar of a page: back on the left, settings on the right, the page's own items between.
 ToolBar {

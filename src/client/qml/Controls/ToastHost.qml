@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
 
 // The window's own toast, for desktops without a notification service.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
 
 // Shows DialogService's current dialog. Only the primary button confirms; the other button,

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
 
 // The sign-in page, the first page of every run. Its view model is built once per page.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
 
 // One live game at a glance: number, both sides with colours and scores, sport, championship,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Kelvane
 import Kelvane.Client
 
 // A side's name next to its colour.

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Common/Buttons"
+import "../../Controls/LiveGames"
 
 // The live games page: one entry per live game, ordered by number; pressing one takes it over.
 // A new view model on every arrival, destroyed when the page is left.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kelvane
 import Kelvane.Client
 
 // A button with a glyph and a caption that runs a command; without a caption only the glyph shows.

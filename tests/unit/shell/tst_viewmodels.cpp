@@ -1,0 +1,311 @@
+#include "api/http/APIHttpClient.h"
+#include "api/http/client/SoccerClient.h"
+#include "client/model/AccountModel.h"
+#include "client/model/GameModel.h"
+#include "client/model/data/Game.h"
+#include "client/resources/Error.h"
+#include "client/resources/PopupDialog.h"
+#include "client/resources/StringService.h"
+#include "client/services/DialogService.h"
+#include "client/services/NavigationFrame.h"
+#include "client/services/NavigationService.h"
+#include "client/settings/Account.h"
+#include "client/viewmodels/AuthViewModel.h"
+#include "client/viewmodels/live/AvailableGamesViewModel.h"
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+#include "platform/LocalSettingsStore.h"
+#include "platform/MemoryCredentialVault.h"
+#include "platform/ScopedLocalSettingsFile.h"
+
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Kelvane::Client;
+using Helpers::DialogRequest;
+using Helpers::DialogService;
+using Helpers::NavigationFrame;
+using Helpers::NavigationService;
+using Kelvane::Platform::LocalSettingsStore;
+using ViewModels::AuthViewModel;
+using ViewModels::Live::AvailableGamesViewModel;
+
+namespace {
+
+void CloseDialogs()
+{
+    while (DialogService::Instance()->Current())
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+    QTest::qWait(1);
+}
+
+QString StoredPassword()
+{
+    return QCoro::waitFor(Settings::Account::Password());
+}
+
+QList<int> RowIds(const AvailableGamesViewModel &model)
+{
+    QList<int> ids;
+    for (const auto &row : model.Games()->Items())
+        ids << row.Game->ID();
+    return ids;
+}
+
+} // namespace
+
+class ViewModelsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
+    Kelvane::Platform::MemoryCredentialVault m_vault;
+    std::unique_ptr<Standin::StandinServer> m_server;
+    std::unique_ptr<NavigationFrame> m_frame;
+
+    // Takes the soccer game over as the demo operator, beside the games model.
+    static bool TakeOverSoccer(int id)
+    {
+        const auto answer = QCoro::waitFor(Kelvane::Api::Http::Client::SoccerClient::Instance()->Manage(id));
+        return answer && answer->Status.toUpper() == QStringLiteral("OK");
+    }
+
+    void SignInDirectly(Model::AccountModel &account)
+    {
+        QSignalSpy in(&account, &Model::AccountModel::LoggedIn);
+        account.Login(QStringLiteral("demo"), QStringLiteral("demo"));
+        QVERIFY(in.wait(5000));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Kelvane::Platform::CredentialVault::SetCurrent(&m_vault);
+        Services::StringService::SetLanguageCode(QStringLiteral("en"));
+        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
+        QVERIFY(m_server->start() != 0);
+        Kelvane::Api::Http::APIHttpClient::SetServiceUrl(m_server->baseUrl());
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
+        QCoro::waitFor(Settings::Account::Clear());
+        m_frame = std::make_unique<NavigationFrame>();
+        NavigationService::SetRootFrame(m_frame.get());
+        NavigationService::GoAuthPage(true);
+        m_server->resetToSeed();
+    }
+
+    void cleanup()
+    {
+        CloseDialogs();
+        NavigationService::SetRootFrame(nullptr);
+        m_frame.reset();
+        m_settings.reset();
+    }
+
+    void cleanupTestCase() { Kelvane::Platform::CredentialVault::SetCurrent(nullptr); }
+
+    void emptyFieldSendsNothing_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no login") << QString() << QStringLiteral("demo");
+        QTest::newRow("no password") << QStringLiteral("demo") << QString();
+        QTest::newRow("neither") << QString() << QString();
+    }
+
+    void emptyFieldSendsNothing()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        Model::AccountModel account;
+        AuthViewModel model(&account);
+        QSignalSpy failed(&account, &Model::AccountModel::AuthorizationFailed);
+        const auto before = m_server->journal().size();
+        model.setLogin(login);
+        model.setPass(password);
+        model.setIsRemember(true);
+        model.LoginCommand()->Execute({});
+        QCOMPARE(model.ErrorText(), Resources::Error::SomeFieldsEmpty());
+        QTest::qWait(20);
+        QCOMPARE(m_server->journal().size(), before);
+        QVERIFY(failed.isEmpty());
+        QVERIFY(!LocalSettingsStore::Current().Contains(Settings::Account::LOGIN_KEY)); // nothing remembered either
+    }
+
+    void rememberOnFillsTheNextForm()
+    {
+        Model::AccountModel account;
+        {
+            AuthViewModel model(&account);
+            model.setLogin(QStringLiteral("demo"));
+            model.setPass(QStringLiteral("demo"));
+            model.setIsRemember(true);
+            model.LoginCommand()->Execute({});
+            QVERIFY(model.ErrorText().isEmpty());
+            QTRY_COMPARE(m_frame->CurrentPage(), NavigationService::AvailableGamesView);
+        }
+        QTRY_COMPARE(StoredPassword(), QStringLiteral("demo"));
+        QVERIFY(!LocalSettingsStore::Current().Contains(Settings::Account::PASSWORD_KEY));
+        AuthViewModel next(&account);
+        QCOMPARE(next.Login(), QStringLiteral("demo"));
+        QVERIFY(next.IsRemember());
+        QTRY_COMPARE(next.Pass(), QStringLiteral("demo"));
+    }
+
+    void rememberOffForgetsEverything()
+    {
+        auto &store = LocalSettingsStore::Current();
+        store.Write(Settings::Account::LOGIN_KEY_OLD, QStringLiteral("old"));
+        store.Write(Settings::Account::REMEMBER_AUTH_KEY_OLD, true);
+        Settings::Account::SetLogin(QStringLiteral("someone"));
+        Settings::Account::SetRememberAuth(true);
+        QVERIFY(QCoro::waitFor(Settings::Account::SetPassword(QStringLiteral("secret"))));
+
+        Model::AccountModel account;
+        AuthViewModel model(&account);
+        model.setLogin(QStringLiteral("demo"));
+        model.setPass(QStringLiteral("demo"));
+        model.setIsRemember(false);
+        model.LoginCommand()->Execute({});
+        QTRY_COMPARE(m_frame->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(StoredPassword().isEmpty());
+        for (const QString &key : {Settings::Account::LOGIN_KEY, Settings::Account::LOGIN_KEY_OLD,
+                                   Settings::Account::PASSWORD_KEY, Settings::Account::PASSWORD_KEY_OLD,
+                                   Settings::Account::REMEMBER_AUTH_KEY, Settings::Account::REMEMBER_AUTH_KEY_OLD})
+            QVERIFY2(!store.Contains(key), qPrintable(key));
+    }
+
+    void wrongPasswordShowsOneDialogAndStays()
+    {
+        Model::AccountModel account;
+        AuthViewModel model(&account);
+        model.setLogin(QStringLiteral("demo"));
+        model.setPass(QStringLiteral("wrong"));
+        model.LoginCommand()->Execute({});
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QVERIFY(DialogService::Instance()->Current()->Content().startsWith(
+            Resources::Error::AuthFailed().section(QStringLiteral("{0}"), 0, 0)));
+        QCOMPARE(DialogService::Instance()->QueuedCount(), 0);
+        QVERIFY(model.ErrorText().isEmpty());
+        QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
+        QCOMPARE(m_frame->BackStackDepth(), 0);
+    }
+
+    void destroyedFormNoLongerReacts()
+    {
+        Model::AccountModel account;
+        AuthViewModel model(&account);
+        model.Destroy();
+        Q_EMIT account.AuthorizationFailed(QStringLiteral("late"));
+        Q_EMIT account.LoggedIn();
+        QVERIFY(!DialogService::Instance()->Current());
+        QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
+    }
+
+    void languageSwitchReloadsOnce()
+    {
+        Services::StringService::SetLanguageCode(QStringLiteral("ru"));
+        Model::AccountModel account;
+        AuthViewModel model(&account);
+        QCOMPARE(model.Language(), model.AvailableLanguages().at(0));
+        QSignalSpy navigated(m_frame.get(), &NavigationFrame::navigated);
+        model.setLanguage(model.AvailableLanguages().at(0));
+        QCOMPARE(navigated.count(), 0);
+        model.setLanguage(model.AvailableLanguages().at(1));
+        QCOMPARE(Services::StringService::LanguageCode(), QStringLiteral("en"));
+        QCOMPARE(navigated.count(), 1);
+        QCOMPARE(navigated.at(0).at(0).toString(), NavigationService::AuthView);
+        QCOMPARE(navigated.at(0).at(2).toBool(), false);
+    }
+
+    void liveGamesOrderedById()
+    {
+        Model::AccountModel account;
+        SignInDirectly(account);
+        Model::GameModel games;
+        AvailableGamesViewModel model(&games);
+        QTRY_VERIFY(model.HasGames());
+        const QList<int> ids = RowIds(model);
+        QList<int> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(ids, sorted);
+        QCOMPARE(ids.size(), games.Games().size());
+        QVERIFY(ids.contains(101));
+    }
+
+    void takeOverOutcomes()
+    {
+        Model::AccountModel account;
+        SignInDirectly(account);
+        QVERIFY(TakeOverSoccer(101));
+        Model::GameModel games;
+        AvailableGamesViewModel model(&games);
+        QTRY_VERIFY(model.HasGames());
+        const auto row = [&model](int id) {
+            for (const auto &item : model.Games()->Items())
+                if (item.Game->ID() == id)
+                    return item.Game.get();
+            return static_cast<Model::Data::Game *>(nullptr);
+        };
+        QVERIFY(row(101) && row(101)->IsActive());
+
+        // Another game while 101 is active: the warning, and the list stays.
+        model.ManageGameCommand()->Execute(QVariant::fromValue(row(102)));
+        QVERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Title(), Resources::PopupDialog::NonActiveGameSelected_Title());
+        CloseDialogs();
+        QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
+
+        // The active game itself: its sport has no page in this program yet, which the operator is told.
+        model.ManageGameCommand()->Execute(QVariant::fromValue(row(101)));
+        QVERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Content(), Resources::Error::GameUnavailable());
+        QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
+        CloseDialogs();
+
+        // A null game does nothing.
+        model.ManageGameCommand()->Execute(QVariant::fromValue(static_cast<Model::Data::Game *>(nullptr)));
+        QVERIFY(!DialogService::Instance()->Current());
+    }
+
+    void failedLoadKeepsTheRowsAndSaysSo()
+    {
+        Model::AccountModel account;
+        SignInDirectly(account);
+        Model::GameModel games;
+        AvailableGamesViewModel model(&games);
+        QTRY_VERIFY(model.HasGames());
+        const QList<int> before = RowIds(model);
+
+        Standin::FaultInjector::Fault fault;
+        fault.route = QStringLiteral("games/games");
+        fault.httpStatus = 500;
+        m_server->faults().add(fault);
+        model.RefreshGamesListCommand()->Execute({});
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QVERIFY(DialogService::Instance()->Current()->Content().startsWith(
+            Resources::Error::FetchGamesListFailed().section(QStringLiteral("{0}"), 0, 0)));
+        QCOMPARE(RowIds(model), before);
+        QVERIFY(model.HasGames());
+    }
+
+    void leftPageNoLongerFollowsTheModel()
+    {
+        Model::GameModel games;
+        AvailableGamesViewModel model(&games);
+        model.Destroy();
+        Q_EMIT games.ManageFailed(QStringLiteral("late"));
+        Q_EMIT games.GamesListUpdated();
+        QVERIFY(!DialogService::Instance()->Current());
+        QVERIFY(!model.HasGames());
+    }
+};
+
+QTEST_GUILESS_MAIN(ViewModelsTest)
+#include "tst_viewmodels.moc"

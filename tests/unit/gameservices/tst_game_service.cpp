@@ -234,11 +234,12 @@ void GameServiceTest::earlyBreakAsksFirst()
     QTest::qWait(0);
     QVERIFY(m_league->Received().isEmpty());
 
+    m_league->Answer(ScriptedLeague::Good(Hockey(1200, false)));
     m_service->Break(true);
-    QTRY_COMPARE(m_league->Paths(), QStringList{QStringLiteral("hockey/break?gameID=7")});
+    QTRY_COMPARE(m_game->Time(), 1200);
+    QCOMPARE(m_league->Paths(), QStringList{QStringLiteral("hockey/break?gameID=7")});
     QCOMPARE(asked.size(), 1);
 
-    m_game->setTime(1200);
     m_service->Break(false);
     QTRY_COMPARE(m_league->Received().size(), 2);
     QCOMPARE(asked.size(), 1);

@@ -95,6 +95,7 @@ void SportClocksTest::initTestCase()
 void SportClocksTest::init()
 {
     m_league->Clear();
+    m_league->SetDefault(ScriptedLeague::Good(State(0, false)));
     // One factory at a time: a nested one would put the real timers back when the outer one goes.
     m_timers.reset();
     m_timers = std::make_unique<ManualDispatcherTimerFactory>();
@@ -228,13 +229,14 @@ void SportClocksTest::earlyEndAsksFirst()
         QCOMPARE(asked.size(), 1);
         QTest::qWait(0);
         QVERIFY(m_league->Received().isEmpty());
-        endPeriod(true);
-        QTRY_COMPARE(m_league->Paths(), QStringList{path});
+        // Confirmed, it goes out; its answer brings the clock to the period's end.
         m_league->Answer(ScriptedLeague::Good(atEnd));
-        service.Update();
+        endPeriod(true);
         QTRY_COMPARE(game.Time(), length);
+        QCOMPARE(m_league->Paths(), QStringList{path});
+        // With the time run out nothing is asked.
         endPeriod(false);
-        QTRY_COMPARE(m_league->Received().size(), 3);
+        QTRY_COMPARE(m_league->Received().size(), 2);
         QCOMPARE(m_league->Paths().last(), path);
         QCOMPARE(asked.size(), 1);
     };

@@ -10,6 +10,10 @@
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Account.h"
+#include "client/model/AppSettingsModel.h"
+#include "client/settings/Debug.h"
+#include "client/settings/Games.h"
+#include "client/viewmodels/AppSettingsViewModel.h"
 #include "client/viewmodels/AuthViewModel.h"
 #include "client/viewmodels/live/AvailableGamesViewModel.h"
 #include "core/SeedLoader.h"
@@ -293,6 +297,36 @@ private Q_SLOTS:
             Resources::Error::FetchGamesListFailed().section(QStringLiteral("{0}"), 0, 0)));
         QCOMPARE(RowIds(model), before);
         QVERIFY(model.HasGames());
+    }
+
+    void settingsStoredOnlyWhenThePageIsLeft()
+    {
+        Settings::Games::SetTeamNameDisplayMode(1);
+        Model::AppSettingsModel settings;
+        ViewModels::AppSettingsViewModel model(&settings);
+        QSignalSpy changed(&model, &Model::BaseDataModel::PropertyChanged);
+        model.setTeamNameDisplayMode(2);
+        model.setTeamNameDisplayMode(2);
+        model.setIsMultiActiveGame(true);
+        QCOMPARE(settings.TeamNameDisplayMode, 2);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(Settings::Games::TeamNameDisplayMode(), 1);
+        QVERIFY(!model.IsDebugSectionAvailable());
+
+        model.OnNavigatedFrom();
+        QCOMPARE(Settings::Games::TeamNameDisplayMode(), 2);
+        QVERIFY(Settings::Debug::IsMultiActiveGame());
+
+        model.SetLanguageCommand()->Execute(QVariant::fromValue(Enums::Language::English));
+        QCOMPARE(Services::StringService::LanguageCode(), QStringLiteral("en"));
+        QCOMPARE(changed.constLast().at(0).toString(), QString());
+        model.SetLanguageByNumber(0);
+        QCOMPARE(Services::StringService::LanguageCode(), QStringLiteral("ru"));
+        Services::StringService::SetLanguageCode(QStringLiteral("en"));
+
+        NavigationService::GoSettingsPage();
+        model.GoBackCommand()->Execute({});
+        QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
     }
 
     void leftPageNoLongerFollowsTheModel()

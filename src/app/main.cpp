@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
 
     Kelvane::Client::Helpers::QmlTypes::Register();
     QQmlApplicationEngine engine;
+    app.AttachEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -22,7 +22,19 @@ ApplicationWindow {
         return Qt.resolvedUrl("Views/" + pageType.split(".").join("/") + ".qml")
     }
 
+    // The frame of the management page now shown: it owns that page's view model.
+    property QtObject pageFrame: null
+
+    function leavePage() {
+        if (!pageFrame)
+            return
+        const frame = pageFrame
+        pageFrame = null
+        NavigationService.ReleasePageFrame(frame)
+    }
+
     function showPage(pageType, parameter, withTransition) {
+        leavePage()
         const component = Qt.createComponent(pageUrl(pageType))
         if (component.status !== Component.Ready) {
             console.warn(component.errorString())
@@ -30,7 +42,19 @@ ApplicationWindow {
             return
         }
         const operation = withTransition ? StackView.ReplaceTransition : StackView.Immediate
-        const properties = { navigationParameter: parameter }
+        let properties = { navigationParameter: parameter }
+        const frame = NavigationService.CreatePageFrame(pageType, pages)
+        if (frame) {
+            frame.OnNavigatedTo(parameter)
+            if (!frame.ViewModel) {
+                // Not a record of the page's sport: the page cannot be built around it.
+                NavigationService.ReleasePageFrame(frame)
+                NavigationService.RootFrame.ReportNavigationFailed(pageType)
+                return
+            }
+            pageFrame = frame
+            properties = { viewModel: frame.ViewModel }
+        }
         if (pages.depth === 0)
             pages.push(component, properties, operation)
         else

@@ -12,6 +12,10 @@
 #include "client/settings/Account.h"
 #include "client/settings/App.h"
 #include "client/viewmodels/MainViewModel.h"
+#include "client/viewmodels/games/AppModelGameManageSession.h"
+#include "client/viewmodels/games/GameManageContext.h"
+#include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
 #include "platform/systeminfo/OsInfo.h"
@@ -129,13 +133,23 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
         }
     });
     ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
+    ViewModels::Games::GameManageContext::SetCurrent({nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this)});
 }
 
 App::~App()
 {
+    // The sessions are children of this object: nothing may reach them once it is gone.
+    ViewModels::Scoreboard::ScoreboardWindows::Install(nullptr, nullptr);
+    ViewModels::Games::GameManageContext::SetCurrent({});
     Commands::ICommand::SetUnhandledErrorHandler({});
     if (NavigationService::RootFrame() == m_rootFrame)
         NavigationService::SetRootFrame(nullptr);
+}
+
+void App::AttachEngine(QQmlEngine *engine)
+{
+    ViewModels::Scoreboard::ScoreboardWindows::Install(
+        engine, new ViewModels::Scoreboard::AppModelScoreboardSession(Model(), this));
 }
 
 void App::OnLaunched()

@@ -11,6 +11,8 @@
 #include <exception>
 #include <functional>
 
+class QQmlEngine;
+
 namespace Kelvane::Client {
 
 namespace Helpers {
@@ -50,6 +52,9 @@ public:
     // Error reports from the configuration, the unhandled-error hooks, full-screen launch.
     explicit App(Platform::AppConfiguration configuration, QObject *parent = nullptr);
     ~App() override;
+
+    // The engine the main window runs on; the board windows the management pages open use it too.
+    void AttachEngine(QQmlEngine *engine);
 
     void OnLaunched();
     void OnActivated();

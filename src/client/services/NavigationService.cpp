@@ -1,5 +1,12 @@
 #include "client/services/NavigationService.h"
 
+#include "client/model/AppModel.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/services/App.h"
+#include "client/viewmodels/games/GameManagePageFrame.h"
+#include "client/viewmodels/games/HockeyGameManageViewModel.h"
+#include "client/viewmodels/games/HockeyServiceAdapter.h"
+
 #include <QHash>
 #include <QQmlEngine>
 
@@ -75,7 +82,30 @@ QString NavigationService::PageForSport(int sport)
 
 QStringList NavigationService::AvailablePages()
 {
-    return {AuthView, AppSettingsView, AvailableGamesView};
+    return {AuthView, AppSettingsView, AvailableGamesView, HockeyGameManageView};
+}
+
+QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)
+{
+    using ViewModels::Games::GameManagePageFrame;
+    if (pageType == HockeyGameManageView) {
+        return new GameManagePageFrame(
+            QStringLiteral("Kelvane::Client::Model::Data::HockeyGame"),
+            [](QObject *record, QObject *owner) -> Model::BaseDataModel * {
+                return ViewModels::Games::HockeyServiceAdapter::CreateViewModel(
+                    qobject_cast<Model::Data::HockeyGame *>(record), App::Model()->Chat(), owner);
+            },
+            parent);
+    }
+    return nullptr;
+}
+
+void NavigationService::ReleasePageFrame(QObject *frame)
+{
+    if (auto *pageFrame = qobject_cast<ViewModels::Games::GameManagePageFrame *>(frame)) {
+        pageFrame->OnNavigatedFrom();
+        pageFrame->deleteLater();
+    }
 }
 
 bool NavigationService::IsPageAvailable(const QString &pageType)

@@ -32,6 +32,7 @@ public:
     static inline const QString TeamDetailsView = QStringLiteral("Teams.TeamDetailsView");
     static inline const QString ScheduleEditorView = QStringLiteral("Schedule.ScheduleEditorView");
     static inline const QString ScheduleGameDetailsView = QStringLiteral("Schedule.ScheduleGameDetailsView");
+    static inline const QString HockeyGameManageView = QStringLiteral("Games.HockeyGameManageView");
 
     [[nodiscard]] static NavigationService *Instance();
     static NavigationService *create(QQmlEngine *, QJSEngine *);
@@ -44,6 +45,11 @@ public:
     // Whether the page is built into this program; buttons towards a missing page are not shown.
     [[nodiscard]] Q_INVOKABLE static bool IsPageAvailable(const QString &pageType);
     [[nodiscard]] static QStringList AvailablePages();
+    // The frame a management page shows through (its view model's life, the display kept on),
+    // owned by parent; null for a page that is not a management page of this program.
+    [[nodiscard]] Q_INVOKABLE static QObject *CreatePageFrame(const QString &pageType, QObject *parent);
+    // Ends a frame from CreatePageFrame once its page is left (the page host cannot delete it).
+    Q_INVOKABLE static void ReleasePageFrame(QObject *frame);
 
     static bool Navigate(const QString &pageType, const QVariant &parameter, bool withTransition);
     // Opens the sport's management page with the game record as parameter; false (and no

@@ -1,3 +1,5 @@
+#include "client/model/AppModel.h"
+#include "client/model/ChatService.h"
 #include "client/model/GameModel.h"
 #include "client/resources/StringService.h"
 #include "client/services/App.h"
@@ -12,6 +14,7 @@
 #include "utils/logging/LogHelper.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -87,6 +90,38 @@ class ShellUiTest : public QObject
         QVERIFY(Click(QStringLiteral("loginButton")));
     }
 
+    // Brings the live game's row into view and clicks it; false when no row shows that game.
+    bool ClickLiveGame(int id)
+    {
+        auto *list = FindOnPage(QStringLiteral("gamesList"));
+        if (!list)
+            return false;
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            constexpr int contain = 4; // ListView.Contain
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
+            // Rows hang from the content item as visual children only.
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *item : content ? content->childItems() : QList<QQuickItem *>()) {
+                if (item->objectName() != QLatin1String("liveGame"))
+                    continue;
+                auto *game = item->property("game").value<QObject *>();
+                if (game && game->property("ID").toInt() == id)
+                    return QMetaObject::invokeMethod(item, "clicked");
+            }
+        }
+        return false;
+    }
+
+    [[nodiscard]] bool Requested(const QString &pathAndQuery) const
+    {
+        for (const auto &entry : m_server->journal().toJson(0)) {
+            if (entry.toObject().value(QLatin1String("path")).toString().endsWith(pathAndQuery))
+                return true;
+        }
+        return false;
+    }
+
     void BackToSignIn()
     {
         CloseDialogs();
@@ -112,6 +147,7 @@ private Q_SLOTS:
         Kelvane::Client::Helpers::QmlTypes::Register();
         m_app = std::make_unique<App>(configuration);
         m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_app->AttachEngine(m_engine.get());
         m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -196,6 +232,35 @@ private Q_SLOTS:
         QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
         Save(QStringLiteral("live-games-ru"));
         StringService::SetLanguageCode(QStringLiteral("en"));
+    }
+
+    void hockeyGameOpensItsManagementPage()
+    {
+        BackToSignIn();
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QVERIFY(ClickLiveGame(102));
+
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::HockeyGameManageView);
+        QVERIFY(!DialogService::Instance()->Current());
+        auto *pages = Find(QStringLiteral("pages"));
+        QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));
+        auto *page = pages->property("currentItem").value<QQuickItem *>();
+        QPointer<QObject> viewModel = page->property("viewModel").value<QObject *>();
+        QVERIFY(viewModel);
+        QVERIFY(viewModel->inherits("Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel"));
+        QCOMPARE(viewModel->property("Game").value<QObject *>()->property("ID").toInt(), 102);
+        QTRY_VERIFY(Requested(QStringLiteral("games/managegame?id=102")));
+        // The chat follows the managed game.
+        QTRY_COMPARE(App::Model()->Chat()->ActiveChatId(), qint64(7002));
+        Save(QStringLiteral("hockey-en"));
+
+        // Leaving the page ends its view model; the live games page is back.
+        QVERIFY(NavigationService::GoGamesListPage());
+        QTRY_VERIFY(viewModel.isNull());
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QVERIFY(!m_window->property("pageFrame").value<QObject *>());
     }
 };
 

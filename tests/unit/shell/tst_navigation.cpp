@@ -70,7 +70,7 @@ private Q_SLOTS:
         NavigationService::GoGamesListPage();
         QSignalSpy navigated(&frame, &NavigationFrame::navigated);
 
-        QVERIFY(!NavigationService::GoGamePage(2, QVariant::fromValue(42)));
+        QVERIFY(!NavigationService::GoGamePage(1, QVariant::fromValue(42)));
         QVERIFY(!NavigationService::GoGamePage(1025, {}));
         QCOMPARE(navigated.count(), 0);
         QCOMPARE(frame.CurrentPage(), NavigationService::AvailableGamesView);
@@ -119,8 +119,14 @@ private Q_SLOTS:
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::AuthView));
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::AvailableGamesView));
         QVERIFY(!NavigationService::IsPageAvailable(NavigationService::GameCreateView));
-        QVERIFY(!NavigationService::IsPageAvailable(NavigationService::PageForSport(2)));
+        QVERIFY(NavigationService::IsPageAvailable(NavigationService::PageForSport(2)));
+        QVERIFY(!NavigationService::IsPageAvailable(NavigationService::PageForSport(1)));
         QVERIFY(!NavigationService::IsPageAvailable(QString()));
+        // Only management pages show through a frame.
+        QObject owner;
+        QVERIFY(NavigationService::CreatePageFrame(NavigationService::HockeyGameManageView, &owner));
+        QVERIFY(!NavigationService::CreatePageFrame(NavigationService::AvailableGamesView, &owner));
+        QVERIFY(!NavigationService::CreatePageFrame(NavigationService::PageForSport(1), &owner));
     }
 };
 

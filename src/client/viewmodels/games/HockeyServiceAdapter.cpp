@@ -1,6 +1,7 @@
 #include "client/viewmodels/games/HockeyServiceAdapter.h"
 
 #include "client/helpers/GameService.h"
+#include "client/model/ChatService.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/model/gameservices/HockeyService.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
@@ -18,10 +19,11 @@ QCoro::Task<> Sent()
 }
 } // namespace
 
-HockeyServiceAdapter::HockeyServiceAdapter(Model::Data::HockeyGame *game, QObject *parent)
+HockeyServiceAdapter::HockeyServiceAdapter(Model::Data::HockeyGame *game, Model::ChatService *chat,
+                                           QObject *parent)
     : IHockeyGameService(parent)
     , m_game(game)
-    , m_service(new Model::GameServices::HockeyService(game, nullptr, this))
+    , m_service(new Model::GameServices::HockeyService(game, chat, this))
 {
     connect(m_service, &Model::GameServices::GameService::ManageGameFailed, this,
             &IGameManageService::ManageGameFailed);
@@ -32,13 +34,17 @@ HockeyServiceAdapter::HockeyServiceAdapter(Model::Data::HockeyGame *game, QObjec
     // The record is written from good answers only.
     if (game)
         connect(game, &Model::Data::Game::Updated, this, &IGameManageService::AnswerAccepted);
+    // The service follows changes of the chat id; a record that arrives with one is followed now.
+    if (game && chat)
+        chat->UpdateChatID(game->ChatID());
 }
 
 HockeyServiceAdapter::~HockeyServiceAdapter() = default;
 
-HockeyGameManageViewModel *HockeyServiceAdapter::CreateViewModel(Model::Data::HockeyGame *game, QObject *parent)
+HockeyGameManageViewModel *HockeyServiceAdapter::CreateViewModel(Model::Data::HockeyGame *game,
+                                                                 Model::ChatService *chat, QObject *parent)
 {
-    auto *adapter = new HockeyServiceAdapter(game);
+    auto *adapter = new HockeyServiceAdapter(game, chat);
     auto *viewModel = new HockeyGameManageViewModel(adapter, GameManageContext::Current(), parent);
     adapter->setParent(viewModel);
     return viewModel;

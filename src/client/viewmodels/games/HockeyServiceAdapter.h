@@ -5,6 +5,9 @@
 
 #include <QPointer>
 
+namespace Kelvane::Client::Model {
+class ChatService;
+}
 namespace Kelvane::Client::Model::Data {
 class HockeyGame;
 }
@@ -22,12 +25,15 @@ class HockeyServiceAdapter : public IHockeyGameService
     Q_OBJECT
 
 public:
-    // Builds the hockey service around the record; both live as long as the adapter.
-    explicit HockeyServiceAdapter(Model::Data::HockeyGame *game, QObject *parent = nullptr);
+    // Builds the hockey service around the record; both live as long as the adapter. With a chat
+    // service, the chat follows the managed game.
+    explicit HockeyServiceAdapter(Model::Data::HockeyGame *game, Model::ChatService *chat = nullptr,
+                                  QObject *parent = nullptr);
     ~HockeyServiceAdapter() override;
 
     // The hockey page's view model over a record it was given, with the application's service.
     [[nodiscard]] static HockeyGameManageViewModel *CreateViewModel(Model::Data::HockeyGame *game,
+                                                                    Model::ChatService *chat = nullptr,
                                                                     QObject *parent = nullptr);
 
     [[nodiscard]] Model::GameServices::HockeyService *Service() const { return m_service; }

@@ -176,12 +176,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
         setGameStatus(g, 2);
         startClock(g);
     } else if (w == QLatin1String("changetime")) {
-        const qint64 t = c.arg(QStringLiteral("time"));
-        if (t < 0 || t > periodLimitMs(g) / 1000)
-            return CommandOutcome::notNow(QStringLiteral("the time is outside the period"));
-        g.playMs = t * 1000;
-        if (timeIsUp(*this, g))
-            stopClock(g);
+        return setClockTime(g, c.arg(QStringLiteral("time")));
     } else if (w == QLatin1String("foulteam")) {
         if (!live)
             return CommandOutcome::notNow(QStringLiteral("no foul now"));

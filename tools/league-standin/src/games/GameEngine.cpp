@@ -143,6 +143,34 @@ bool GameEngine::timeIsUp(const GameEngine &engine, const LiveGameState &g)
     return limit > 0 && g.playMs >= limit;
 }
 
+CommandOutcome GameEngine::setClockTime(LiveGameState &g, qint64 seconds) const
+{
+    if (seconds < 0 || seconds > periodLimitMs(g) / 1000)
+        return CommandOutcome::notNow(QStringLiteral("the time is outside the period"));
+    g.playMs = seconds * 1000;
+    if (timeIsUp(*this, g))
+        stopClock(g);
+    return CommandOutcome::ok();
+}
+
+void GameEngine::startReview(LiveGameState &g)
+{
+    g.resumeAfterReview = g.running;
+    stopClock(g);
+    ws(g, QStringLiteral("IsVARMode"), true);
+}
+
+CommandOutcome GameEngine::stopReview(LiveGameState &g) const
+{
+    if (!g.wire.value(QStringLiteral("IsVARMode")).toBool())
+        return CommandOutcome::notNow(QStringLiteral("no video review in progress"));
+    ws(g, QStringLiteral("IsVARMode"), false);
+    if (g.resumeAfterReview && !timeIsUp(*this, g))
+        startClock(g);
+    g.resumeAfterReview = false;
+    return CommandOutcome::ok();
+}
+
 void GameEngine::addToPeriodMap(LiveGameState &g, const QString &mapKey, int period, int delta)
 {
     QJsonObject map = g.wire.value(mapKey).toObject();

@@ -103,6 +103,11 @@ protected:
     // A new period: the clock goes back to 0.
     static void beginPeriod(LiveGameState &g, int period, int periodType);
     static bool timeIsUp(const GameEngine &engine, const LiveGameState &g);
+    // Commands the clocked sports share: the operator's time edit, and a video review, which holds
+    // the clock and lets it run on afterwards when it ran before.
+    CommandOutcome setClockTime(LiveGameState &g, qint64 seconds) const;
+    static void startReview(LiveGameState &g);
+    CommandOutcome stopReview(LiveGameState &g) const;
 
     // The map of points per period, "Score1Sets" / "Score2Sets".
     static void addToPeriodMap(LiveGameState &g, const QString &mapKey, int period, int delta);

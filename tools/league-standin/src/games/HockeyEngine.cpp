@@ -152,23 +152,11 @@ CommandOutcome HockeyEngine::apply(LiveGameState &g, const GameCommand &c) const
     } else if (w == QLatin1String("posession")) {
         ws(g, QStringLiteral("PossessionSide"), side);
     } else if (w == QLatin1String("changetime")) {
-        const qint64 t = c.arg(QStringLiteral("time"));
-        if (t < 0 || t > periodLimitMs(g) / 1000)
-            return CommandOutcome::notNow(QStringLiteral("the time is outside the period"));
-        g.playMs = t * 1000;
-        if (timeIsUp(*this, g))
-            stopClock(g);
+        return setClockTime(g, c.arg(QStringLiteral("time")));
     } else if (w == QLatin1String("varstart")) {
-        g.resumeAfterReview = g.running;
-        stopClock(g);
-        ws(g, QStringLiteral("IsVARMode"), true);
+        startReview(g);
     } else if (w == QLatin1String("varstop")) {
-        if (!review)
-            return CommandOutcome::notNow(QStringLiteral("no video review in progress"));
-        ws(g, QStringLiteral("IsVARMode"), false);
-        if (g.resumeAfterReview && !timeIsUp(*this, g))
-            startClock(g);
-        g.resumeAfterReview = false;
+        return stopReview(g);
     }
     return CommandOutcome::ok();
 }

@@ -24,17 +24,21 @@ ApplicationWindow {
 
     // The frame of the management page now shown: it owns that page's view model.
     property QtObject pageFrame: null
+    // Frames of pages that were replaced: released once their page has left the screen, so that a
+    // page sliding out never reads a view model that is already gone.
+    property var leavingFrames: []
 
-    function leavePage() {
-        if (!pageFrame)
+    function releaseLeavingFrames() {
+        if (pages.busy)
             return
-        const frame = pageFrame
-        pageFrame = null
-        NavigationService.ReleasePageFrame(frame)
+        const frames = leavingFrames
+        leavingFrames = []
+        for (const frame of frames)
+            NavigationService.ReleasePageFrame(frame)
     }
 
     function showPage(pageType, parameter, withTransition) {
-        leavePage()
+        // A page that cannot be shown leaves the current page, and its view model, as they are.
         const component = Qt.createComponent(pageUrl(pageType))
         if (component.status !== Component.Ready) {
             console.warn(component.errorString())
@@ -52,19 +56,25 @@ ApplicationWindow {
                 NavigationService.RootFrame.ReportNavigationFailed(pageType)
                 return
             }
-            pageFrame = frame
             properties = { viewModel: frame.ViewModel }
         }
+        const leaving = pageFrame
+        pageFrame = frame
         if (pages.depth === 0)
             pages.push(component, properties, operation)
         else
             pages.replace(pages.currentItem, component, properties, operation)
+        if (leaving) {
+            leavingFrames.push(leaving)
+            Qt.callLater(releaseLeavingFrames)
+        }
     }
 
     StackView {
         id: pages
         objectName: "pages"
         anchors.fill: parent
+        onBusyChanged: if (!busy) Qt.callLater(window.releaseLeavingFrames)
     }
 
     Connections {

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -256,9 +257,14 @@ private Q_SLOTS:
         QTRY_COMPARE(App::Model()->Chat()->ActiveChatId(), qint64(7002));
         Save(QStringLiteral("hockey-en"));
 
-        // Leaving the page ends its view model; the live games page is back.
+        // Leaving the page ends its view model, but only once the page has slid out: a page that
+        // reads a view model already gone prints errors and shows empty texts on its way out.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|Cannot read property")));
         QVERIFY(NavigationService::GoGamesListPage());
+        QTRY_VERIFY(pages->property("busy").toBool());
+        QVERIFY(viewModel);
         QTRY_VERIFY(viewModel.isNull());
+        QVERIFY(!pages->property("busy").toBool());
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
         QVERIFY(!m_window->property("pageFrame").value<QObject *>());
     }

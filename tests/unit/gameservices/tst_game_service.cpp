@@ -72,6 +72,7 @@ private Q_SLOTS:
     void goalAfterTimeIsHeldForConfirmation();
     void stalePollAnswerIsDropped();
     void pollSkippedWhileOneIsInFlight();
+    void onlyGoodAnswersAreAccepted();
     void leavingStopsBothTimersAndTheWatch();
     void completeStopsPollingWhateverTheAnswer();
     void colourChangeSendsOnlyTheColours();
@@ -305,6 +306,28 @@ void GameServiceTest::stalePollAnswerIsDropped()
     m_league->Answer(ScriptedLeague::Good(Hockey(115, false, 1, QStringLiteral("1:0"))));
     QCOMPARE(Manual(m_service->UpdateTimer())->Advance(10s), 1);
     QTRY_COMPARE(m_game->Time(), 115);
+}
+
+void GameServiceTest::onlyGoodAnswersAreAccepted()
+{
+    QSignalSpy accepted(m_service.get(), &HockeyService::AnswerAccepted);
+    TakeOver(Hockey(100, true));
+    QCOMPARE(accepted.size(), 2);
+
+    // A refusal and the clock running on are not answers of the service that a notice may wait for.
+    QSignalSpy error(m_service.get(), &HockeyService::Error);
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("not now"), 4));
+    m_service->Foul(OpponentSide::Home);
+    QTRY_COMPARE(error.size(), 1);
+    QVERIFY(Manual(m_service->GameTimer())->Fire());
+    QVERIFY(Manual(m_service->GameTimer())->Fire());
+    QCOMPARE(m_game->Time(), 102);
+    QCOMPARE(accepted.size(), 2);
+
+    m_league->Answer(ScriptedLeague::Good(Hockey(103, true)));
+    m_service->Foul(OpponentSide::Home);
+    QTRY_COMPARE(accepted.size(), 3);
+    QCOMPARE(error.size(), 1);
 }
 
 void GameServiceTest::pollSkippedWhileOneIsInFlight()

@@ -69,6 +69,9 @@ public:
 Q_SIGNALS:
     void ManageGameFailed(const QString &message);
     void Error(const QString &message);
+    // A good answer of the service (take-over, command or poll) was copied into the record. Clock
+    // ticks change the record too, but they say nothing about the service.
+    void AnswerAccepted();
 
 protected:
     // `chat` follows the record's chat id; none leaves the chat alone.

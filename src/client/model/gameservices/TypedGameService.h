@@ -111,6 +111,7 @@ protected:
         if (kind != RequestKind::Poll)
             this->CommandCopied();
         outcome.Copied = true;
+        Q_EMIT this->AnswerAccepted();
         co_return outcome;
     }
 

@@ -31,9 +31,7 @@ HockeyServiceAdapter::HockeyServiceAdapter(Model::Data::HockeyGame *game, Model:
     connect(m_service, &Model::GameServices::HockeyService::PeriodBreakBeforeTimeEnds, this,
             &IHockeyGameService::PeriodBreakBeforeTimeEnds);
     connect(m_service, &Model::GameServices::HockeyService::GoalAfterTime, this, &IHockeyGameService::GoalAfterTime);
-    // The record is written from good answers only.
-    if (game)
-        connect(game, &Model::Data::Game::Updated, this, &IGameManageService::AnswerAccepted);
+    connect(m_service, &Model::GameServices::GameService::AnswerAccepted, this, &IGameManageService::AnswerAccepted);
     // The service follows changes of the chat id; a record that arrives with one is followed now.
     if (game && chat)
         chat->UpdateChatID(game->ChatID());

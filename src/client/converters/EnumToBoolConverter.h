@@ -21,6 +21,7 @@ public:
         return *m_ValidState;
     }
     void SetValidState(T state) { m_ValidState = state; }
+    [[nodiscard]] bool HasValidState() const { return m_ValidState.has_value(); }
 
     [[nodiscard]] QVariant Convert(const QVariant &value) const
     {

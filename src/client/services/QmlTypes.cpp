@@ -2,6 +2,28 @@
 
 #include "client/converters/formatters/ColorAlphaFormatter.h"
 #include "client/converters/BoolToBrushConverter.h"
+#include "client/converters/BrushHSVConverter.h"
+#include "client/converters/FontAwesome.h"
+#include "client/converters/FontAwesomeIconStyleConverter.h"
+#include "client/converters/games/BadmintonGameStateToBoolConverter.h"
+#include "client/converters/games/BasketballControlsStateToVisibilityConverter.h"
+#include "client/converters/games/BilliardControlsStateToBoolConverter.h"
+#include "client/converters/games/BoxingControlsStateToBoolConverter.h"
+#include "client/converters/games/CricketGameStateToBoolConverter.h"
+#include "client/converters/games/CricketRuleSetToBoolConverter.h"
+#include "client/converters/games/CricketTeamStateToBoolConverter.h"
+#include "client/converters/games/DartsGameStateToBoolConverter.h"
+#include "client/converters/games/DartsTeamStateToBoolConverter.h"
+#include "client/converters/games/FutsalControlsStateToBoolConverter.h"
+#include "client/converters/games/HockeyControlsStateToBoolConverter.h"
+#include "client/converters/games/IceBasketballControlsStateToVisibilityConverter.h"
+#include "client/converters/games/KabbadiControlsStateToBoolConverter.h"
+#include "client/converters/games/PenaltySeriesControlsStateToBoolConverter.h"
+#include "client/converters/games/RoundsControlsStateToBoolConverter.h"
+#include "client/converters/games/SoccerControlsStateToBoolConverter.h"
+#include "client/converters/games/TableTennisControlsStateToBoolConverter.h"
+#include "client/converters/games/TennisControlsStateToBoolConverter.h"
+#include "client/converters/games/VolleyballControlsStateToBoolConverter.h"
 #include "client/converters/BoolToVisibilityConverter.h"
 #include "client/converters/StringToBrushConverter.h"
 #include "client/converters/PenaltyResultToColorConverter.h"
@@ -69,6 +91,34 @@ void QmlTypes::Register()
     qmlRegisterType<Converters::Formatters::IDFormatter>(Uri, 1, 0, "IDFormatter");
     qmlRegisterType<Converters::Formatters::PointFormatter>(Uri, 1, 0, "PointFormatter");
     qmlRegisterType<Converters::Formatters::UppercaseFormatter>(Uri, 1, 0, "UppercaseFormatter");
+    qmlRegisterType<Converters::BrushHSVConverter>(Uri, 1, 0, "BrushHSVConverter");
+    qmlRegisterUncreatableMetaObject(Converters::staticMetaObject, Uri, 1, 0, "ButtonBrushMode",
+                                     QStringLiteral("A parameter of BrushHSVConverter"));
+    qmlRegisterUncreatableMetaObject(Controls::Common::staticMetaObject, Uri, 1, 0, "FontAwesomeIconStyle",
+                                     QStringLiteral("The styles of FAIcon"));
+    qmlRegisterSingletonType<Converters::FontAwesome>(Uri, 1, 0, "FontAwesome", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+        return new Converters::FontAwesome(engine);
+    });
+    qmlRegisterType<Converters::FontAwesomeIconStyleConverter>(Uri, 1, 0, "FontAwesomeIconStyleConverter");
+    qmlRegisterType<Converters::Games::BadmintonGameStateToBoolConverter>(Uri, 1, 0, "BadmintonGameStateToBoolConverter");
+    qmlRegisterType<Converters::Games::BasketballControlsStateToVisibilityConverter>(Uri, 1, 0, "BasketballControlsStateToVisibilityConverter");
+    qmlRegisterType<Converters::Games::BilliardControlsStateToBoolConverter>(Uri, 1, 0, "BilliardControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::BoxingControlsStateToBoolConverter>(Uri, 1, 0, "BoxingControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::CricketGameStateToBoolConverter>(Uri, 1, 0, "CricketGameStateToBoolConverter");
+    qmlRegisterType<Converters::Games::CricketRuleSetToBoolConverter>(Uri, 1, 0, "CricketRuleSetToBoolConverter");
+    qmlRegisterType<Converters::Games::CricketTeamStateToBoolConverter>(Uri, 1, 0, "CricketTeamStateToBoolConverter");
+    qmlRegisterType<Converters::Games::DartsGameStateToBoolConverter>(Uri, 1, 0, "DartsGameStateToBoolConverter");
+    qmlRegisterType<Converters::Games::DartsTeamStateToBoolConverter>(Uri, 1, 0, "DartsTeamStateToBoolConverter");
+    qmlRegisterType<Converters::Games::FutsalControlsStateToBoolConverter>(Uri, 1, 0, "FutsalControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::HockeyControlsStateToBoolConverter>(Uri, 1, 0, "HockeyControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::IceBasketballControlsStateToVisibilityConverter>(Uri, 1, 0, "IceBasketballControlsStateToVisibilityConverter");
+    qmlRegisterType<Converters::Games::KabbadiControlsStateToBoolConverter>(Uri, 1, 0, "KabbadiControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::PenaltySeriesControlsStateToBoolConverter>(Uri, 1, 0, "PenaltySeriesControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::RoundsControlsStateToBoolConverter>(Uri, 1, 0, "RoundsControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::SoccerControlsStateToBoolConverter>(Uri, 1, 0, "SoccerControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::TableTennisControlsStateToBoolConverter>(Uri, 1, 0, "TableTennisControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::TennisControlsStateToBoolConverter>(Uri, 1, 0, "TennisControlsStateToBoolConverter");
+    qmlRegisterType<Converters::Games::VolleyballControlsStateToBoolConverter>(Uri, 1, 0, "VolleyballControlsStateToBoolConverter");
     qmlRegisterType<ViewModels::AuthViewModel>(Uri, 1, 0, "AuthViewModel");
     qmlRegisterType<ViewModels::AppSettingsViewModel>(Uri, 1, 0, "AppSettingsViewModel");
     qmlRegisterType<ViewModels::Live::AvailableGamesViewModel>(Uri, 1, 0, "AvailableGamesViewModel");

@@ -1,5 +1,8 @@
 #include "client/services/DialogRequest.h"
 
+#include "client/entities/SportItem.h"
+#include "client/resources/PopupDialog.h"
+
 #include <algorithm>
 
 namespace Kelvane::Client::Helpers {
@@ -19,11 +22,98 @@ void DialogRequest::SetTextValue(const QString &value)
         return;
     m_TextValue = value;
     Q_EMIT TextValueChanged();
+    Q_EMIT PrimaryButtonEnabledChanged();
 }
+
+namespace {
+bool IsOffered(const Entities::SportItem *sport)
+{
+    const auto &all = Entities::SportItem::All();
+    return sport && std::any_of(all.cbegin(), all.cend(), [sport](const Entities::SportItem *item) {
+               return *item == *sport;
+           });
+}
+} // namespace
 
 bool DialogRequest::IsPrimaryButtonEnabled() const
 {
-    return m_kind != Kind::Text || ValidateText(m_TextValue, m_CanBeEmpty);
+    switch (m_kind) {
+    case Kind::Text:
+        return ValidateText(m_TextValue, m_CanBeEmpty);
+    case Kind::TeamDetails:
+        if (!m_Team)
+            return false;
+        // An existing team can be saved as it came; once edited it needs a name and a sport.
+        if (!m_detailsEdited)
+            return m_Team->ID() != 0;
+        return !m_Team->Name().isEmpty() && IsOffered(m_Team->Sport());
+    case Kind::LeagueDetails:
+        return m_League && !m_League->Name().isEmpty();
+    default:
+        return true;
+    }
+}
+
+void DialogRequest::SetTeam(Model::Data::Team *team)
+{
+    if (m_Team || !team)
+        return;
+    m_Team = team;
+    team->setParent(this);
+    const auto edited = [this] {
+        m_detailsEdited = true;
+        Q_EMIT PrimaryButtonEnabledChanged();
+    };
+    connect(team, &Model::Data::Team::NameChanged, this, [this, edited] {
+        m_nameEdited = true;
+        edited();
+        Q_EMIT ShortNamePlaceholderChanged();
+    });
+    connect(team, &Model::Data::Team::SportChanged, this, edited);
+    connect(team, &Model::Data::Team::SportChanged, this, &DialogRequest::SelectedSportIndexChanged);
+}
+
+int DialogRequest::SelectedSportIndex() const
+{
+    const Entities::SportItem *sport = m_Team ? m_Team->Sport() : nullptr;
+    if (!sport)
+        return -1;
+    const auto &all = Entities::SportItem::All();
+    for (int row = 0; row < all.size(); ++row) {
+        if (*all.at(row) == *sport)
+            return row;
+    }
+    return -1;
+}
+
+void DialogRequest::SelectSport(int index)
+{
+    const auto &all = Entities::SportItem::All();
+    if (!m_Team || index < 0 || index >= all.size())
+        return;
+    m_Team->setSport(all.at(index));
+}
+
+void DialogRequest::SetLeague(Model::Data::League *league)
+{
+    if (m_League || !league)
+        return;
+    m_League = league;
+    league->setParent(this);
+    connect(league, &Model::Data::League::NameChanged, this, &DialogRequest::PrimaryButtonEnabledChanged);
+}
+
+QList<QObject *> DialogRequest::AvailableSport()
+{
+    const auto &all = Entities::SportItem::All();
+    return {all.cbegin(), all.cend()};
+}
+
+QString DialogRequest::ShortNamePlaceholder() const
+{
+    if (!m_Team || !m_nameEdited)
+        return Resources::PopupDialog::TeamDetails_DisplayNamePlaceholder();
+    return m_Team->Name();
 }
 
 void DialogRequest::SetMinutesValue(const QString &value)
@@ -56,6 +146,8 @@ void DialogRequest::Close(Result result)
         return;
     if (result == Result::Primary && (m_texts.PrimaryButtonText.isEmpty() || !IsPrimaryButtonEnabled()))
         result = Result::None;
+    if (result == Result::Primary && m_kind == Kind::TeamDetails && m_Team && !ValidateText(m_Team->ShortName(), false))
+        m_Team->setShortName(m_Team->Name());
     m_closed = true;
     m_result = result;
     Q_EMIT Closed(result);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "client/model/data/League.h"
+#include "client/model/data/Team.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -20,11 +24,19 @@ class DialogRequest : public QObject
     Q_PROPERTY(QString CloseButtonText READ CloseButtonText CONSTANT)
     Q_PROPERTY(QString TextValue READ TextValue WRITE SetTextValue NOTIFY TextValueChanged)
     Q_PROPERTY(bool CanBeEmpty READ CanBeEmpty CONSTANT)
-    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY TextValueChanged)
+    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY PrimaryButtonEnabledChanged)
     Q_PROPERTY(QString MinutesValue READ MinutesValue WRITE SetMinutesValue NOTIFY MinutesValueChanged)
     Q_PROPERTY(QString SecondsValue READ SecondsValue WRITE SetSecondsValue NOTIFY SecondsValueChanged)
     Q_PROPERTY(QString Color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY Closed)
+    // The team and league dialogs: the copy the operator edits.
+    Q_PROPERTY(Kelvane::Client::Model::Data::Team *Team READ Team CONSTANT)
+    Q_PROPERTY(Kelvane::Client::Model::Data::League *League READ League CONSTANT)
+    Q_PROPERTY(bool CanSelectSport READ CanSelectSport CONSTANT)
+    Q_PROPERTY(QList<QObject *> AvailableSport READ AvailableSport CONSTANT)
+    // The team's sport as a row of AvailableSport, -1 for none; choosing a row sets it at once.
+    Q_PROPERTY(int SelectedSportIndex READ SelectedSportIndex WRITE SelectSport NOTIFY SelectedSportIndexChanged)
+    Q_PROPERTY(QString ShortNamePlaceholder READ ShortNamePlaceholder NOTIFY ShortNamePlaceholderChanged)
 
 public:
     enum class Kind {
@@ -32,6 +44,8 @@ public:
         Text,
         TimeEditor,
         Color,
+        TeamDetails,
+        LeagueDetails,
     };
     Q_ENUM(Kind)
 
@@ -78,11 +92,26 @@ public:
     [[nodiscard]] QString Color() const { return m_Color; }
     void SetColor(const QString &value);
 
+    // The record the team or league dialog edits; the request owns it. Set once, before it is shown.
+    [[nodiscard]] Model::Data::Team *Team() const { return m_Team; }
+    void SetTeam(Model::Data::Team *team);
+    [[nodiscard]] Model::Data::League *League() const { return m_League; }
+    void SetLeague(Model::Data::League *league);
+    [[nodiscard]] bool CanSelectSport() const { return m_CanSelectSport; }
+    void SetCanSelectSport(bool value) { m_CanSelectSport = value; }
+    [[nodiscard]] static QList<QObject *> AvailableSport();
+    [[nodiscard]] int SelectedSportIndex() const;
+    // A row outside AvailableSport is ignored.
+    void SelectSport(int index);
+    // The short-name box's hint: its own text until a name is typed, then the name (what an empty
+    // short name will become).
+    [[nodiscard]] QString ShortNamePlaceholder() const;
+
     [[nodiscard]] bool IsOpen() const { return !m_closed; }
     [[nodiscard]] Result DialogResult() const { return m_result; }
 
     // Ends the dialog once; later calls are ignored. A Primary close of a dialog whose primary
-    // button is disabled counts as None.
+    // button is disabled counts as None. A confirmed team with a blank short name takes its name.
     Q_INVOKABLE void Close(Kelvane::Client::Helpers::DialogRequest::Result result);
 
     // True when the flag allows empty texts, else when the text has a character that is not white space.
@@ -96,6 +125,9 @@ Q_SIGNALS:
     void MinutesValueChanged();
     void SecondsValueChanged();
     void ColorChanged();
+    void PrimaryButtonEnabledChanged();
+    void ShortNamePlaceholderChanged();
+    void SelectedSportIndexChanged();
     void Closed(Kelvane::Client::Helpers::DialogRequest::Result result);
 
 private:
@@ -106,6 +138,12 @@ private:
     QString m_MinutesValue = QStringLiteral("0");
     QString m_SecondsValue = QStringLiteral("0");
     QString m_Color = QStringLiteral("#FFF000");
+    Model::Data::Team *m_Team = nullptr;
+    Model::Data::League *m_League = nullptr;
+    bool m_CanSelectSport = true;
+    // A name or sport has been changed since the dialog opened; the name alone.
+    bool m_detailsEdited = false;
+    bool m_nameEdited = false;
     bool m_closed = false;
     Result m_result = Result::None;
 };

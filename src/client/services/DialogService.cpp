@@ -206,6 +206,72 @@ QCoro::Task<DialogService::TextResult> DialogService::ShowColorEditorDialogAsync
     }
 }
 
+QCoro::Task<DialogService::TeamResult> DialogService::ShowTeamDetailsDialog(Model::Data::Team *team, bool canSelectSport)
+{
+    using Model::Data::Team;
+    QPointer<Team> record(team ? team : new Team());
+    const bool isNew = record->ID() == 0;
+    DialogRequest::Texts texts{isNew ? PopupDialog::TeamDetails_New_Title()
+                                     : UI::Format(PopupDialog::TeamDetails_Edit_Title(), record->ID()),
+                               {}, {}, isNew ? PopupDialog::DialogAction_Create() : PopupDialog::DialogAction_Save(), {},
+                               PopupDialog::DialogAction_Cancel()};
+    auto *request = new DialogRequest(DialogRequest::Kind::TeamDetails, std::move(texts), Instance());
+    auto *copy = new Team();
+    copy->Update(record.data());
+    request->SetTeam(copy);
+    request->SetCanSelectSport(canSelectSport);
+    try {
+        QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        if (!record)
+            co_return TeamResult{false, nullptr};
+        if (result != Result::Primary || !guard)
+            co_return TeamResult{false, record.data()};
+        const Team *edited = guard->Team();
+        record->setName(edited->Name());
+        record->setShortName(edited->ShortName());
+        record->setSport(edited->Sport());
+        co_return TeamResult{true, record.data()};
+    } catch (...) {
+        co_return TeamResult{false, record.data()};
+    }
+}
+
+QCoro::Task<DialogService::LeagueResult> DialogService::ShowLeagueDetailsDialog(Model::Data::League *league)
+{
+    using Model::Data::League;
+    QPointer<League> record(league);
+    if (!record) {
+        record = new League();
+        record->Reset();
+    }
+    const bool isNew = record->ID() == 0;
+    DialogRequest::Texts texts{isNew ? PopupDialog::LeagueDetails_New_Title()
+                                     : UI::Format(PopupDialog::LeagueDetails_Edit_Title(), record->ID()),
+                               {}, {}, isNew ? PopupDialog::DialogAction_Create() : PopupDialog::DialogAction_Save(), {},
+                               PopupDialog::DialogAction_Cancel()};
+    auto *request = new DialogRequest(DialogRequest::Kind::LeagueDetails, std::move(texts), Instance());
+    auto *copy = new League();
+    copy->Update(record.data());
+    request->SetLeague(copy);
+    try {
+        QPointer<DialogRequest> guard(request);
+        DropWhenDone drop{request};
+        const Result result = co_await Run(request, Policy::DeclineWhenBusy);
+        if (!record)
+            co_return LeagueResult{false, nullptr};
+        if (result != Result::Primary || !guard)
+            co_return LeagueResult{false, record.data()};
+        const League *edited = guard->League();
+        record->setName(edited->Name());
+        record->setNameEN(edited->NameEN());
+        co_return LeagueResult{true, record.data()};
+    } catch (...) {
+        co_return LeagueResult{false, record.data()};
+    }
+}
+
 std::optional<int> DialogService::ReadTimeBox(const QString &text)
 {
     if (text.isEmpty())

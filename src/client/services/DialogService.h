@@ -32,6 +32,8 @@ class DialogService : public QObject
 public:
     using TextResult = std::pair<bool, QString>;
     using TimeResult = std::pair<bool, int>;
+    using TeamResult = std::pair<bool, Model::Data::Team *>;
+    using LeagueResult = std::pair<bool, Model::Data::League *>;
 
     enum class Policy {
         DeclineWhenBusy,
@@ -62,6 +64,14 @@ public:
     [[nodiscard]] static QCoro::Task<TextResult> ShowColorEditorDialogAsync(QString header, QString color);
     // Shows the whole minutes (3930 s as 65 and 30); gives minutes * 60 + seconds, empty boxes 0.
     [[nodiscard]] static QCoro::Task<TimeResult> ShowTimeEditorDialogAsync(int seconds);
+
+    // Create or edit a team or league. The dialog edits a copy; a confirmation copies the edited
+    // values (name, short name, sport; name, English name) into the given record, which comes back
+    // as the same object; anything else leaves it untouched. Without a record a new one is made
+    // (a league's reset) and returned, confirmed or not: it has no parent, the caller owns it.
+    // A record deleted while the dialog is open gives (false, null).
+    [[nodiscard]] static QCoro::Task<TeamResult> ShowTeamDetailsDialog(Model::Data::Team *team, bool canSelectSport);
+    [[nodiscard]] static QCoro::Task<LeagueResult> ShowLeagueDetailsDialog(Model::Data::League *league);
 
     // Reads a time box as the operator left it; nullopt for a text that is not a number.
     [[nodiscard]] static std::optional<int> ReadTimeBox(const QString &text);

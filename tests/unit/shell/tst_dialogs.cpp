@@ -1,3 +1,7 @@
+#include "client/entities/SportItem.h"
+#include "client/helpers/UI.h"
+#include "client/model/data/League.h"
+#include "client/model/data/Team.h"
 #include "client/resources/PopupDialog.h"
 #include "client/services/DialogService.h"
 #include "platform/ScopedLocalSettingsFile.h"
@@ -5,10 +9,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using Kelvane::Client::Helpers::DialogRequest;
 using Kelvane::Client::Helpers::DialogService;
+using Kelvane::Client::Entities::SportItem;
+using Kelvane::Client::Model::Data::League;
+using Kelvane::Client::Model::Data::Team;
+using Sport = Kelvane::Api::Enums::Sport;
 using Kelvane::Client::Resources::PopupDialog;
 using Result = DialogRequest::Result;
 
@@ -24,6 +33,24 @@ QCoro::Task<> Keep(QCoro::Task<T> task, std::optional<T> *out)
 DialogRequest *Current()
 {
     return DialogService::Instance()->Current();
+}
+
+int SportRow(Sport sport)
+{
+    return int(SportItem::All().indexOf(SportItem::Find(sport)));
+}
+
+// A team as the teams list hands it over: saved already, with a sport.
+std::unique_ptr<Team> SavedTeam()
+{
+    auto team = std::make_unique<Team>();
+    team->Reset();
+    team->setID(12);
+    team->setName(QStringLiteral("Torpedo"));
+    team->setShortName(QStringLiteral("TOR"));
+    team->setDescription(QStringLiteral("Founded 1954"));
+    team->setSport(SportItem::Find(Sport::Hockey));
+    return team;
 }
 
 } // namespace
@@ -256,6 +283,215 @@ private Q_SLOTS:
         Current()->Close(Result::Secondary);
         QTRY_VERIFY(answer);
         QCOMPARE(answer, std::optional(DialogService::TextResult(false, QStringLiteral("#FF0000"))));
+    }
+
+    void teamConfirmCopiesIntoTheSameRecord()
+    {
+        const auto team = SavedTeam();
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(team.get(), true), &answer);
+        DialogRequest *request = Current();
+        QCOMPARE(request->DialogKind(), DialogRequest::Kind::TeamDetails);
+        QCOMPARE(request->Title(), Kelvane::Client::Helpers::UI::Format(PopupDialog::TeamDetails_Edit_Title(), 12));
+        QCOMPARE(request->PrimaryButtonText(), PopupDialog::DialogAction_Save());
+        QCOMPARE(request->CloseButtonText(), PopupDialog::DialogAction_Cancel());
+        QVERIFY(request->IsPrimaryButtonEnabled()); // an existing team at once
+        QVERIFY(request->Team() != team.get());
+        QCOMPARE(request->Team()->Name(), QStringLiteral("Torpedo"));
+        QCOMPARE(request->SelectedSportIndex(), SportRow(Sport::Hockey));
+
+        request->Team()->setName(QStringLiteral("Torpedo Nizhny"));
+        request->Team()->setShortName(QStringLiteral("   "));
+        request->SelectSport(SportRow(Sport::Basketball));
+        QCOMPARE(team->Name(), QStringLiteral("Torpedo")); // nothing reaches the record while open
+        QCOMPARE(team->Sport()->Id(), Sport::Hockey);
+
+        request->Close(Result::Primary);
+        QTRY_VERIFY(answer);
+        QVERIFY(answer->first);
+        QCOMPARE(answer->second, team.get());
+        QCOMPARE(team->Name(), QStringLiteral("Torpedo Nizhny"));
+        QCOMPARE(team->ShortName(), QStringLiteral("Torpedo Nizhny")); // a blank short name takes the name
+        QCOMPARE(team->Sport()->Id(), Sport::Basketball);
+        QCOMPARE(team->ID(), 12);
+        QCOMPARE(team->Description(), QStringLiteral("Founded 1954"));
+    }
+
+    void notConfirmedLeavesTheRecordUntouched_data()
+    {
+        QTest::addColumn<bool>("league");
+        QTest::addColumn<int>("result");
+        QTest::newRow("team, cancel button") << false << int(Result::None);
+        QTest::newRow("team, secondary") << false << int(Result::Secondary);
+        QTest::newRow("league, cancel button") << true << int(Result::None);
+        QTest::newRow("league, secondary") << true << int(Result::Secondary);
+    }
+
+    void notConfirmedLeavesTheRecordUntouched()
+    {
+        QFETCH(bool, league);
+        QFETCH(int, result);
+        if (!league) {
+            const auto team = SavedTeam();
+            QSignalSpy changes(team.get(), &Team::PropertyChanged);
+            std::optional<DialogService::TeamResult> answer;
+            Keep(DialogService::ShowTeamDetailsDialog(team.get(), true), &answer);
+            Current()->Team()->setName(QStringLiteral("Typed"));
+            Current()->Team()->setShortName(QStringLiteral("T"));
+            Current()->SelectSport(SportRow(Sport::Soccer));
+            Current()->Close(Result(result));
+            QTRY_VERIFY(answer);
+            QCOMPARE(*answer, DialogService::TeamResult(false, team.get()));
+            QCOMPARE(team->Name(), QStringLiteral("Torpedo"));
+            QCOMPARE(team->ShortName(), QStringLiteral("TOR"));
+            QCOMPARE(team->Sport()->Id(), Sport::Hockey);
+            QCOMPARE(changes.count(), 0);
+        } else {
+            League record;
+            record.setID(5);
+            record.setName(QStringLiteral("Higher"));
+            QSignalSpy changes(&record, &League::PropertyChanged);
+            std::optional<DialogService::LeagueResult> answer;
+            Keep(DialogService::ShowLeagueDetailsDialog(&record), &answer);
+            Current()->League()->setName(QStringLiteral("Typed"));
+            Current()->League()->setNameEN(QStringLiteral("Typed EN"));
+            Current()->Close(Result(result));
+            QTRY_VERIFY(answer);
+            QCOMPARE(*answer, DialogService::LeagueResult(false, &record));
+            QCOMPARE(record.Name(), QStringLiteral("Higher"));
+            QCOMPARE(record.NameEN(), QStringLiteral(""));
+            QCOMPARE(changes.count(), 0);
+        }
+    }
+
+    void newTeamNeedsANameAndASport()
+    {
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(nullptr, true), &answer);
+        DialogRequest *request = Current();
+        QCOMPARE(request->Title(), PopupDialog::TeamDetails_New_Title());
+        QCOMPARE(request->PrimaryButtonText(), PopupDialog::DialogAction_Create());
+        QVERIFY(!request->IsPrimaryButtonEnabled());
+        QCOMPARE(request->SelectedSportIndex(), -1);
+        QCOMPARE(request->ShortNamePlaceholder(), PopupDialog::TeamDetails_DisplayNamePlaceholder());
+
+        QSignalSpy enabled(request, &DialogRequest::PrimaryButtonEnabledChanged);
+        request->Team()->setName(QStringLiteral("Dynamo"));
+        QVERIFY(!request->IsPrimaryButtonEnabled()); // still no sport
+        QCOMPARE(request->ShortNamePlaceholder(), QStringLiteral("Dynamo"));
+        request->SelectSport(SportItem::All().size()); // no such row
+        QVERIFY(!request->IsPrimaryButtonEnabled());
+        request->SelectSport(SportRow(Sport::Volleyball));
+        QVERIFY(request->IsPrimaryButtonEnabled());
+        request->Team()->setName(QStringLiteral(""));
+        QVERIFY(!request->IsPrimaryButtonEnabled());
+        QVERIFY(enabled.count() >= 3);
+
+        request->Close(Result::Primary); // disabled: counts as not confirmed
+        QTRY_VERIFY(answer);
+        QVERIFY(!answer->first);
+        const std::unique_ptr<Team> made(answer->second);
+        QVERIFY(made);
+        QCOMPARE(made->parent(), nullptr);
+        QVERIFY(made->Name().isNull()); // the operator's typing stayed in the dialog's copy
+    }
+
+    void newTeamConfirmedComesBack()
+    {
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(nullptr, false), &answer);
+        QVERIFY(!Current()->CanSelectSport());
+        Current()->Team()->setName(QStringLiteral("Dynamo"));
+        Current()->SelectSport(SportRow(Sport::Soccer));
+        Current()->Close(Result::Primary);
+        QTRY_VERIFY(answer);
+        QVERIFY(answer->first);
+        const std::unique_ptr<Team> made(answer->second);
+        QCOMPARE(made->Name(), QStringLiteral("Dynamo"));
+        QCOMPARE(made->ShortName(), QStringLiteral("Dynamo"));
+        QCOMPARE(made->Sport()->Id(), Sport::Soccer);
+    }
+
+    void leagueNeedsAName()
+    {
+        std::optional<DialogService::LeagueResult> answer;
+        Keep(DialogService::ShowLeagueDetailsDialog(nullptr), &answer);
+        DialogRequest *request = Current();
+        QCOMPARE(request->DialogKind(), DialogRequest::Kind::LeagueDetails);
+        QCOMPARE(request->Title(), PopupDialog::LeagueDetails_New_Title());
+        QCOMPARE(request->PrimaryButtonText(), PopupDialog::DialogAction_Create());
+        QVERIFY(!request->IsPrimaryButtonEnabled());
+        request->League()->setName(QStringLiteral("North"));
+        QVERIFY(request->IsPrimaryButtonEnabled());
+        request->League()->setName(QStringLiteral(""));
+        QVERIFY(!request->IsPrimaryButtonEnabled());
+        request->League()->setName(QStringLiteral("North"));
+        request->League()->setNameEN(QStringLiteral("North EN"));
+        request->Close(Result::Primary);
+        QTRY_VERIFY(answer);
+        QVERIFY(answer->first);
+        const std::unique_ptr<League> made(answer->second);
+        QCOMPARE(made->Name(), QStringLiteral("North"));
+        QCOMPARE(made->NameEN(), QStringLiteral("North EN"));
+        QCOMPARE(made->ID(), 0);
+    }
+
+    void existingLeagueConfirmsIntoItself()
+    {
+        League record;
+        record.setID(7);
+        record.setName(QStringLiteral("Higher"));
+        record.setChampionshipID(3);
+        std::optional<DialogService::LeagueResult> answer;
+        Keep(DialogService::ShowLeagueDetailsDialog(&record), &answer);
+        QCOMPARE(Current()->Title(), Kelvane::Client::Helpers::UI::Format(PopupDialog::LeagueDetails_Edit_Title(), 7));
+        QCOMPARE(Current()->PrimaryButtonText(), PopupDialog::DialogAction_Save());
+        QVERIFY(Current()->IsPrimaryButtonEnabled());
+        Current()->League()->setNameEN(QStringLiteral("Premier"));
+        Current()->Close(Result::Primary);
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::LeagueResult(true, &record));
+        QCOMPARE(record.NameEN(), QStringLiteral("Premier"));
+        QCOMPARE(record.ChampionshipID(), 3);
+    }
+
+    void detailsDialogsFollowTheOneDialogRule()
+    {
+        const auto team = SavedTeam();
+        std::optional<DialogService::TeamResult> first;
+        Keep(DialogService::ShowTeamDetailsDialog(team.get(), true), &first);
+        DialogRequest *open = Current();
+
+        League league;
+        std::optional<DialogService::LeagueResult> second;
+        Keep(DialogService::ShowLeagueDetailsDialog(&league), &second);
+        QCOMPARE(second, std::optional(DialogService::LeagueResult(false, &league)));
+        std::optional<DialogService::TeamResult> third;
+        Keep(DialogService::ShowTeamDetailsDialog(team.get(), true), &third);
+        QCOMPARE(third, std::optional(DialogService::TeamResult(false, team.get())));
+        QCOMPARE(Current(), open);
+        QCOMPARE(DialogService::Instance()->QueuedCount(), 0);
+
+        // A service confirmation waits behind it, as for the other dialogs.
+        std::optional<bool> goal;
+        Keep(DialogService::ShowGoalCongfirmDialogAsync(), &goal);
+        QCOMPARE(DialogService::Instance()->QueuedCount(), 1);
+        open->Close(Result::None);
+        QTRY_VERIFY(first);
+        QCOMPARE(Current()->Title(), PopupDialog::GoalAfterTime_Title());
+        Current()->Close(Result::None);
+        QTRY_VERIFY(goal);
+    }
+
+    void recordDeletedWhileOpen()
+    {
+        auto team = SavedTeam();
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(team.get(), true), &answer);
+        team.reset();
+        Current()->Close(Result::Primary);
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::TeamResult(false, nullptr));
     }
 
     void closedTwiceCountsOnce()

@@ -5,6 +5,7 @@ import Kelvane.Client
 
 // Shows DialogService's current dialog. Only the primary button confirms; the other button,
 // Escape and a click outside close it unconfirmed. Edited fields are read when a button is pressed.
+// The team and league dialogs edit the request's copy of the record, never the record itself.
 Item {
     id: host
     readonly property DialogRequest request: DialogService.Current
@@ -18,6 +19,10 @@ Item {
             secondsBox.text = request.SecondsValue
             secondsBox.accepted = request.SecondsValue
             colorBox.text = request.Color
+            if (request.DialogKind === DialogRequest.TeamDetails)
+                teamForm.load(request)
+            else if (request.DialogKind === DialogRequest.LeagueDetails)
+                leagueForm.load(request)
             if (!dialog.opened)
                 dialog.open()
         } else {
@@ -40,6 +45,10 @@ Item {
             r.SecondsValue = secondsBox.text
         } else if (r.DialogKind === DialogRequest.Color && colorFormatter.IsColorText(colorBox.text))
             r.Color = colorFormatter.ConvertBack(colorFormatter.Convert(colorBox.text))
+        else if (r.DialogKind === DialogRequest.TeamDetails)
+            teamForm.commit(r)
+        else if (r.DialogKind === DialogRequest.LeagueDetails)
+            leagueForm.commit(r)
         r.Close(result)
     }
 
@@ -115,6 +124,20 @@ Item {
                 }
             }
 
+            TeamDetailsDialog {
+                id: teamForm
+                Layout.fillWidth: true
+                visible: request !== null
+                request: host.request !== null && host.request.DialogKind === DialogRequest.TeamDetails ? host.request : null
+            }
+
+            LeagueDetailsDialog {
+                id: leagueForm
+                Layout.fillWidth: true
+                visible: request !== null
+                request: host.request !== null && host.request.DialogKind === DialogRequest.LeagueDetails ? host.request : null
+            }
+
             ColumnLayout {
                 visible: host.request !== null && host.request.DialogKind === DialogRequest.Color
                 spacing: Theme.spacing
@@ -165,8 +188,9 @@ Item {
                 objectName: "primaryButton"
                 visible: host.request !== null && host.request.PrimaryButtonText.length > 0
                 text: host.request ? host.request.PrimaryButtonText : ""
-                enabled: host.request !== null && (host.request.DialogKind !== DialogRequest.Text
-                         || host.request.ValidateText(textBox.text, host.request.CanBeEmpty))
+                enabled: host.request !== null && (host.request.DialogKind === DialogRequest.Text
+                         ? host.request.ValidateText(textBox.text, host.request.CanBeEmpty)
+                         : host.request.IsPrimaryButtonEnabled)
                 implicitHeight: Theme.controlHeight
                 highlighted: true
                 onClicked: host.take(DialogRequest.Primary)

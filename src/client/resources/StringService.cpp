@@ -45,6 +45,7 @@ const QHash<QString, Language> &Texts()
 
 QMutex providerMutex;
 std::function<QStringList()> userLanguages;
+std::function<void()> languageChanged;
 
 QStringList UserLanguages()
 {
@@ -110,7 +111,21 @@ void StringService::SetLanguageCode(const QString &code)
 {
     if (code.isEmpty())
         return;
+    const QString before = LanguageCode();
     Platform::LocalSettingsStore::Current().Write(LANGUAGE_OVERRIDE_KEY, code);
+    std::function<void()> handler;
+    {
+        QMutexLocker lock(&providerMutex);
+        handler = languageChanged;
+    }
+    if (handler && LanguageCode() != before)
+        handler();
+}
+
+void StringService::SetLanguageChangedHandler(std::function<void()> handler)
+{
+    QMutexLocker lock(&providerMutex);
+    languageChanged = std::move(handler);
 }
 
 void StringService::SetUserLanguagesProvider(std::function<QStringList()> provider)

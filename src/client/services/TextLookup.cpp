@@ -3,6 +3,7 @@
 #include "client/helpers/UI.h"
 #include "client/resources/StringService.h"
 
+#include <QJSEngine>
 #include <QQmlEngine>
 
 namespace Kelvane::Client::Helpers {
@@ -12,29 +13,56 @@ TextLookup::TextLookup(QObject *parent)
 {
 }
 
-QObject *TextLookup::create(QQmlEngine *engine, QJSEngine *)
+TextLookup *TextLookup::Notifier()
 {
-    return new TextLookup(engine);
+    static TextLookup *notifier = [] {
+        auto *object = new TextLookup();
+        Services::StringService::SetLanguageChangedHandler([object] { Q_EMIT object->LanguageChanged(); });
+        return object;
+    }();
+    return notifier;
 }
 
-QString TextLookup::Get(const QString &file, const QString &key)
+QObject *TextLookup::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *lookup = new TextLookup(engine);
+    connect(Notifier(), &TextLookup::LanguageChanged, lookup, &TextLookup::LanguageChanged);
+    return lookup;
+}
+
+QJSValue TextLookup::Method(const char *name) const
+{
+    // A method wrapper made on each read: nothing of the engine is kept in the object, which the
+    // engine deletes after its own heap is gone.
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return {};
+    return engine->toScriptValue(const_cast<TextLookup *>(this)).property(QString::fromLatin1(name));
+}
+
+QString TextLookup::Language()
+{
+    return Services::StringService::LanguageCode();
+}
+
+QString TextLookup::Text(const QString &file, const QString &key)
 {
     return Services::StringService::Text(file, key);
 }
 
-QString TextLookup::App(const QString &key)
+QString TextLookup::AppText(const QString &key)
 {
-    return Get(QStringLiteral("Resources"), key);
+    return Text(QStringLiteral("Resources"), key);
 }
 
-QString TextLookup::Error(const QString &key)
+QString TextLookup::ErrorText(const QString &key)
 {
-    return Get(QStringLiteral("Error"), key);
+    return Text(QStringLiteral("Error"), key);
 }
 
-QString TextLookup::Popup(const QString &key)
+QString TextLookup::PopupText(const QString &key)
 {
-    return Get(QStringLiteral("PopupDialog"), key);
+    return Text(QStringLiteral("PopupDialog"), key);
 }
 
 QString TextLookup::Format(const QString &format, const QVariant &value)

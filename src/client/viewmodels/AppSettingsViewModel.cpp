@@ -5,6 +5,7 @@
 #include "client/resources/StringService.h"
 #include "client/services/App.h"
 #include "client/services/NavigationService.h"
+#include "client/services/TextLookup.h"
 #include "client/settings/Debug.h"
 #include "client/settings/Games.h"
 #include "utils/logging/Log.h"
@@ -37,7 +38,17 @@ AppSettingsViewModel::AppSettingsViewModel(Model::AppSettingsModel *settings, QO
 {
     m_GoBackCommand = new Commands::RelayCommand<>([this] { GoBack(); }, {}, this);
     m_SetLanguageCommand = new Commands::RelayCommand<Enums::Language>([this](Enums::Language l) { SetLanguage(l); }, {}, this);
-    m_options = {
+    m_options = Options();
+    // The option titles are texts of this page: they change with its language.
+    connect(Helpers::TextLookup::Notifier(), &Helpers::TextLookup::LanguageChanged, this, [this] {
+        m_options = Options();
+        Notify("TeamNameDisplayModeOptions");
+    });
+}
+
+QVariantList AppSettingsViewModel::Options()
+{
+    return {
         QVariantMap{{QStringLiteral("Title"), Resources::App::Settings_Personalization_TeamNameDisplayMode_Full()},
                     {QStringLiteral("Value"), static_cast<int>(Enums::TeamNameDisplayMode::Full)}},
         QVariantMap{{QStringLiteral("Title"), Resources::App::Settings_Personalization_TeamNameDisplayMode_Short()},

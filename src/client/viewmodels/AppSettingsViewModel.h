@@ -57,6 +57,9 @@ Q_SIGNALS:
     void TeamNameDisplayModeOptionsChanged();
 
 private:
+    // The display-mode options, titled in the current language.
+    [[nodiscard]] static QVariantList Options();
+
     Model::AppSettingsModel *m_settings = nullptr;
     QVariantList m_options;
     Commands::RelayCommand<> *m_GoBackCommand = nullptr;

@@ -71,6 +71,8 @@ Page {
                     valueRole: "Value"
                     displayText: currentIndex < 0 ? Texts.App("EditView_NotSelected") : currentText
                     Component.onCompleted: currentIndex = indexOfValue(page.viewModel.TeamNameDisplayMode)
+                    // The options are retitled when the language changes; the choice stays.
+                    onModelChanged: currentIndex = indexOfValue(page.viewModel.TeamNameDisplayMode)
                     onActivated: page.viewModel.TeamNameDisplayMode = currentValue
                 }
             }

@@ -1,0 +1,323 @@
+#include "client/converters/FontAwesome.h"
+#include "client/entities/SportItem.h"
+#include "client/model/data/League.h"
+#include "client/model/data/Team.h"
+#include "client/resources/PopupDialog.h"
+#include "client/resources/StringService.h"
+#include "client/services/DialogService.h"
+#include "client/services/QmlTypes.h"
+#include "client/services/TextLookup.h"
+#include "client/viewmodels/AppSettingsViewModel.h"
+#include "platform/ScopedLocalSettingsFile.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Client::Entities::SportItem;
+using Kelvane::Client::Helpers::DialogRequest;
+using Kelvane::Client::Helpers::DialogService;
+using Kelvane::Client::Helpers::TextLookup;
+using Kelvane::Client::Model::Data::League;
+using Kelvane::Client::Model::Data::Team;
+using Kelvane::Client::Resources::PopupDialog;
+using Kelvane::Client::Services::StringService;
+
+namespace {
+
+template <class T>
+QCoro::Task<> Keep(QCoro::Task<T> task, std::optional<T> *out)
+{
+    *out = co_await std::move(task);
+}
+
+// The dialog host and the shared controls in one window, as the main window holds them.
+constexpr const char *Scene = R"(
+import QtQuick
+import QtQuick.Controls
+import Kelvane.Client
+import "qrc:/Kelvane/Dialogs"
+import "qrc:/Kelvane/Controls/Common"
+
+ApplicationWindow {
+    width: 1024
+    height: 900
+    visible: true
+    DialogHost { anchors.fill: parent }
+    FAIcon { objectName: "icon" }
+    TemplatedTextBlock { objectName: "templated"; text: "<b>5:3</b>" }
+}
+)";
+
+} // namespace
+
+// The shell's QML against its C++: the details dialogs through the host, the shared controls and
+// pages that follow the interface language.
+class ShellQmlTest : public QObject
+{
+    Q_OBJECT
+
+    Kelvane::Platform::ScopedLocalSettingsFile m_settings;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    template <class T = QQuickItem>
+    T *Find(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+
+    // A box edited the way the operator does it: the text changes and the edit is signalled.
+    void Type(const QString &box, const QString &text)
+    {
+        QQuickItem *item = Find(box);
+        QVERIFY2(item, qPrintable(box));
+        item->setProperty("text", text);
+        QVERIFY(QMetaObject::invokeMethod(item, "textEdited"));
+    }
+
+    void Click(const QString &name)
+    {
+        QQuickItem *button = Find(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY(button->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    }
+
+    static bool Shows(QQuickItem *page, const QString &text)
+    {
+        const auto items = page->findChildren<QQuickItem *>();
+        return std::any_of(items.cbegin(), items.cend(), [&text](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == text;
+        });
+    }
+
+    void WaitOpen()
+    {
+        auto *dialog = Find<QObject>(QStringLiteral("dialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StringService::SetLanguageCode(QStringLiteral("en"));
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        Kelvane::Client::Helpers::QmlTypes::Register();
+        m_engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_engine.get());
+        component.setData(Scene, QUrl(QStringLiteral("qrc:/Kelvane/ShellQmlTest.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        while (DialogService::Instance()->Current())
+            DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+        QTRY_VERIFY(!Find<QObject>(QStringLiteral("dialog"))->property("visible").toBool());
+        StringService::SetLanguageCode(QStringLiteral("en"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    void teamConfirmReadsEveryBoxAsItStands()
+    {
+        Team team;
+        team.Reset();
+        team.setID(12);
+        team.setName(QStringLiteral("Torpedo"));
+        team.setShortName(QStringLiteral("TOR"));
+        team.setSport(SportItem::Find(Kelvane::Api::Enums::Sport::Hockey));
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(&team, false), &answer);
+        WaitOpen();
+        QCOMPARE(Find(QStringLiteral("NameBox"))->property("text").toString(), QStringLiteral("Torpedo"));
+        QVERIFY(!Find(QStringLiteral("SportBox"))->isEnabled());
+        QCOMPARE(Find(QStringLiteral("SportBox"))->property("currentIndex").toInt(),
+                 int(SportItem::All().indexOf(SportItem::Find(Kelvane::Api::Enums::Sport::Hockey))));
+        // Set without an edit signal, as a box whose focus was never lost: still read on confirm.
+        Find(QStringLiteral("NameBox"))->setProperty("text", QStringLiteral("Torpedo Nizhny"));
+        Find(QStringLiteral("ShortNameBox"))->setProperty("text", QStringLiteral(""));
+        QCOMPARE(team.Name(), QStringLiteral("Torpedo"));
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::TeamResult(true, &team));
+        QCOMPARE(team.Name(), QStringLiteral("Torpedo Nizhny"));
+        QCOMPARE(team.ShortName(), QStringLiteral("Torpedo Nizhny"));
+    }
+
+    void newTeamFollowsTheOperatorsTyping()
+    {
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(nullptr, true), &answer);
+        WaitOpen();
+        QQuickItem *primary = Find(QStringLiteral("primaryButton"));
+        QCOMPARE(primary->property("text").toString(), PopupDialog::DialogAction_Create());
+        QVERIFY(!primary->isEnabled());
+        QQuickItem *hint = Find(QStringLiteral("ShortNamePlaceholder"));
+        QCOMPARE(hint->property("text").toString(), PopupDialog::TeamDetails_DisplayNamePlaceholder());
+        QVERIFY(hint->isVisible());
+        Type(QStringLiteral("NameBox"), QStringLiteral("Dynamo"));
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("Dynamo"));
+        QVERIFY(!primary->isEnabled());
+        QQuickItem *sports = Find(QStringLiteral("SportBox"));
+        QVERIFY(sports->isEnabled());
+        QCOMPARE(sports->property("displayText").toString(), PopupDialog::TeamDetails_SportPlaceholder());
+        sports->setProperty("currentIndex", 0);
+        QVERIFY(QMetaObject::invokeMethod(sports, "activated", Q_ARG(int, 0)));
+        QVERIFY(primary->isEnabled());
+        Type(QStringLiteral("ShortNameBox"), QStringLiteral("DYN"));
+        QVERIFY(!hint->isVisible());
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QVERIFY(answer->first);
+        const std::unique_ptr<Team> made(answer->second);
+        QCOMPARE(made->Name(), QStringLiteral("Dynamo"));
+        QCOMPARE(made->ShortName(), QStringLiteral("DYN"));
+        QCOMPARE(made->Sport(), SportItem::All().constFirst());
+    }
+
+    void leagueCancelLeavesTheRecord()
+    {
+        League league;
+        league.setID(3);
+        league.setName(QStringLiteral("Higher"));
+        std::optional<DialogService::LeagueResult> answer;
+        Keep(DialogService::ShowLeagueDetailsDialog(&league), &answer);
+        WaitOpen();
+        QQuickItem *primary = Find(QStringLiteral("primaryButton"));
+        QVERIFY(primary->isEnabled());
+        Type(QStringLiteral("RootText"), QStringLiteral(""));
+        QVERIFY(!primary->isEnabled());
+        Type(QStringLiteral("RootText"), QStringLiteral("Typed"));
+        Type(QStringLiteral("AdditionalNameText"), QStringLiteral("Typed EN"));
+        QVERIFY(primary->isEnabled());
+        Click(QStringLiteral("closeButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::LeagueResult(false, &league));
+        QCOMPARE(league.Name(), QStringLiteral("Higher"));
+        QCOMPARE(league.NameEN(), QStringLiteral(""));
+    }
+
+    void leagueConfirmReadsTheBoxes()
+    {
+        League league;
+        league.setID(3);
+        league.setName(QStringLiteral("Higher"));
+        std::optional<DialogService::LeagueResult> answer;
+        Keep(DialogService::ShowLeagueDetailsDialog(&league), &answer);
+        WaitOpen();
+        Find(QStringLiteral("AdditionalNameText"))->setProperty("text", QStringLiteral("Premier"));
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::LeagueResult(true, &league));
+        QCOMPARE(league.NameEN(), QStringLiteral("Premier"));
+    }
+
+    void dialogTextsArePlain()
+    {
+        Team team;
+        team.setName(QStringLiteral("<b>Bold</b>"));
+        std::optional<DialogService::TeamResult> answer;
+        Keep(DialogService::ShowTeamDetailsDialog(&team, true), &answer);
+        WaitOpen();
+        const QString typed = QStringLiteral("<i>x</i>");
+        Type(QStringLiteral("NameBox"), typed);
+        // The short-name hint shows the typed name: wherever the operator's text is drawn, it is plain.
+        int shown = 0;
+        for (QQuickItem *item : Find(QStringLiteral("NameBox"))->parentItem()->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == typed) {
+                ++shown;
+                QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));
+            }
+        }
+        QCOMPARE(shown, 1);
+        QCOMPARE(Find(QStringLiteral("templated"))->property("textFormat").toInt(), int(Qt::PlainText));
+        Click(QStringLiteral("closeButton"));
+        QTRY_VERIFY(answer);
+    }
+
+    void iconTakesItsCodeOrGlyph()
+    {
+        QQuickItem *icon = Find(QStringLiteral("icon"));
+        QVERIFY(icon);
+        icon->setProperty("icon", QStringLiteral("f00c"));
+        QCOMPARE(icon->property("glyph").toString(), QString(QChar(0xF00C)));
+        const bool fontPresent = !Kelvane::Client::Converters::FontAwesome::FontFile().isEmpty();
+        QTRY_COMPARE(icon->property("hasIconFont").toBool(), fontPresent);
+        QCOMPARE(icon->property("shownText").toString(), fontPresent ? QString(QChar(0xF00C)) : QString(QChar(0x2713)));
+        icon->setProperty("glyph", QStringLiteral("x")); // the last one set wins
+        QCOMPARE(icon->property("shownText").toString(), QStringLiteral("x"));
+        icon->setProperty("icon", QVariant());
+        QCOMPARE(icon->property("glyph").toString(), QString());
+        QVERIFY(!icon->property("isRegular").toBool());
+        icon->setProperty("iconStyle", 1);
+        QVERIFY(icon->property("isRegular").toBool());
+        icon->setProperty("iconStyle", 0);
+    }
+
+    void textsFollowTheLanguageAtOnce()
+    {
+        QSignalSpy changed(TextLookup::Notifier(), &TextLookup::LanguageChanged);
+        StringService::SetLanguageCode(QStringLiteral("en")); // no change: no signal
+        QCOMPARE(changed.count(), 0);
+
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kelvane/Views/AppSettingsView.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(page);
+        page->setParentItem(m_window->contentItem());
+        const auto title = [&page] {
+            for (QQuickItem *item : page->findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickText") && item->property("text").toString() == StringService::Text(QStringLiteral("Resources"), QStringLiteral("Settings_PageTitle")))
+                    return true;
+            }
+            return false;
+        };
+        auto *english = page->findChild<QQuickItem *>(QStringLiteral("englishButton"));
+        auto *russian = page->findChild<QQuickItem *>(QStringLiteral("russianButton"));
+        auto *modes = page->findChild<QQuickItem *>(QStringLiteral("teamNameModeBox"));
+        QVERIFY(english && russian && modes);
+        const QString englishCaption = english->property("text").toString();
+        const QString englishMode = modes->property("displayText").toString();
+        QVERIFY(title());
+        QVERIFY(Shows(page.get(), QStringLiteral("Interface language")));
+
+        QVERIFY(QMetaObject::invokeMethod(russian, "clicked"));
+        QCOMPARE(StringService::LanguageCode(), QStringLiteral("ru"));
+        QCOMPARE(changed.count(), 1);
+        // No new page: the same items show the other language.
+        QVERIFY(title());
+        QVERIFY(Shows(page.get(), QStringLiteral("Язык интерфейса")));
+        QVERIFY(!Shows(page.get(), QStringLiteral("Interface language")));
+        QCOMPARE(english->property("text").toString(), englishCaption); // the same in both languages
+        QVERIFY(modes->property("displayText").toString() != englishMode);
+        QVERIFY(modes->property("currentIndex").toInt() >= 0);
+
+        QVERIFY(QMetaObject::invokeMethod(english, "clicked"));
+        QVERIFY(Shows(page.get(), QStringLiteral("Interface language")));
+        QCOMPARE(modes->property("displayText").toString(), englishMode);
+    }
+};
+
+QTEST_MAIN(ShellQmlTest)
+#include "tst_shell_qml.moc"

@@ -60,6 +60,7 @@ ColumnLayout {
             text: form.request ? form.request.ShortNamePlaceholder : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            font: shortNameBox.font
             color: shortNameBox.placeholderTextColor
         }
     }

@@ -113,7 +113,7 @@ void BM_GoalPressToRedraw(benchmark::State &state)
     view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/HockeyGameManageView.qml")));
     view.show();
     QQuickItem *score = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftScoreBlock"));
-    QQuickItem *button = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftControlsSet"))
+    QQuickItem *button = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftPlayerGameControls"))
                              ->findChild<QQuickItem *>(QStringLiteral("GoalButton"));
     int frames = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { ++frames; });

@@ -1,50 +1,215 @@
 #include "Fakes.h"
 
+#include "api/datacontract/response/HockeyGameContract.h"
+#include "client/model/data/GameConfig.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/model/data/PenaltyResult.h"
+#include "client/model/data/RecordListModel.h"
+#include "client/resources/StringService.h"
 #include "client/services/QmlTypes.h"
+#include "client/services/TextLookup.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
+#include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickView>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <memory>
+
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
+using Kelvane::Client::Helpers::TextLookup;
+using Kelvane::Client::Model::Data::HockeyGame;
+using Kelvane::Client::Model::Data::PenaltyResult;
+using Kelvane::Client::Model::Data::RecordList;
 using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
+namespace Enums = Kelvane::Api::Enums;
+namespace Response = Kelvane::Api::DataContract::Response;
 
-// The hockey page against its view model, offscreen: what a press of each side's buttons sends.
+namespace {
+
+const QUrl PageUrl(QStringLiteral("qrc:/Kelvane/Views/Games/HockeyGameManageView.qml"));
+
+const QStringList FlowButtons{
+    "StartGameActionButton", "CompletePeriodActionButton", "PauseActionButton", "TimeoutActionButton",
+    "ResumeActionButton", "StartPeriodActionButton", "StartOvertimeActionButton", "StartBullitsActionButton",
+    "StartVarActionButton", "StopVarActionButton"};
+
+Response::HockeyGameContract Answer(Enums::GameStatus status, Enums::HockeyGameStatus hockey, Enums::PeriodType period,
+                                    bool review = false)
+{
+    Response::HockeyGameContract contract;
+    contract.ID = 4711;
+    contract.Status = status;
+    contract.OpponentHome = QStringLiteral("Ice Wolves");
+    contract.OpponentAway = QStringLiteral("Polar Bears");
+    contract.Score = QStringLiteral("3:2");
+    contract.Period = 2;
+    contract.Time = 754;
+    contract.PeriodType = period;
+    contract.GameStatus = hockey;
+    contract.IsVAR = review;
+    contract.IsUndoAvailable = true;
+    contract.PossessionSide = Enums::OpponentSide::Home;
+    return contract;
+}
+
+// Items by name along the visual tree: a repeater's items are not the children of anything.
+void CollectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        CollectItems(child, name, found);
+}
+
+QList<QQuickItem *> Items(QQuickItem *root, const char *name)
+{
+    QList<QQuickItem *> found;
+    CollectItems(root, QLatin1String(name), found);
+    return found;
+}
+
+QQuickItem *Item(QQuickItem *root, const char *name)
+{
+    const QList<QQuickItem *> found = Items(root, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// A menu's items take their places after the menu has opened: until then they lie on each other.
+bool MenuLaidOut(QQuickItem *item)
+{
+    if (!item || !item->parentItem())
+        return false;
+    const QList<QQuickItem *> siblings = item->parentItem()->childItems();
+    for (QQuickItem *other : siblings) {
+        if (other != item && other->isVisible() && other->height() > 0 && qFuzzyCompare(other->y() + 1, item->y() + 1))
+            return false;
+    }
+    return true;
+}
+
+// One page over a real hockey record and its view model, with the service, the dialogs and the
+// session faked at their seams.
+struct PageFixture
+{
+    Kelvane::Platform::ManualDispatcherTimerFactory Timers;
+    HockeyGame Game;
+    FakeHockeyService Service{&Game};
+    FakeShell Shell;
+    FakeSession Session;
+    std::unique_ptr<HockeyGameManageViewModel> ViewModel;
+    QQmlEngine Engine;
+    std::unique_ptr<QQuickView> View;
+
+    explicit PageFixture(const Response::HockeyGameContract &answer)
+    {
+        Game.Config()->setTimeDirection(Enums::TimeDirection::Straight);
+        Game.Update(&answer);
+        ViewModel = std::make_unique<HockeyGameManageViewModel>(&Service, GameManageContext{&Shell, &Session});
+    }
+    ~PageFixture()
+    {
+        View.reset();
+        if (ViewModel)
+            ViewModel->Destroy();
+    }
+
+    bool Show()
+    {
+        View = std::make_unique<QQuickView>(&Engine, nullptr);
+        View->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(ViewModel.get())}});
+        View->setResizeMode(QQuickView::SizeRootObjectToView);
+        View->resize(1280, 800);
+        View->setSource(PageUrl);
+        if (!View->rootObject())
+            return false;
+        View->show();
+        return QTest::qWaitForWindowExposed(View.get());
+    }
+
+    void Answer(const Response::HockeyGameContract &answer) { Game.Update(&answer); }
+
+    [[nodiscard]] QQuickItem *Find(const char *name, const char *scope = nullptr) const
+    {
+        QQuickItem *root = View->rootObject();
+        QQuickItem *inside = scope ? root->findChild<QQuickItem *>(QLatin1String(scope)) : root;
+        return inside ? inside->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    }
+    [[nodiscard]] QObject *FindObject(const char *name) const
+    {
+        return View->rootObject()->findChild<QObject *>(QLatin1String(name));
+    }
+
+    bool Click(QQuickItem *item) const
+    {
+        if (!item || !item->isVisible() || !item->isEnabled())
+            return false;
+        // A button just shown has its place once the layouts around it have been laid out.
+        QList<QQuickItem *> chain;
+        for (QQuickItem *step = item; step; step = step->parentItem())
+            chain.prepend(step);
+        for (QQuickItem *step : std::as_const(chain))
+            step->ensurePolished();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    }
+    bool Click(const char *name, const char *scope = nullptr) const { return Click(Find(name, scope)); }
+
+    // Opens the top bar's actions menu and chooses one of its items.
+    bool ChooseAction(const char *item) const
+    {
+        QObject *menu = FindObject("ActionsMenu");
+        if (!menu || !Click("ActionsButton"))
+            return false;
+        if (!QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
+            return false;
+        QQuickItem *choice = Find(item);
+        if (!QTest::qWaitFor([choice] { return MenuLaidOut(choice); }))
+            return false;
+        return Click(choice);
+    }
+};
+
+} // namespace
+
+// The hockey page against its view model, offscreen: what a press of each side's buttons sends,
+// which flow buttons each situation of the game offers, and the page's own controls.
 class TestHockeyPage : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Kelvane::Client::Helpers::QmlTypes::Register(); }
+    void initTestCase()
+    {
+        // The look the application gives its window.
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        Kelvane::Client::Helpers::QmlTypes::Register();
+    }
     void leftGoalFollowsTheSwap();
-    void buttonsFollowTheRecord();
-
-private:
-    static QQuickItem *Find(QQuickView &view, const char *set, const char *name);
-    static bool Click(QQuickView &view, QQuickItem *item);
+    void panelsFollowTheShootout();
+    void flowButtonsFollowTheRecord_data();
+    void flowButtonsFollowTheRecord();
+    void swapMarksFollowTheViewModel();
+    void timeBlockFollowsEditMode();
+    void chatBadgeShowsUnreadMessages_data();
+    void chatBadgeShowsUnreadMessages();
+    void shootoutMarkRecoloursInPlace();
+    void pageWithoutViewModelIsQuiet();
+    void pageInPlayFitsTheWindow_data();
+    void pageInPlayFitsTheWindow();
 };
-
-QQuickItem *TestHockeyPage::Find(QQuickView &view, const char *set, const char *name)
-{
-    QQuickItem *root = view.rootObject();
-    QQuickItem *scope = set ? root->findChild<QQuickItem *>(QLatin1String(set)) : root;
-    return scope ? scope->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
-}
-
-bool TestHockeyPage::Click(QQuickView &view, QQuickItem *item)
-{
-    if (!item || !item->isVisible() || !item->isEnabled())
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
-}
 
 void TestHockeyPage::leftGoalFollowsTheSwap()
 {
@@ -60,62 +225,382 @@ void TestHockeyPage::leftGoalFollowsTheSwap()
     view.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(&vm)}});
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1280, 800);
-    view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/HockeyGameManageView.qml")));
+    view.setSource(PageUrl);
     QVERIFY2(view.rootObject(), qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     service.Calls.clear();
+    auto find = [&view](const char *scope, const char *name) -> QQuickItem * {
+        QQuickItem *inside = scope ? view.rootObject()->findChild<QQuickItem *>(QLatin1String(scope)) : view.rootObject();
+        return inside ? inside->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    };
+    auto click = [&view](QQuickItem *item) {
+        if (!item || !item->isVisible() || !item->isEnabled())
+            return false;
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    };
 
-    QVERIFY(Click(view, Find(view, "LeftControlsSet", "GoalButton")));
+    QVERIFY(click(find("LeftPlayerGameControls", "GoalButton")));
     QTRY_COMPARE(service.Calls, QStringList{"Goal:Home"});
-    QVERIFY(Click(view, Find(view, "RightControlsSet", "FoulButton")));
+    QVERIFY(click(find("RightPlayerGameControls", "FoulButton")));
     QTRY_COMPARE(service.Calls.last(), QStringLiteral("Foul:Away"));
 
-    QVERIFY(Click(view, Find(view, nullptr, "RotateGameButton")));
+    QVERIFY(click(find(nullptr, "ActionsButton")));
+    QObject *menu = view.rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTRY_VERIFY(MenuLaidOut(find(nullptr, "SwapTabletSidesMenuItem")));
+    QVERIFY(click(find(nullptr, "SwapTabletSidesMenuItem")));
     QTRY_COMPARE(vm.LeftPlayer(), OpponentSide::Away);
-    QVERIFY(Click(view, Find(view, "LeftControlsSet", "GoalButton")));
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(click(find("LeftPlayerGameControls", "GoalButton")));
     QTRY_COMPARE(service.Calls.last(), QStringLiteral("Goal:Away"));
-    auto *leftName = Find(view, nullptr, "LeftNameBlock");
-    QCOMPARE(leftName->property("text").toString(), QStringLiteral("Polar Bears"));
+    QCOMPARE(find("LeftPlayerNamePanel", "TeamDisplayName")->property("text").toString(), QStringLiteral("Polar Bears"));
     vm.Destroy();
 }
 
-void TestHockeyPage::buttonsFollowTheRecord()
+void TestHockeyPage::panelsFollowTheShootout()
 {
-    Kelvane::Platform::ManualDispatcherTimerFactory timers;
-    FakeHockeyGame game;
-    FakeHockeyService service(&game);
-    FakeShell shell;
-    FakeSession session;
-    HockeyGameManageViewModel vm(&service, GameManageContext{&shell, &session});
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QVERIFY(page.Find("GoalButton", "LeftPlayerGameControls")->isVisible());
+    QVERIFY(!page.Find("GoalBullitButton", "LeftPlayerGameControls")->isVisible());
+
+    // The shoot-out: the sets offer only its goal and miss.
+    page.Answer(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Penalty));
+    QTRY_VERIFY(page.Find("GoalBullitButton", "LeftPlayerGameControls")->isVisible());
+    QVERIFY(!page.Find("GoalButton", "LeftPlayerGameControls")->isVisible());
+    page.Service.Calls.clear();
+    QVERIFY(page.Click("MissBullitButton", "RightPlayerGameControls"));
+    QTRY_COMPARE(page.Service.Calls, QStringList{"MissBullit:Away"});
+
+    // The lock after an undo disables the sets' buttons and the undo button alike.
+    QVERIFY(page.Click("UndoButton"));
+    QTRY_VERIFY(!page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
+    QVERIFY(!page.Find("UndoButton")->isEnabled());
+    QVERIFY(page.Timers.Last()->Fire());
+    QTRY_VERIFY(page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
+    QVERIFY(page.Find("UndoButton")->isEnabled());
+}
+
+void TestHockeyPage::flowButtonsFollowTheRecord_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("hockeyStatus");
+    QTest::addColumn<int>("periodType");
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("call");
+
+    using G = Enums::GameStatus;
+    using H = Enums::HockeyGameStatus;
+    using P = Enums::PeriodType;
+    auto row = [](const char *name, G status, H hockey, P period, bool review, const char *state,
+                  const QStringList &shown, const char *call) {
+        QTest::newRow(name) << int(status) << int(hockey) << int(period) << review << QString::fromLatin1(state)
+                            << shown << QString::fromLatin1(call);
+    };
+    row("not started", G::Wait, H::WaitForStart, P::Common, false, "WaitingForStartGameControlsState",
+        {"StartGameActionButton"}, "Start");
+    row("playing", G::Playing, H::Playing, P::Common, false, "PlayingGameControlsState",
+        {"PauseActionButton", "CompletePeriodActionButton", "TimeoutActionButton", "StartVarActionButton"}, "Pause");
+    row("paused", G::Playing, H::Paused, P::Common, false, "PausedGameControlsState",
+        {"ResumeActionButton", "CompletePeriodActionButton", "StartVarActionButton"}, "ResumeGame");
+    row("clock stopped without a break", G::Playing, H::PausedWithoutBlock, P::Common, false,
+        "PausedGameControlsState", {"ResumeActionButton", "CompletePeriodActionButton", "StartVarActionButton"},
+        "ResumeGame");
+    row("timeout", G::Playing, H::Timeout, P::Common, false, "TimeoutGameControlsState", {"ResumeActionButton"},
+        "ResumeGame");
+    // The service refuses everything but the end of a review: its way out must show, also in a pause.
+    row("review in a pause", G::Playing, H::Paused, P::Common, true, "VARGameControlsState",
+        {"StopVarActionButton"}, "StopVAR");
+    row("review in play", G::Playing, H::Playing, P::Common, true, "VARGameControlsState",
+        {"StopVarActionButton"}, "StopVAR");
+    row("break", G::Playing, H::Break, P::Common, false, "PeriodFinnishedGameControlsState",
+        {"StartPeriodActionButton", "StartOvertimeActionButton", "StartBullitsActionButton"}, "ResumeBreak");
+    row("break in overtime", G::Playing, H::Break, P::Overtime, false, "OvertimeFinnishedGameControlsState",
+        {"StartOvertimeActionButton", "StartBullitsActionButton"}, "StartOvertime");
+    row("shoot-out", G::Playing, H::Playing, P::Penalty, false, "AfterGameBullitsGameControlsState", {}, "");
+    row("complete", G::Complete, H::Break, P::Common, false, "CompleteGameControlsState", {}, "");
+    row("complete after shoot-out", G::Complete, H::Playing, P::Penalty, false,
+        "CompleteAfterPenaltyGameControlsState", {}, "");
+}
+
+void TestHockeyPage::flowButtonsFollowTheRecord()
+{
+    QFETCH(int, status);
+    QFETCH(int, hockeyStatus);
+    QFETCH(int, periodType);
+    QFETCH(bool, review);
+    QFETCH(QString, state);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, call);
+
+    // The page opens on a game in play and then follows the record to the situation of the row.
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QCOMPARE(page.FindObject("GameControlsStates")->property("state").toString(),
+             QStringLiteral("PlayingGameControlsState"));
+    page.Answer(Answer(Enums::GameStatus(status), Enums::HockeyGameStatus(hockeyStatus), Enums::PeriodType(periodType),
+                       review));
+
+    QTRY_COMPARE(page.FindObject("GameControlsStates")->property("state").toString(), state);
+    for (const QString &name : FlowButtons)
+        QVERIFY2(page.Find(qPrintable(name))->isVisible() == shown.contains(name), qPrintable(name));
+    const bool shootout = Enums::PeriodType(periodType) == Enums::PeriodType::Penalty;
+    QCOMPARE(page.Find("LeftPlayerShootoutPanel")->isVisible(), shootout);
+    QCOMPARE(page.Find("RightPlayerShootoutPanel")->isVisible(), shootout);
+    QCOMPARE(page.Find("LeftPlayerRemoveTimersPanel")->isVisible(), !shootout);
+    QCOMPARE(page.Find("RightPlayerRemoveTimersPanel")->isVisible(), !shootout);
+
+    if (call.isEmpty())
+        return;
+    page.Service.Calls.clear();
+    QVERIFY(page.Click(qPrintable(shown.first())));
+    QTRY_VERIFY2(!page.Service.Calls.isEmpty(), qPrintable(shown.first()));
+    QCOMPARE(page.Service.Calls.first().section(QLatin1Char(':'), 0, 0), call);
+}
+
+void TestHockeyPage::swapMarksFollowTheViewModel()
+{
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QQuickItem *tablet = page.Find("SwapTabletSidesMenuItem");
+    QQuickItem *board = page.Find("SwapScoreboardSidesMenuItem");
+    QVERIFY(!tablet->property("checked").toBool());
+    QVERIFY(!board->property("checked").toBool());
+
+    QVERIFY(page.ChooseAction("SwapTabletSidesMenuItem"));
+    QTRY_VERIFY(page.ViewModel->IsTabletSwapped());
+    QCOMPARE(page.ViewModel->LeftPlayer(), OpponentSide::Away);
+    QVERIFY(tablet->property("checked").toBool());
+    // Swapped back from elsewhere (another page's rotation reaches every page): the mark follows.
+    page.Session.RaiseRotateGame();
+    QVERIFY(!page.ViewModel->IsTabletSwapped());
+    QTRY_VERIFY(!tablet->property("checked").toBool());
+
+    QVERIFY(page.ChooseAction("SwapScoreboardSidesMenuItem"));
+    QTRY_COMPARE(page.Session.ScoreboardRotations, 1);
+    QVERIFY(page.ViewModel->IsScoreboardSwapped());
+    QVERIFY(board->property("checked").toBool());
+    page.Session.RaiseRotateScoreboard();
+    QVERIFY(!page.ViewModel->IsScoreboardSwapped());
+    QTRY_VERIFY(!board->property("checked").toBool());
+    QVERIFY(!tablet->property("checked").toBool());
+}
+
+void TestHockeyPage::timeBlockFollowsEditMode()
+{
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QQuickItem *block = page.Find("TimeContainer");
+    QQuickItem *edit = page.Find("TimeEditButton", "TimeContainer");
+    QCOMPARE(page.Find("ClockText", "TimeContainer")->property("text").toString(), QStringLiteral("12:34"));
+    QVERIFY(!edit->isVisible());
+
+    // In edit mode while the clock runs: offered, but not now, and the tooltip says why.
+    QVERIFY(page.Click("EditGameButton"));
+    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(block->property("tooltipTitle").toString(), TextLookup::Text(QStringLiteral("Game"),
+                                                                          QStringLiteral("Button_TimeEditUnavailable_Tooltip")));
+
+    page.Answer(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Paused, Enums::PeriodType::Common));
+    QTRY_VERIFY(edit->isEnabled());
+    QCOMPARE(block->property("tooltipTitle").toString(),
+             TextLookup::Text(QStringLiteral("Game"), QStringLiteral("Button_TimeEdit_Tooltip")));
+    QVERIFY(page.Click(edit));
+    QTRY_COMPARE(page.Shell.OpenCount(), 1);
+    QCOMPARE(page.Shell.Questions.first().Kind, QStringLiteral("Time"));
+    page.Shell.AnswerAllNo();
+
+    // Leaving the edit mode hides the button again.
+    QVERIFY(page.Click("FinishEditButton"));
+    QTRY_VERIFY(!edit->isVisible());
+}
+
+void TestHockeyPage::chatBadgeShowsUnreadMessages_data()
+{
+    QTest::addColumn<int>("unread");
+    QTest::addColumn<bool>("badge");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("one") << 1 << true;
+    QTest::newRow("many") << 12 << true;
+}
+
+void TestHockeyPage::chatBadgeShowsUnreadMessages()
+{
+    QFETCH(int, unread);
+    QFETCH(bool, badge);
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QVERIFY(!page.Find("ChatButton")->isVisible());
+
+    page.Session.ActiveChat = true;
+    page.Session.Unread = 5;
+    Q_EMIT page.Session.ChatUpdated();
+    QTRY_VERIFY(page.Find("ChatBadge")->isVisible());
+    page.Session.Unread = unread;
+    Q_EMIT page.Session.ChatUpdated();
+    QTRY_COMPARE(page.Find("ChatBadgeText")->property("text").toString(), QString::number(unread));
+    QCOMPARE(page.Find("ChatBadge")->isVisible(), badge);
+    QVERIFY(page.Find("ChatButton")->isVisible());
+}
+
+void TestHockeyPage::shootoutMarkRecoloursInPlace()
+{
+    // The record keeps five slots while fewer attempts were taken.
+    RecordList<PenaltyResult> attempts;
+    for (int i = 0; i < 5; ++i) {
+        auto *attempt = new PenaltyResult;
+        attempt->setID(i);
+        attempts.Append(attempt);
+    }
     QQmlEngine engine;
     QQuickView view(&engine, nullptr);
-    view.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(&vm)}});
-    view.resize(1280, 800);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/HockeyGameManageView.qml")));
+    view.setInitialProperties({{QStringLiteral("resultsSource"), QVariant::fromValue<QObject *>(&attempts)}});
+    view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Controls/ShootoutPanel.qml")));
     QVERIFY(view.rootObject());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    QVERIFY(Find(view, nullptr, "PauseGameButton")->isVisible());
-    QVERIFY(!Find(view, nullptr, "ResumeGameButton")->isVisible());
-    // The shoot-out: the panels offer only its goal and miss.
-    game.setPeriodType(Kelvane::Api::Enums::PeriodType::Penalty);
-    game.Raise(QStringLiteral("IsBullits"));
-    QTRY_VERIFY(Find(view, "LeftControlsSet", "GoalBullitButton")->isVisible());
-    QVERIFY(!Find(view, "LeftControlsSet", "GoalButton")->isVisible());
-    QVERIFY(!Find(view, nullptr, "PauseGameButton")->isVisible());
-    service.Calls.clear();
-    QVERIFY(Click(view, Find(view, "RightControlsSet", "MissBullitButton")));
-    QTRY_COMPARE(service.Calls, QStringList{"MissBullit:Away"});
+    auto marks = [&view] {
+        QList<QQuickItem *> found = Items(view.rootObject(), "ResultMark");
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        return found;
+    };
+    QTRY_COMPARE(marks().size(), 5);
+    QPointer<QQuickItem> first = marks().first();
+    const QColor untaken = first->property("color").value<QColor>();
+    QCOMPARE(marks().last()->property("color").value<QColor>(), untaken);
+    QCOMPARE(first->childItems().first()->property("text").toString(), QStringLiteral("1"));
 
-    // The lock after an undo disables every panel's buttons.
-    QVERIFY(Click(view, Find(view, nullptr, "UndoButton")));
-    QTRY_VERIFY(!Find(view, "LeftControlsSet", "GoalBullitButton")->isEnabled());
-    QVERIFY(timers.Last()->Fire());
-    QTRY_VERIFY(Find(view, "LeftControlsSet", "GoalBullitButton")->isEnabled());
-    vm.Destroy();
+    attempts.At(0)->setResult(Enums::PenaltyShootResult::Goal);
+    attempts.At(1)->setResult(Enums::PenaltyShootResult::Miss);
+    QTRY_COMPARE(first->property("color").value<QColor>(), QColor(QStringLiteral("#09AA77")));
+    QVERIFY(first);
+    QCOMPARE(marks().first(), first.data());
+    QCOMPARE(marks().at(1)->property("color").value<QColor>(), QColor(QStringLiteral("#B60505")));
+    QCOMPARE(marks().at(2)->property("color").value<QColor>(), untaken);
+    QCOMPARE(marks().size(), 5);
+
+    attempts.RemoveAt(4);
+    QTRY_COMPARE(marks().size(), 4);
+    QCOMPARE(marks().first(), first.data());
+}
+
+void TestHockeyPage::pageWithoutViewModelIsQuiet()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QQmlEngine engine;
+    QQuickView view(&engine, nullptr);
+    view.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(nullptr)}});
+    view.resize(1280, 800);
+    view.setSource(PageUrl);
+    QVERIFY(view.rootObject());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.rootObject()->findChild<QObject *>(QStringLiteral("GameControlsStates"))->property("state").toString(),
+             QStringLiteral("CommonGameControlsState"));
+    for (const QString &name : FlowButtons)
+        QVERIFY(!view.rootObject()->findChild<QQuickItem *>(name)->isVisible());
+}
+
+void TestHockeyPage::pageInPlayFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ru") << QStringLiteral("ru");
+}
+
+// The page in play as the operator sees it, in both languages: every part of it inside the
+// window and the two sides apart. With KELVANE_SCREENSHOTS_DIR set the picture is kept.
+void TestHockeyPage::pageInPlayFitsTheWindow()
+{
+    QFETCH(QString, language);
+    Kelvane::Client::Services::StringService::SetLanguageCode(language);
+    auto answer = Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common);
+    Response::RemovedPlayerContract removal;
+    removal.ID = 1;
+    removal.Team = Enums::OpponentSide::Home;
+    removal.Time = 95;
+    answer.RemovedPlayers = QList<Response::RemovedPlayerContract>{removal};
+    answer.Sport = Enums::Sport::Hockey;
+    Response::ChampionshipContract championship;
+    championship.ID = 7;
+    championship.Name = QStringLiteral("Кубок Севера");
+    championship.NameEn = QStringLiteral("Northern Cup");
+    answer.Championship = championship;
+    Response::LeagueContract league;
+    league.ID = 3;
+    league.Name = QStringLiteral("Высшая лига");
+    league.NameEN = QStringLiteral("Premier League");
+    answer.League = league;
+    PageFixture page(answer);
+    page.Session.ActiveChat = true;
+    page.Session.Unread = 2;
+    Q_EMIT page.Session.ChatUpdated();
+    page.Game.setFoulsHome(QStringLiteral("2"));
+    page.Game.setFoulsAway(QStringLiteral("4"));
+    page.Game.Config()->setTeamColorHome(QStringLiteral("#E53935"));
+    page.Game.Config()->setTeamColorAway(QStringLiteral("#1E88E5"));
+
+    // The window the application shows its pages in, with its look.
+    QQmlComponent frame(&page.Engine);
+    frame.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import QtQuick.Controls.Material
+        import Kelvane.Client
+        ApplicationWindow {
+            property QtObject vm
+            width: 1280; height: 800
+            Material.theme: Material.Dark
+            Material.accent: Material.Amber
+            Material.primary: Material.BlueGrey
+            font.pixelSize: Theme.fontSize
+            Loader {
+                objectName: "pageLoader"
+                anchors.fill: parent
+                Component.onCompleted: setSource("qrc:/Kelvane/Views/Games/HockeyGameManageView.qml", { viewModel: vm })
+            }
+        })", QUrl());
+    std::unique_ptr<QObject> created(frame.createWithInitialProperties(
+        {{QStringLiteral("vm"), QVariant::fromValue<QObject *>(page.ViewModel.get())}}));
+    auto *window = qobject_cast<QQuickWindow *>(created.get());
+    QVERIFY2(window, qPrintable(frame.errorString()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *root = window->contentItem();
+    auto find = [root](const char *name) { return Item(root, name); };
+    QTRY_VERIFY(find("LeftPlayerGameControls") && find("RemovalFrame"));
+    QTRY_VERIFY(find("PauseActionButton")->isVisible());
+
+    const QRectF area(0, 0, window->width(), window->height());
+    for (const char *name : {"TopPanel", "LeftPlayerNamePanel", "RightPlayerNamePanel", "LeftScoreBlock",
+                             "RightScoreBlock", "TimeContainer", "LeftPlayerGameControls", "RightPlayerGameControls",
+                             "PauseActionButton", "StartVarActionButton", "TimeoutActionButton",
+                             "CompletePeriodActionButton", "RemovalFrame", "ChatButton"}) {
+        QQuickItem *item = find(name);
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(area.contains(box) && !box.isEmpty(), name);
+    }
+    const QRectF left = find("LeftPlayerGameControls")->mapRectToScene(QRectF(QPointF(), find("LeftPlayerGameControls")->size()));
+    const QRectF right = find("RightPlayerGameControls")->mapRectToScene(QRectF(QPointF(), find("RightPlayerGameControls")->size()));
+    QVERIFY(left.right() < right.left());
+    QCOMPARE(find("RemovalTimeText")->property("text").toString(), QStringLiteral("01:35"));
+    QCOMPARE(find("LeftScoreBlock")->property("text").toString(), QStringLiteral("3"));
+    QVERIFY(find("ChatBadge")->isVisible());
+
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/hockey-page-") + language + QStringLiteral(".png")));
+    }
+    created.reset();
+    Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestHockeyPage)

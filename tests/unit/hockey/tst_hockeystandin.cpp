@@ -16,7 +16,9 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -39,6 +41,7 @@ private Q_SLOTS:
 private:
     [[nodiscard]] QStringList GoalRequests() const;
     static bool Click(QQuickView &view, const char *set, const char *name);
+    static bool MenuLaidOut(QQuickView &view, const char *name);
 
     std::unique_ptr<Standin::StandinServer> m_server;
     std::unique_ptr<StandinTestClient> m_control;
@@ -46,6 +49,8 @@ private:
 
 void TestHockeyStandin::initTestCase()
 {
+    // The plain style: the other styles' menu textures outlive the window at exit in this process.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     Kelvane::Client::Helpers::QmlTypes::Register();
     m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
     QVERIFY(m_server->seedError().isEmpty());
@@ -75,12 +80,32 @@ QStringList TestHockeyStandin::GoalRequests() const
     return goals;
 }
 
+// The menu's items take their places after the menu has opened: until then they lie on each other.
+bool TestHockeyStandin::MenuLaidOut(QQuickView &view, const char *name)
+{
+    QQuickItem *item = view.rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+    if (!item || !item->parentItem())
+        return false;
+    const QList<QQuickItem *> siblings = item->parentItem()->childItems();
+    for (QQuickItem *other : siblings) {
+        if (other != item && other->isVisible() && other->height() > 0 && qFuzzyCompare(other->y() + 1, item->y() + 1))
+            return false;
+    }
+    return true;
+}
+
 bool TestHockeyStandin::Click(QQuickView &view, const char *set, const char *name)
 {
     QQuickItem *scope = set ? view.rootObject()->findChild<QQuickItem *>(QLatin1String(set)) : view.rootObject();
     QQuickItem *item = scope ? scope->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
     if (!item || !item->isVisible() || !item->isEnabled())
         return false;
+    // An item just shown has its place once the layouts around it have been laid out.
+    QList<QQuickItem *> chain;
+    for (QQuickItem *step = item; step; step = step->parentItem())
+        chain.prepend(step);
+    for (QQuickItem *step : std::as_const(chain))
+        step->ensurePolished();
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     return true;
@@ -108,17 +133,22 @@ void TestHockeyStandin::leftGoalButtonSendsTheShownSide()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    QVERIFY(Click(view, nullptr, "StartGameButton"));
+    QVERIFY(Click(view, nullptr, "StartGameActionButton"));
     QTRY_VERIFY_WITH_TIMEOUT(vm->IsPauseAvailable(), 5000);
     const QString before = vm->LeftPlayerScore();
-    QVERIFY(Click(view, "LeftControlsSet", "GoalButton"));
+    QVERIFY(Click(view, "LeftPlayerGameControls", "GoalButton"));
     QTRY_COMPARE_WITH_TIMEOUT(GoalRequests().size(), 1, 5000);
     QCOMPARE(GoalRequests().at(0), QStringLiteral("hockey/goal?gameID=102&nomPlayer=1"));
     QTRY_VERIFY_WITH_TIMEOUT(vm->LeftPlayerScore() != before, 5000);
 
-    QVERIFY(Click(view, nullptr, "RotateGameButton"));
+    QVERIFY(Click(view, nullptr, "ActionsButton"));
+    QObject *menu = view.rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTRY_VERIFY(MenuLaidOut(view, "SwapTabletSidesMenuItem"));
+    QVERIFY(Click(view, nullptr, "SwapTabletSidesMenuItem"));
     QTRY_COMPARE(vm->LeftPlayer(), Kelvane::Api::Enums::OpponentSide::Away);
-    QVERIFY(Click(view, "LeftControlsSet", "GoalButton"));
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(Click(view, "LeftPlayerGameControls", "GoalButton"));
     QTRY_COMPARE_WITH_TIMEOUT(GoalRequests().size(), 2, 5000);
     QCOMPARE(GoalRequests().at(1), QStringLiteral("hockey/goal?gameID=102&nomPlayer=2"));
 

@@ -384,7 +384,8 @@ void TestHockeyViewModel::swapTwiceRestoresEverything()
         names << arguments.at(0).toString();
     QCOMPARE(names, (QStringList{"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
                                  "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
-                                 "ScoreHistory", "LeftPlayerState", "RightPlayerState", "LeftPlayerRemovedPlayers",
+                                 "ScoreHistory", "IsTabletSwapped", "LeftPlayerState", "RightPlayerState",
+                                 "LeftPlayerRemovedPlayers",
                                  "RightPlayerRemovedPlayers", "LeftPlayerBullits", "RightPlayerBullits",
                                  "LeftPlayerFouls", "RightPlayerFouls", "IsLeftPlayerOnPossession",
                                  "IsRightPlayerOnPossession"}));

@@ -75,6 +75,8 @@ BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QS
     if (m_context.Session) {
         m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateGame, this,
                                    &BaseGameManageViewModel::Model_RotateGame);
+        m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateScoreboard, this,
+                                   &BaseGameManageViewModel::Model_RotateScoreboard);
         m_subscriptions << connect(m_context.Session, &IGameManageSession::ChatUpdated, this,
                                    &BaseGameManageViewModel::Chat_Updated);
     }
@@ -432,7 +434,7 @@ void BaseGameManageViewModel::SwapSides()
     m_isSidesSwapped = !m_isSidesSwapped;
     for (const char *name : {"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
                              "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
-                             "ScoreHistory"})
+                             "ScoreHistory", "IsTabletSwapped"})
         Notify(QLatin1StringView(name));
 }
 
@@ -480,6 +482,13 @@ void BaseGameManageViewModel::Chat_Updated()
 void BaseGameManageViewModel::Model_RotateGame()
 {
     SwapSides();
+}
+
+void BaseGameManageViewModel::Model_RotateScoreboard()
+{
+    // The boards follow the same signal, so the mark and the open boards agree.
+    m_isScoreboardSwapped = !m_isScoreboardSwapped;
+    Notify("IsScoreboardSwapped");
 }
 
 void BaseGameManageViewModel::OnManageGameFailed(const QString &message)

@@ -60,6 +60,10 @@ class BaseGameManageViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, HasActiveChat)
     // The last refusal of a command or a poll; empty once a good answer came after it.
     KELVANE_PROPERTY(QString, ErrorNotice)
+    // The check marks of the page's swap items: this page's sides, and the boards' sides as the
+    // boards were told to swap them.
+    KELVANE_READONLY_PROPERTY(bool, IsTabletSwapped)
+    KELVANE_READONLY_PROPERTY(bool, IsScoreboardSwapped)
 
 public:
     ~BaseGameManageViewModel() override;
@@ -95,6 +99,8 @@ public:
     [[nodiscard]] QString ScoreHistory() const;
     [[nodiscard]] int ChatMessagesCount() const;
     [[nodiscard]] bool HasActiveChat() const;
+    [[nodiscard]] bool IsTabletSwapped() const { return m_isSidesSwapped; }
+    [[nodiscard]] bool IsScoreboardSwapped() const { return m_isScoreboardSwapped; }
 
     // Stops everything the view model started (poll, clock, button lock) and drops every
     // subscription; continuations still on their way then do nothing. Sports drop their own
@@ -156,6 +162,7 @@ private:
     void OnModelConfigUpdated(const QString &name);
     void Chat_Updated();
     void Model_RotateGame();
+    void Model_RotateScoreboard();
     void OnLockTick();
     void OnManageGameFailed(const QString &message);
     void OnServiceError(const QString &message);
@@ -167,6 +174,7 @@ private:
     QString m_viewName;
     GameManageContext m_context;
     bool m_isSidesSwapped = false;
+    bool m_isScoreboardSwapped = false;
     Platform::DispatcherTimer *m_lockButtonsTimer = nullptr;
     QList<QMetaObject::Connection> m_subscriptions;
 

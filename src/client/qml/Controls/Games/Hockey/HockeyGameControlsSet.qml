@@ -2,86 +2,147 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import "../../InGame/Buttons"
 
 // One side's hockey event buttons. Every press executes the bound command with the side this
-// panel stands for; the panel decides nothing about the game.
-GridLayout {
+// set stands for; the set decides nothing about the game.
+Control {
     id: set
     // HockeyGameControlsState: 0 none, 1 playing, 2 waiting for a shoot-out attempt's result.
-    property int state: 0
+    // (Item already has a "state": the set's visual states are the item's own.)
+    property int controlsState: 0
     property string fouls: "0"
     property bool isOnPossession: false
     readonly property bool isNotOnPossession: !isOnPossession
     property bool isRightOriented: false
-    property var goalCommand: null
-    property var goalBullitCommand: null
-    property var missBullitCommand: null
-    property var foulCommand: null
-    property var possessionCommand: null
-    property var removePlayerCommand: null
-    property var commandParameter
+    property QtObject goalCommand: null
+    property QtObject goalBullitCommand: null
+    property QtObject missBullitCommand: null
+    property QtObject foulCommand: null
+    property QtObject possessionCommand: null
+    property QtObject removePlayerCommand: null
+    property var commandParameter: 0
     property bool isButtonsEnabled: true
 
-    readonly property bool isPlaying: state === 1
-    readonly property bool isBullits: state === 2
+    readonly property bool isBullitsState: controlsState === 2
+    readonly property bool isPlayingState: controlsState === 1
 
-    columns: 2
-    columnSpacing: 12
-    rowSpacing: 12
-    layoutDirection: isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
+    padding: 0
 
-    function run(command) {
-        if (command && command.CanExecute(set.commandParameter))
-            command.Execute(set.commandParameter)
+    contentItem: Item {
+        implicitHeight: Math.max(eventButtons.implicitHeight, bullitButtons.implicitHeight)
+
+        GridLayout {
+            id: eventButtons
+            objectName: "EventButtons"
+            anchors.fill: parent
+            columns: 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
+            layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
+
+            TextInGameButton {
+                id: goalButton
+                objectName: "GoalButton"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.controlHeight + 40
+                font.pixelSize: Theme.titleFontSize
+                text: Texts.Get("Hockey", "Goal")
+                command: set.goalCommand
+                commandParameter: set.commandParameter
+                enabled: set.isButtonsEnabled
+            }
+            TextWithCounterInGameButton {
+                id: foulButton
+                objectName: "FoulButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: Texts.Get("Hockey", "Foul")
+                counter: set.fouls ?? ""
+                isRightOriented: set.isRightOriented
+                command: set.foulCommand
+                commandParameter: set.commandParameter
+                enabled: set.isButtonsEnabled
+            }
+            TextInGameButton {
+                id: possessionButton
+                objectName: "PossessionButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: Texts.Get("Hockey", "Possession")
+                isActive: set.isOnPossession
+                command: set.possessionCommand
+                commandParameter: set.commandParameter
+                // The side in possession cannot take it again.
+                enabled: set.isButtonsEnabled && set.isNotOnPossession
+            }
+            TextInGameButton {
+                id: removePlayerButton
+                objectName: "RemovePlayerButton"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: Texts.Get("Hockey", "RemovePlayer")
+                command: set.removePlayerCommand
+                commandParameter: set.commandParameter
+                enabled: set.isButtonsEnabled
+            }
+        }
+
+        RowLayout {
+            id: bullitButtons
+            objectName: "BullitButtons"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            visible: false
+            spacing: Theme.spacing
+            layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
+
+            TextInGameButton {
+                objectName: "GoalBullitButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: Theme.controlHeight + 40
+                font.pixelSize: Theme.titleFontSize
+                text: Texts.Get("Hockey", "Goal")
+                command: set.goalBullitCommand
+                commandParameter: set.commandParameter
+                enabled: set.isButtonsEnabled
+            }
+            TextInGameButton {
+                objectName: "MissBullitButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: Theme.controlHeight + 40
+                font.pixelSize: Theme.titleFontSize
+                text: Texts.Get("Hockey", "Miss")
+                command: set.missBullitCommand
+                commandParameter: set.commandParameter
+                enabled: set.isButtonsEnabled
+            }
+        }
     }
 
-    Button {
-        objectName: "GoalButton"
-        visible: set.isPlaying
-        enabled: set.isButtonsEnabled
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "Goal")
-        onClicked: set.run(set.goalCommand)
-    }
-    Button {
-        objectName: "FoulButton"
-        visible: set.isPlaying
-        enabled: set.isButtonsEnabled
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "Foul") + "  " + (set.fouls ?? "")
-        onClicked: set.run(set.foulCommand)
-    }
-    Button {
-        objectName: "PossessionButton"
-        visible: set.isPlaying
-        enabled: set.isButtonsEnabled && set.isNotOnPossession
-        highlighted: set.isOnPossession
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "Possession")
-        onClicked: set.run(set.possessionCommand)
-    }
-    Button {
-        objectName: "RemovePlayerButton"
-        visible: set.isPlaying
-        enabled: set.isButtonsEnabled
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "RemovePlayer")
-        onClicked: set.run(set.removePlayerCommand)
-    }
-    Button {
-        objectName: "GoalBullitButton"
-        visible: set.isBullits
-        enabled: set.isButtonsEnabled
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "Goal")
-        onClicked: set.run(set.goalBullitCommand)
-    }
-    Button {
-        objectName: "MissBullitButton"
-        visible: set.isBullits
-        enabled: set.isButtonsEnabled
-        Layout.fillWidth: true
-        text: Texts.Get("Hockey", "Miss")
-        onClicked: set.run(set.missBullitCommand)
-    }
+    // Outside play the event buttons stay in place, greyed; the shoot-out offers only its two.
+    states: [
+        State {
+            name: "BullitsState"
+            when: set.isBullitsState
+            PropertyChanges { target: eventButtons; visible: false }
+            PropertyChanges { target: bullitButtons; visible: true }
+        },
+        State {
+            name: "PlayingState"
+            when: set.isPlayingState
+        },
+        State {
+            name: "NotPlayingState"
+            when: !set.isPlayingState && !set.isBullitsState
+            PropertyChanges { target: goalButton; enabled: false }
+            PropertyChanges { target: foulButton; enabled: false }
+            PropertyChanges { target: possessionButton; enabled: false }
+            PropertyChanges { target: removePlayerButton; enabled: false }
+        }
+    ]
 }

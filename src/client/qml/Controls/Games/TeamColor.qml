@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvane.Client
+
+// A side's colour swatch; in edit mode it carries the button that opens the colour editor.
+Item {
+    id: root
+    property string color: "#FFFFFF"
+    property bool isEditMode: false
+    property QtObject editCommand: null
+
+    StringToBrushConverter { id: brush }
+
+    implicitWidth: Theme.controlHeight
+    implicitHeight: Theme.controlHeight
+
+    Rectangle {
+        objectName: "ColorSwatch"
+        anchors.fill: parent
+        radius: 8
+        color: brush.Convert(root.color)
+        border.width: 2
+        border.color: "#ECEFF1"
+    }
+    Button {
+        id: editButton
+        objectName: "EditColorButton"
+        anchors.fill: parent
+        visible: root.isEditMode
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            radius: 8
+            color: editButton.down ? "#80000000" : "#50000000"
+            border.width: 3
+            border.color: "#FFC107"
+        }
+        contentItem: Label {
+            text: "\u270E"
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.titleFontSize - 6
+            color: "#FFFFFF"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        onClicked: if (root.editCommand && root.editCommand.CanExecute(undefined)) root.editCommand.Execute(undefined)
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// An event button with a caption (the inherited text).
+BaseInGameButton {
+}

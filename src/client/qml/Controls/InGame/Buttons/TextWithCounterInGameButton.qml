@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+
+// An event button with a caption beside its count; on the right-hand side the count stands at the
+// outer edge, mirrored.
+CounterInGameButton {
+    id: root
+
+    contentItem: RowLayout {
+        spacing: Theme.spacing
+        layoutDirection: root.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
+        Label {
+            objectName: "CaptionText"
+            Layout.fillWidth: true
+            text: root.shownText
+            textFormat: Text.PlainText
+            font: root.font
+            color: root.currentTextColor
+            horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, 48)
+            Layout.preferredHeight: counterText.implicitHeight + 4
+            radius: 6
+            color: "#263238"
+            Label {
+                id: counterText
+                objectName: "CounterText"
+                anchors.centerIn: parent
+                text: root.counter ?? ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.titleFontSize - 4
+                font.bold: true
+                color: root.currentTextColor
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+
+// The game clock, with the button that opens the time editor while the page is in edit mode;
+// the tooltip says whether the time can be edited now.
+Control {
+    id: root
+    property int time: 0
+    property QtObject editCommand: null
+    property bool isEditAvailable: false
+    property bool canEdit: true
+    readonly property string tooltipTitle: canEdit ? Texts.Get("Game", "Button_TimeEdit_Tooltip")
+                                                   : Texts.Get("Game", "Button_TimeEditUnavailable_Tooltip")
+
+    // Minutes may pass 59: a period is not an hour on the clock.
+    function clockText(seconds) {
+        const value = typeof seconds === "number" && seconds > 0 ? Math.floor(seconds) : 0
+        const minutes = Math.floor(value / 60)
+        const rest = value % 60
+        return (minutes < 10 ? "0" : "") + minutes + ":" + (rest < 10 ? "0" : "") + rest
+    }
+
+    hoverEnabled: true
+    ToolTip.visible: hovered && tooltipTitle.length > 0
+    ToolTip.text: tooltipTitle
+    ToolTip.delay: 500
+
+    padding: 8
+    background: Rectangle {
+        radius: 10
+        color: "#1C262B"
+        border.width: root.state === "EditMode" ? 2 : 0
+        border.color: "#FFC107"
+    }
+
+    contentItem: RowLayout {
+        spacing: Theme.spacing
+        Label {
+            objectName: "ClockText"
+            text: root.clockText(root.time)
+            textFormat: Text.PlainText
+            font.pixelSize: 64
+            font.bold: true
+            font.family: "monospace"
+            color: "#FFFFFF"
+            Layout.alignment: Qt.AlignVCenter
+            leftPadding: 8
+            rightPadding: 8
+        }
+        Button {
+            id: editButton
+            objectName: "TimeEditButton"
+            visible: false
+            enabled: root.canEdit
+            text: "\u270E"
+            font.pixelSize: Theme.titleFontSize - 4
+            focusPolicy: Qt.NoFocus
+            Layout.preferredWidth: Theme.controlHeight
+            Layout.preferredHeight: Theme.controlHeight
+            Layout.alignment: Qt.AlignVCenter
+            background: Rectangle {
+                radius: 8
+                color: !editButton.enabled ? "#37474F" : editButton.down ? "#FFA000" : "#FFC107"
+            }
+            contentItem: Label {
+                text: editButton.text
+                textFormat: Text.PlainText
+                font: editButton.font
+                color: editButton.enabled ? "#263238" : "#78909C"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: if (root.editCommand && root.editCommand.CanExecute(undefined)) root.editCommand.Execute(undefined)
+        }
+    }
+
+    states: State {
+        name: "EditMode"
+        when: root.isEditAvailable
+        PropertyChanges { target: editButton; visible: true }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvane.Client
+
+// One side's players sitting out a removal, each with the time left as minutes and seconds.
+Control {
+    id: root
+    property var timersSource: null
+    property bool isRightOriented: false
+
+    function timeText(seconds) {
+        if (typeof seconds !== "number")
+            return ""
+        const value = Math.max(0, Math.floor(seconds))
+        const minutes = Math.floor(value / 60)
+        const rest = value % 60
+        return (minutes < 10 ? "0" : "") + minutes + ":" + (rest < 10 ? "0" : "") + rest
+    }
+
+    implicitHeight: Theme.controlHeight
+    padding: 0
+
+    contentItem: Row {
+        objectName: "TimersList"
+        spacing: 8
+        layoutDirection: root.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
+
+        Repeater {
+            model: root.timersSource && typeof root.timersSource.rowCount === "function" ? root.timersSource : null
+
+            delegate: Rectangle {
+                id: frame
+                required property QtObject item
+                objectName: "RemovalFrame"
+                width: timeLabel.implicitWidth + 2 * Theme.spacing
+                height: root.availableHeight
+                radius: 8
+                color: "#4E342E"
+                border.width: 2
+                border.color: "#FF8A65"
+
+                Label {
+                    id: timeLabel
+                    objectName: "RemovalTimeText"
+                    anchors.centerIn: parent
+                    text: root.timeText(frame.item ? frame.item.Time : undefined)
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontSize + 4
+                    font.bold: true
+                    font.family: "monospace"
+                    color: "#FFFFFF"
+                }
+            }
+        }
+    }
+}

@@ -202,10 +202,12 @@ private Q_SLOTS:
     void flowButtonsFollowTheRecord_data();
     void flowButtonsFollowTheRecord();
     void swapMarksFollowTheViewModel();
-    void timeBlockFollowsEditMode();
+    void editModeOffersTimeAndColours();
     void chatBadgeShowsUnreadMessages_data();
     void chatBadgeShowsUnreadMessages();
     void shootoutMarkRecoloursInPlace();
+    void controlSetEnabling_data();
+    void controlSetEnabling();
     void pageWithoutViewModelIsQuiet();
     void pageInPlayFitsTheWindow_data();
     void pageInPlayFitsTheWindow();
@@ -391,7 +393,7 @@ void TestHockeyPage::swapMarksFollowTheViewModel()
     QVERIFY(!tablet->property("checked").toBool());
 }
 
-void TestHockeyPage::timeBlockFollowsEditMode()
+void TestHockeyPage::editModeOffersTimeAndColours()
 {
     PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
     QVERIFY(page.Show());
@@ -399,6 +401,7 @@ void TestHockeyPage::timeBlockFollowsEditMode()
     QQuickItem *edit = page.Find("TimeEditButton", "TimeContainer");
     QCOMPARE(page.Find("ClockText", "TimeContainer")->property("text").toString(), QStringLiteral("12:34"));
     QVERIFY(!edit->isVisible());
+    QVERIFY(!page.Find("EditColorButton", "RightPlayerNamePanel")->isVisible());
 
     // In edit mode while the clock runs: offered, but not now, and the tooltip says why.
     QVERIFY(page.Click("EditGameButton"));
@@ -416,9 +419,18 @@ void TestHockeyPage::timeBlockFollowsEditMode()
     QCOMPARE(page.Shell.Questions.first().Kind, QStringLiteral("Time"));
     page.Shell.AnswerAllNo();
 
-    // Leaving the edit mode hides the button again.
+    // The right-hand swatch opens the colour editor for the right-hand team.
+    QVERIFY(page.Click("EditColorButton", "RightPlayerNamePanel"));
+    QTRY_COMPARE(page.Shell.OpenCount(), 1);
+    QCOMPARE(page.Shell.Questions.last().Kind, QStringLiteral("Color"));
+    QVERIFY(page.Shell.Questions.last().Argument.toStringList().join(QLatin1Char(' ')).contains(QLatin1String("Polar Bears")));
+    QVERIFY(page.Shell.Answer(QStringLiteral("Color"), true, QStringLiteral("#00FF00")));
+    QTRY_COMPARE(page.Service.Calls.last(), QStringLiteral("UpdateColor:Away #00FF00"));
+
+    // Leaving the edit mode hides both again.
     QVERIFY(page.Click("FinishEditButton"));
     QTRY_VERIFY(!edit->isVisible());
+    QVERIFY(!page.Find("EditColorButton", "RightPlayerNamePanel")->isVisible());
 }
 
 void TestHockeyPage::chatBadgeShowsUnreadMessages_data()
@@ -489,6 +501,46 @@ void TestHockeyPage::shootoutMarkRecoloursInPlace()
     attempts.RemoveAt(4);
     QTRY_COMPARE(marks().size(), 4);
     QCOMPARE(marks().first(), first.data());
+}
+
+void TestHockeyPage::controlSetEnabling_data()
+{
+    QTest::addColumn<QVariantMap>("bound");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("counter");
+    const QStringList all{"GoalButton", "FoulButton", "PossessionButton", "RemovePlayerButton", "GoalBullitButton",
+                          "MissBullitButton"};
+    QStringList withoutPossession = all;
+    withoutPossession.removeAll(QStringLiteral("PossessionButton"));
+    QTest::newRow("nothing bound") << QVariantMap{} << all << QStringLiteral("0");
+    QTest::newRow("side in possession") << QVariantMap{{"isOnPossession", true}, {"fouls", "3"}} << withoutPossession
+                                        << QStringLiteral("3");
+    QTest::newRow("locked") << QVariantMap{{"isButtonsEnabled", false}} << QStringList{} << QStringLiteral("0");
+    QTest::newRow("locked in possession") << QVariantMap{{"isButtonsEnabled", false}, {"isOnPossession", true}}
+                                          << QStringList{} << QStringLiteral("0");
+    // Not playing (a stoppage): a penalty is still given.
+    QTest::newRow("stoppage") << QVariantMap{{"controlsState", 0}, {"fouls", ""}} << all << QString();
+}
+
+void TestHockeyPage::controlSetEnabling()
+{
+    QFETCH(QVariantMap, bound);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, counter);
+    QQmlEngine engine;
+    QQuickView view(&engine, nullptr);
+    view.setInitialProperties(bound);
+    view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Controls/Games/Hockey/HockeyGameControlsSet.qml")));
+    QVERIFY(view.rootObject());
+    for (const char *name : {"GoalButton", "FoulButton", "PossessionButton", "RemovePlayerButton", "GoalBullitButton",
+                             "MissBullitButton"}) {
+        QQuickItem *button = Item(view.rootObject(), name);
+        QVERIFY2(button->isEnabled() == enabled.contains(QLatin1String(name)), name);
+        QCOMPARE(button->property("commandParameter").toInt(), 0);
+    }
+    QQuickItem *possession = Item(view.rootObject(), "PossessionButton");
+    QCOMPARE(possession->property("isActive").toBool(), bound.value(QStringLiteral("isOnPossession")).toBool());
+    QCOMPARE(Item(Item(view.rootObject(), "FoulButton"), "CounterText")->property("text").toString(), counter);
 }
 
 void TestHockeyPage::pageWithoutViewModelIsQuiet()

@@ -56,18 +56,27 @@ ToolBar {
             command.Execute(undefined)
     }
 
-    // A menu item with a check mark drawn as text, the same in every style.
+    // A menu item with its check mark at the far end, drawn as text: the captions of all items
+    // stay in line, the same in every style.
     component ToggleMenuItem: MenuItem {
         id: toggle
         checkable: true
         indicator: Label {
-            x: toggle.mirrored ? toggle.width - width - toggle.rightPadding : toggle.leftPadding
+            x: toggle.mirrored ? toggle.leftPadding : toggle.width - width - toggle.rightPadding
             y: toggle.topPadding + (toggle.availableHeight - height) / 2
-            width: Theme.fontSize + 8
             text: toggle.checked ? "\u2714" : ""
             textFormat: Text.PlainText
             font.pixelSize: Theme.fontSize
             color: "#FFC107"
+        }
+        contentItem: Label {
+            rightPadding: toggle.indicator.width + toggle.spacing
+            text: toggle.text
+            textFormat: Text.PlainText
+            font: toggle.font
+            color: toggle.enabled ? "#ECEFF1" : Theme.mutedTextColor
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 
@@ -202,6 +211,14 @@ ToolBar {
                 x: parent.width - width
                 width: 420
                 font.pixelSize: Theme.fontSize
+                // Drawn here: the style's own panel needs effects that not every renderer has.
+                background: Rectangle {
+                    implicitWidth: 420
+                    radius: 8
+                    color: Theme.cardColor
+                    border.width: 1
+                    border.color: "#546E7A"
+                }
 
                 MenuItem {
                     objectName: "PauseTimeMenuItem"

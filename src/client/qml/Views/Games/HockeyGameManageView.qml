@@ -58,7 +58,7 @@ Page {
         property string text: ""
         property string teamColor: "#FFF"
         StringToBrushConverter { id: scoreBrush }
-        implicitWidth: Math.max(150, scoreText.implicitWidth + 2 * Theme.spacing)
+        implicitWidth: Math.max(130, scoreText.implicitWidth + 2 * Theme.spacing)
         implicitHeight: scoreText.implicitHeight + Theme.spacing
         radius: 12
         color: "#1C262B"

@@ -42,7 +42,6 @@ Control {
             layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
 
             TextInGameButton {
-                id: goalButton
                 objectName: "GoalButton"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
@@ -54,7 +53,6 @@ Control {
                 enabled: set.isButtonsEnabled
             }
             TextWithCounterInGameButton {
-                id: foulButton
                 objectName: "FoulButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -66,7 +64,6 @@ Control {
                 enabled: set.isButtonsEnabled
             }
             TextInGameButton {
-                id: possessionButton
                 objectName: "PossessionButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -78,7 +75,6 @@ Control {
                 enabled: set.isButtonsEnabled && set.isNotOnPossession
             }
             TextInGameButton {
-                id: removePlayerButton
                 objectName: "RemovePlayerButton"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
@@ -92,9 +88,7 @@ Control {
         RowLayout {
             id: bullitButtons
             objectName: "BullitButtons"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.fill: parent
             visible: false
             spacing: Theme.spacing
             layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
@@ -102,8 +96,8 @@ Control {
             TextInGameButton {
                 objectName: "GoalBullitButton"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("Hockey", "Goal")
                 command: set.goalBullitCommand
@@ -113,8 +107,8 @@ Control {
             TextInGameButton {
                 objectName: "MissBullitButton"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("Hockey", "Miss")
                 command: set.missBullitCommand
@@ -124,7 +118,8 @@ Control {
         }
     }
 
-    // Outside play the event buttons stay in place, greyed; the shoot-out offers only its two.
+    // The shoot-out offers only its two buttons. Outside play the event buttons stay: a penalty
+    // is given at a stoppage, and the service says what it takes when.
     states: [
         State {
             name: "BullitsState"
@@ -135,14 +130,6 @@ Control {
         State {
             name: "PlayingState"
             when: set.isPlayingState
-        },
-        State {
-            name: "NotPlayingState"
-            when: !set.isPlayingState && !set.isBullitsState
-            PropertyChanges { target: goalButton; enabled: false }
-            PropertyChanges { target: foulButton; enabled: false }
-            PropertyChanges { target: possessionButton; enabled: false }
-            PropertyChanges { target: removePlayerButton; enabled: false }
         }
     ]
 }

@@ -1,6 +1,7 @@
 #include "Fakes.h"
 
 #include "api/datacontract/response/HockeyGameContract.h"
+#include "client/commands/ICommand.h"
 #include "client/model/data/GameConfig.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/model/data/PenaltyResult.h"
@@ -61,6 +62,28 @@ Response::HockeyGameContract Answer(Enums::GameStatus status, Enums::HockeyGameS
     contract.IsUndoAvailable = true;
     contract.PossessionSide = Enums::OpponentSide::Home;
     return contract;
+}
+
+// A command that keeps every parameter it was executed with.
+class RecordingCommand : public Kelvane::Client::Commands::ICommand
+{
+    Q_OBJECT
+
+public:
+    QVariantList Executed;
+
+    [[nodiscard]] bool CanExecute(const QVariant &) const override { return true; }
+    void Execute(const QVariant &parameter) override { Executed.append(parameter); }
+};
+
+// Every text an item shows, in tree order.
+void CollectTexts(QQuickItem *item, QStringList &texts)
+{
+    if (item->isVisible() && item->inherits("QQuickText"))
+        texts.append(item->property("text").toString());
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        CollectTexts(child, texts);
 }
 
 // Items by name along the visual tree: a repeater's items are not the children of anything.
@@ -207,7 +230,11 @@ private Q_SLOTS:
     void chatBadgeShowsUnreadMessages();
     void shootoutMarkRecoloursInPlace();
     void controlSetEnabling_data();
+    void inGameButtonsRunTheirCommand_data();
+    void inGameButtonsRunTheirCommand();
+    void infoBlockTextFollowsItsFont();
     void controlSetEnabling();
+    void errorNoticeIsALineOfItsOwn();
     void pageWithoutViewModelIsQuiet();
     void pageInPlayFitsTheWindow_data();
     void pageInPlayFitsTheWindow();
@@ -351,6 +378,9 @@ void TestHockeyPage::flowButtonsFollowTheRecord()
     QTRY_COMPARE(page.FindObject("GameControlsStates")->property("state").toString(), state);
     for (const QString &name : FlowButtons)
         QVERIFY2(page.Find(qPrintable(name))->isVisible() == shown.contains(name), qPrintable(name));
+    QQuickItem *popup = page.Find("GameStatusPopup");
+    QCOMPARE(popup->isVisible(), !page.ViewModel->GameStatusText().isEmpty());
+    QCOMPARE(popup->property("text").toString(), page.ViewModel->GameStatusText());
     const bool shootout = Enums::PeriodType(periodType) == Enums::PeriodType::Penalty;
     QCOMPARE(page.Find("LeftPlayerShootoutPanel")->isVisible(), shootout);
     QCOMPARE(page.Find("RightPlayerShootoutPanel")->isVisible(), shootout);
@@ -541,6 +571,108 @@ void TestHockeyPage::controlSetEnabling()
     QQuickItem *possession = Item(view.rootObject(), "PossessionButton");
     QCOMPARE(possession->property("isActive").toBool(), bound.value(QStringLiteral("isOnPossession")).toBool());
     QCOMPARE(Item(Item(view.rootObject(), "FoulButton"), "CounterText")->property("text").toString(), counter);
+}
+
+void TestHockeyPage::inGameButtonsRunTheirCommand_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantMap>("bound");
+    QTest::addColumn<QString>("shown");
+
+    const QString buttons = QStringLiteral("qrc:/Kelvane/Controls/InGame/Buttons/");
+    const QString actions = QStringLiteral("qrc:/Kelvane/Controls/InGame/GameAction/");
+    QTest::newRow("caption") << buttons + "TextInGameButton.qml" << QVariantMap{{"text", "Goal"}} << "Goal";
+    QTest::newRow("active caption") << buttons + "TextInGameButton.qml"
+                                    << QVariantMap{{"text", "Possession"}, {"isActive", true}, {"activeText", "Ours"}}
+                                    << "Ours";
+    QTest::newRow("active without its own text") << buttons + "TextInGameButton.qml"
+                                                 << QVariantMap{{"text", "Possession"}, {"isActive", true}}
+                                                 << "Possession";
+    QTest::newRow("double fault") << buttons + "DoubleFaultInGameButton.qml"
+                                  << QVariantMap{{"text", "Serve"}, {"isDoubleFault", true}, {"doubleFaultText", "Double fault"}}
+                                  << "Double fault";
+    QTest::newRow("count never set") << buttons + "CounterInGameButton.qml" << QVariantMap{} << "0";
+    QTest::newRow("caption and count") << buttons + "TextWithCounterInGameButton.qml"
+                                       << QVariantMap{{"text", "Foul"}, {"counter", "4"}, {"isRightOriented", true}}
+                                       << "Foul|4";
+    QTest::newRow("card") << buttons + "CardCounterInGameButton.qml"
+                          << QVariantMap{{"counter", "2"}, {"cardBrush", "#FFEB3B"}} << "2";
+    QTest::newRow("flow button") << actions + "TextGameActionButton.qml" << QVariantMap{{"text", "Start game"}}
+                                 << "Start game";
+    QTest::newRow("warning on") << actions + "WarnGameActionButton.qml"
+                                << QVariantMap{{"text", "Danger"}, {"isActive", true}} << "Danger";
+}
+
+// A look changes only the look: the press runs the command with its parameter, and a disabled
+// button runs nothing.
+void TestHockeyPage::inGameButtonsRunTheirCommand()
+{
+    QFETCH(QString, file);
+    QFETCH(QVariantMap, bound);
+    QFETCH(QString, shown);
+    RecordingCommand command;
+    bound.insert(QStringLiteral("command"), QVariant::fromValue<QObject *>(&command));
+    bound.insert(QStringLiteral("commandParameter"), 2);
+    QQmlEngine engine;
+    QQuickView view(&engine, nullptr);
+    view.setInitialProperties(bound);
+    view.setSource(QUrl(file));
+    QVERIFY2(view.rootObject(), qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QStringList texts;
+    CollectTexts(view.rootObject(), texts);
+    QCOMPARE(texts.join(QLatin1Char('|')), shown);
+    QVERIFY(view.rootObject()->height() >= 56);
+
+    const QPoint centre(int(view.rootObject()->width() / 2), int(view.rootObject()->height() / 2));
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(command.Executed, QVariantList{2});
+    view.rootObject()->setEnabled(false);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+    QCOMPARE(command.Executed.size(), 1);
+}
+
+void TestHockeyPage::infoBlockTextFollowsItsFont()
+{
+    QQmlEngine engine;
+    QQuickView view(&engine, nullptr);
+    view.setInitialProperties({{QStringLiteral("gameInfo"), QStringLiteral("120/4")}});
+    view.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Controls/GameInfoBlock.qml")));
+    QVERIFY(view.rootObject());
+    QQuickItem *text = Item(view.rootObject(), "InfoText");
+    QCOMPARE(text->property("text").toString(), QStringLiteral("120/4"));
+    QFont font = view.rootObject()->property("font").value<QFont>();
+    font.setPixelSize(50);
+    view.rootObject()->setProperty("font", font);
+    QCOMPARE(text->property("font").value<QFont>().pixelSize(), 50);
+    view.rootObject()->setProperty("gameInfo", QString());
+    QCOMPARE(text->property("text").toString(), QString());
+    QVERIFY(Item(view.rootObject(), "InfoFrame")->isVisible());
+}
+
+void TestHockeyPage::errorNoticeIsALineOfItsOwn()
+{
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QQuickItem *notice = page.Find("ErrorNoticeBlock");
+    QVERIFY(!notice->isVisible());
+
+    // The service's words are shown as they are, never as markup.
+    const QString refusal = QStringLiteral("<b>no play</b> in progress");
+    Q_EMIT page.Service.Error(refusal);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->property("text").toString(), refusal);
+    QCOMPARE(notice->property("textFormat").toInt(), int(Qt::PlainText));
+    // Nothing to dismiss: the buttons answer at once.
+    page.Service.Calls.clear();
+    QVERIFY(page.Click("GoalButton", "LeftPlayerGameControls"));
+    QTRY_COMPARE(page.Service.Calls, QStringList{"Goal:Home"});
+
+    Q_EMIT page.Service.AnswerAccepted();
+    QTRY_VERIFY(!notice->isVisible());
 }
 
 void TestHockeyPage::pageWithoutViewModelIsQuiet()

@@ -41,6 +41,7 @@ void AppModel::CallRotateGame()
 
 void AppModel::CallRotateScoreboard()
 {
+    m_IsScoreboardRotated = !m_IsScoreboardRotated;
     Q_EMIT RotateScoreboard();
 }
 

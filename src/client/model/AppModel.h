@@ -39,7 +39,9 @@ public:
     void LockRotation(bool locked) { m_IsRotationLocked = locked; }
 
     void CallRotateGame();
+    // Flips the boards' side order; a board opened later starts in the order the others show.
     void CallRotateScoreboard();
+    [[nodiscard]] bool IsScoreboardRotated() const { return m_IsScoreboardRotated; }
 
 Q_SIGNALS:
     void Unauthorized();
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<AppSettingsModel> m_AppSettings;
     std::unique_ptr<AccountModel> m_Account;
     bool m_IsRotationLocked = false;
+    bool m_IsScoreboardRotated = false;
 };
 
 } // namespace Kelvane::Client::Model

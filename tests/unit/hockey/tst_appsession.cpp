@@ -51,6 +51,20 @@ void TestAppSession::rotationsReachPagesAndBoards()
     first.RotateScoreboardCommand()->Execute({});
     QTRY_COMPARE(board.LeftPlayer(), OpponentSide::Away);
     QCOMPARE(first.LeftPlayer(), OpponentSide::Away);
+    QVERIFY(first.IsScoreboardSwapped());
+
+    // A board opened now shows the order of the open ones, and a page arriving now marks it so.
+    HockeyScoreboardViewModel later(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), &boards);
+    QCOMPARE(later.LeftPlayer(), OpponentSide::Away);
+    HockeyGameManageViewModel third(&service, GameManageContext{&shell, &pages});
+    QVERIFY(third.IsScoreboardSwapped());
+    third.RotateScoreboardCommand()->Execute({});
+    QTRY_COMPARE(later.LeftPlayer(), OpponentSide::Home);
+    QCOMPARE(board.LeftPlayer(), OpponentSide::Home);
+    QVERIFY(!first.IsScoreboardSwapped());
+    QVERIFY(!third.IsScoreboardSwapped());
+    third.Destroy();
+    later.Destroy();
 
     QCOMPARE(first.ChatMessagesCount(), 0);
     QVERIFY(!first.HasActiveChat());

@@ -41,4 +41,9 @@ bool AppModelGameManageSession::HasActiveChat() const
     return chat && chat->ActiveChatId() != 0 && chat->Messages() && chat->Messages()->Size() > 0;
 }
 
+bool AppModelGameManageSession::IsScoreboardRotated() const
+{
+    return m_app && m_app->IsScoreboardRotated();
+}
+
 } // namespace Kelvane::Client::ViewModels::Games

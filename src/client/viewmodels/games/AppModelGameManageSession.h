@@ -23,6 +23,7 @@ public:
     void RaiseRotateScoreboard() override;
     [[nodiscard]] int UnreadMessagesCount() const override;
     [[nodiscard]] bool HasActiveChat() const override;
+    [[nodiscard]] bool IsScoreboardRotated() const override;
 
 private:
     QPointer<Model::AppModel> m_app;

@@ -73,6 +73,7 @@ BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QS
                                        &BaseGameManageViewModel::GameConfig_PropertyChanged);
     }
     if (m_context.Session) {
+        m_isScoreboardSwapped = m_context.Session->IsScoreboardRotated();
         m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateGame, this,
                                    &BaseGameManageViewModel::Model_RotateGame);
         m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateScoreboard, this,

@@ -15,6 +15,8 @@ public:
 
     virtual void RaiseRotateGame() = 0;
     virtual void RaiseRotateScoreboard() = 0;
+    // Whether the boards show the sides swapped now.
+    [[nodiscard]] virtual bool IsScoreboardRotated() const { return false; }
     [[nodiscard]] virtual int UnreadMessagesCount() const = 0;
     // An active chat id other than 0 with at least one message.
     [[nodiscard]] virtual bool HasActiveChat() const = 0;

@@ -22,4 +22,9 @@ Model::BaseDataModel *AppModelScoreboardSession::ActiveGame() const
     return m_app && m_app->Games() ? m_app->Games()->ActiveGame().get() : nullptr;
 }
 
+bool AppModelScoreboardSession::IsScoreboardRotated() const
+{
+    return m_app && m_app->IsScoreboardRotated();
+}
+
 } // namespace Kelvane::Client::ViewModels::Scoreboard

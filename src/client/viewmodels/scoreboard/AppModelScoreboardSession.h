@@ -20,6 +20,7 @@ public:
     explicit AppModelScoreboardSession(Model::AppModel *app, QObject *parent = nullptr);
 
     [[nodiscard]] Model::BaseDataModel *ActiveGame() const override;
+    [[nodiscard]] bool IsScoreboardRotated() const override;
 
 private:
     QPointer<Model::AppModel> m_app;

@@ -30,6 +30,8 @@ BaseScoreboardViewModel::BaseScoreboardViewModel(Model::BaseDataModel *copy, Sco
     SubscribeTeam("TeamHome");
     SubscribeTeam("TeamAway");
     if (m_session) {
+        // Boards opened earlier may show the sides swapped: this one starts in their order.
+        m_isSwapPlayers = m_session->IsScoreboardRotated();
         // Queued: the copy is taken between two events of the main window, never in the middle of
         // an update of the managed game, and a burst of updates is taken once.
         m_subscriptions << connect(m_session, &IScoreboardSession::ActiveGameUpdated, this,

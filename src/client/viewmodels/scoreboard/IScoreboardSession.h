@@ -16,6 +16,8 @@ public:
 
     // The managed game of the main window, or null.
     [[nodiscard]] virtual Model::BaseDataModel *ActiveGame() const = 0;
+    // Whether the boards show the sides swapped now: a new board starts in that order.
+    [[nodiscard]] virtual bool IsScoreboardRotated() const { return false; }
 
 Q_SIGNALS:
     // After every change of the managed game (service answers and clock ticks).

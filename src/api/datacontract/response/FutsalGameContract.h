@@ -1,69 +1,19 @@
 #pragma once
 
-#include "api/datacontract/response/GameContract.h"
-#include "api/datacontract/response/RemovedPlayerContract.h"
+#include "api/datacontract/response/SoccerLikeGameContract.h"
 #include "api/enums/FutsalGameStatus.h"
-#include "api/enums/OpponentSide.h"
-#include "api/enums/PenaltyShootResult.h"
 #include "api/json/JsonCodec.h"
-
-#include <QList>
-#include <optional>
 
 namespace Kelvane::Api::DataContract::Response {
 
 // The state of a futsal game.
-struct FutsalGameContract : GameContract
+struct FutsalGameContract : SoccerLikeGameContract
 {
-    qint32 LastAction = 0;
     Enums::FutsalGameStatus GameStatus = Enums::FutsalGameStatus::WaitForStart;
-    std::optional<QList<RemovedPlayerContract>> RemovedPlayers;
-    qint32 CornerHome = 0;
-    qint32 CornerAway = 0;
-    qint32 YellowCardsHome = 0;
-    qint32 YellowCardsAway = 0;
-    qint32 RedCardsHome = 0;
-    qint32 RedCardsAway = 0;
-    qint32 ShotsHome = 0;
-    qint32 ShotsAway = 0;
-    qint32 ShotsOnTargetHome = 0;
-    qint32 ShotsOnTargetAway = 0;
-    std::optional<QList<Enums::PenaltyShootResult>> BullitsHome;
-    std::optional<QList<Enums::PenaltyShootResult>> BullitsAway;
-    Enums::OpponentSide PenaltySide{};
-    std::optional<QList<Enums::PenaltyShootResult>> PenaltyHome;
-    std::optional<QList<Enums::PenaltyShootResult>> PenaltyAway;
-    Enums::OpponentSide PossessionSide{};
-    qint32 OutHome = 0;
-    qint32 OutAway = 0;
-    qint32 PenaltyFoulHome = 0;
-    qint32 PenaltyFoulAway = 0;
 
     friend bool operator==(const FutsalGameContract &, const FutsalGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(FutsalGameContract, GameContract,
-    (LastAction, "LastAction"),
-    (GameStatus, "StatusGame"),
-    (RemovedPlayers, "RemovePlayers"),
-    (CornerHome, "CornerKick1"),
-    (CornerAway, "CornerKick2"),
-    (YellowCardsHome, "YellowCard1"),
-    (YellowCardsAway, "YellowCard2"),
-    (RedCardsHome, "RedCard1"),
-    (RedCardsAway, "RedCard2"),
-    (ShotsHome, "Shot1"),
-    (ShotsAway, "Shot2"),
-    (ShotsOnTargetHome, "ShotOnGoal1"),
-    (ShotsOnTargetAway, "ShotOnGoal2"),
-    (BullitsHome, "Bullet1"),
-    (BullitsAway, "Bullet2"),
-    (PenaltySide, "TeamPenalty"),
-    (PenaltyHome, "Penalty1"),
-    (PenaltyAway, "Penalty2"),
-    (PossessionSide, "PossessionSide"),
-    (OutHome, "BallOut1"),
-    (OutAway, "BallOut2"),
-    (PenaltyFoulHome, "PenaltyFoul1"),
-    (PenaltyFoulAway, "PenaltyFoul2"))
+KELVANE_JSON_CONTRACT_DERIVED(FutsalGameContract, SoccerLikeGameContract,
+    (GameStatus, "StatusGame"))
 
 } // namespace Kelvane::Api::DataContract::Response

@@ -1,63 +1,10 @@
 #include "client/model/data/IceBasketballFoulInfo.h"
 
-#include "client/model/data/GameDetail.h"
-
 namespace Kelvane::Client::Model::Data {
 
 IceBasketballFoulInfo::IceBasketballFoulInfo(QObject *parent)
-    : BaseDataModel(parent)
+    : BasketballLikeFoulInfo(parent)
 {
-}
-
-void IceBasketballFoulInfo::ReplaceResults(const QList<int> &values)
-{
-    m_Results.clear();
-    Q_EMIT ResultsReset();
-    for (int value : values) {
-        m_Results.append(value);
-        Q_EMIT ResultAdded(static_cast<int>(m_Results.size()) - 1, value);
-    }
-    Q_EMIT ResultsChanged();
-}
-
-void IceBasketballFoulInfo::Update(const Contract *contract)
-{
-    if (!contract)
-        return;
-    setIsActive(contract->IsActive);
-    setHasFoul(contract->HasFoul == 1);
-    setTotalThrows(contract->TotalThrows);
-    setCurrentThrow(contract->CurrentThrow);
-    QList<int> values;
-    if (const auto *results = GameDetail::PresentList(contract->Results)) {
-        for (const auto value : *results)
-            values.append(static_cast<int>(value));
-    }
-    ReplaceResults(values);
-}
-
-void IceBasketballFoulInfo::Update(const IceBasketballFoulInfo *other)
-{
-    if (!other)
-        return;
-    setIsActive(other->m_IsActive);
-    setHasFoul(other->m_HasFoul);
-    setTotalThrows(other->m_TotalThrows);
-    setCurrentThrow(other->m_CurrentThrow);
-    ReplaceResults(QList<int>(other->m_Results));
-}
-
-void IceBasketballFoulInfo::Reset()
-{
-    setIsActive(false);
-    setHasFoul(false);
-    setTotalThrows(0);
-    setCurrentThrow(0);
-    if (!m_Results.isEmpty()) {
-        m_Results.clear();
-        Q_EMIT ResultsReset();
-        Q_EMIT ResultsChanged();
-    }
 }
 
 } // namespace Kelvane::Client::Model::Data

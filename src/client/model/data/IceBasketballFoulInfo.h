@@ -1,46 +1,21 @@
 #pragma once
 
-#include "client/model/BaseDataModel.h"
-#include "client/model/data/GameIncludes.h"
-
-#include <QList>
-#include <QStringListModel>
+#include "client/model/data/BasketballLikeFoulInfo.h"
 
 namespace Kelvane::Client::Model::Data {
 
 // The foul and free-throw state of one ice basketball team.
-class IceBasketballFoulInfo : public BaseDataModel
+class IceBasketballFoulInfo : public BasketballLikeFoulInfo
 {
     Q_OBJECT
-
-    KELVANE_PROPERTY(bool, IsActive, false)
-    KELVANE_PROPERTY(bool, HasFoul, false)
-    KELVANE_PROPERTY(int, TotalThrows, 0)
-    KELVANE_PROPERTY(int, CurrentThrow, 0)
-    Q_PROPERTY(QList<int> Results READ Results NOTIFY ResultsChanged)
 
 public:
     using Contract = Api::DataContract::Response::IceBasketballFoulInfoContract;
 
     explicit IceBasketballFoulInfo(QObject *parent = nullptr);
 
-    void Update(const Contract *contract);
-    void Update(const IceBasketballFoulInfo *other);
-    void Reset() override;
-
-    // The results of the throws taken, in order; emptied and refilled by every update.
-    [[nodiscard]] const QList<int> &Results() const { return m_Results; }
-
-Q_SIGNALS:
-    void ResultsChanged();
-    // Row changes of Results: one reset, then one addition per value.
-    void ResultsReset();
-    void ResultAdded(int index, int value);
-
-private:
-    void ReplaceResults(const QList<int> &values);
-
-    QList<int> m_Results;
+    void Update(const Contract *contract) { UpdateFromContract(contract); }
+    void Update(const IceBasketballFoulInfo *other) { UpdateFromInfo(other); }
 };
 
 } // namespace Kelvane::Client::Model::Data

@@ -48,6 +48,7 @@ QString FontAwesome::FallbackText(const QString &glyph)
         {0xF005, 0x2605}, // star
         {0xF024, 0x2691}, // flag
         {0xF1E3, 0x26BD}, // futbol
+        {0xF065, 0x2922}, // expand
     };
     if (glyph.size() != 1)
         return glyph;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import "../../../Controls/Common"
 
 // The hockey board: names, score, clock, fouls, status, shortest removals and the versus line.
 // Esc leaves full screen and F11 toggles it, as the desktop offers no way out of its own.
@@ -134,7 +135,12 @@ Rectangle {
             objectName: "FullscreenButton"
             Layout.alignment: Qt.AlignHCenter
             visible: board.viewModel.IsFullscreenAvailable
-            text: "[ ]"
+            flat: true
+            contentItem: FAIcon {
+                icon: "f065"
+                color: "white"
+                font.pixelSize: Theme.fontSize
+            }
             onClicked: board.viewModel.GoFullscreenCommand.Execute(undefined)
         }
         ColumnLayout {

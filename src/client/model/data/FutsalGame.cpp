@@ -29,11 +29,7 @@ void FutsalGame::setGameStatus(Status value)
     Notify("IsVAR");
 }
 
-bool FutsalGame::IsStarted() const { return m_GameStatus != Status::WaitForStart; }
 bool FutsalGame::IsPaused() const { return m_GameStatus == Status::Paused || m_GameStatus == Status::PausedWithoutBlock; }
-bool FutsalGame::IsBreak() const { return m_GameStatus == Status::Break; }
-bool FutsalGame::IsPenalty() const { return m_GameStatus == Status::Penalty; }
 bool FutsalGame::IsTimeout() const { return m_GameStatus == Status::Timeout; }
-bool FutsalGame::IsPlaying() const { return m_GameStatus == Status::Playing; }
 
 } // namespace Kelvane::Client::Model::Data

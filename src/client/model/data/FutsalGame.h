@@ -10,11 +10,6 @@ class FutsalGame : public TypedSoccerLikeGame<FutsalGame, Api::DataContract::Res
     Q_OBJECT
 
     KELVANE_PROPERTY_DECL(Kelvane::Api::Enums::FutsalGameStatus, GameStatus)
-    KELVANE_READONLY_PROPERTY(bool, IsStarted)
-    KELVANE_READONLY_PROPERTY(bool, IsPaused)
-    KELVANE_READONLY_PROPERTY(bool, IsBreak)
-    KELVANE_READONLY_PROPERTY(bool, IsPenalty)
-    KELVANE_READONLY_PROPERTY(bool, IsPlaying)
     KELVANE_READONLY_PROPERTY(bool, IsTimeout)
 
 public:
@@ -26,11 +21,7 @@ public:
 
     void setGameStatus(Status value);
 
-    [[nodiscard]] bool IsStarted() const;
-    [[nodiscard]] bool IsPaused() const;
-    [[nodiscard]] bool IsBreak() const;
-    [[nodiscard]] bool IsPenalty() const;
-    [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] bool IsPaused() const override;
     [[nodiscard]] bool IsTimeout() const;
 };
 

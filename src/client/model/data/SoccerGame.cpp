@@ -28,10 +28,6 @@ void SoccerGame::setGameStatus(Status value)
     Notify("IsVAR");
 }
 
-bool SoccerGame::IsStarted() const { return m_GameStatus != Status::WaitForStart; }
 bool SoccerGame::IsPaused() const { return m_GameStatus == Status::Paused; }
-bool SoccerGame::IsBreak() const { return m_GameStatus == Status::Break; }
-bool SoccerGame::IsPenalty() const { return m_GameStatus == Status::Penalty; }
-bool SoccerGame::IsPlaying() const { return m_GameStatus == Status::Playing; }
 
 } // namespace Kelvane::Client::Model::Data

@@ -10,11 +10,6 @@ class SoccerGame : public TypedSoccerLikeGame<SoccerGame, Api::DataContract::Res
     Q_OBJECT
 
     KELVANE_PROPERTY_DECL(Kelvane::Api::Enums::SoccerGameStatus, GameStatus)
-    KELVANE_READONLY_PROPERTY(bool, IsStarted)
-    KELVANE_READONLY_PROPERTY(bool, IsPaused)
-    KELVANE_READONLY_PROPERTY(bool, IsBreak)
-    KELVANE_READONLY_PROPERTY(bool, IsPenalty)
-    KELVANE_READONLY_PROPERTY(bool, IsPlaying)
 
 public:
     static constexpr Status ResetStatus = Status::WaitForStart;
@@ -25,11 +20,7 @@ public:
 
     void setGameStatus(Status value);
 
-    [[nodiscard]] bool IsStarted() const;
-    [[nodiscard]] bool IsPaused() const;
-    [[nodiscard]] bool IsBreak() const;
-    [[nodiscard]] bool IsPenalty() const;
-    [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] bool IsPaused() const override;
 };
 
 } // namespace Kelvane::Client::Model::Data

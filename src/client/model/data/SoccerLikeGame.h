@@ -13,7 +13,7 @@ class PenaltyResult;
 class RemovedPlayer;
 
 // What the soccer and futsal records share: match statistics, shoot-out and penalty-series lists,
-// timed removals. The game status and what follows from it belong to each sport (TypedSoccerLikeGame).
+// timed removals. The game status itself belongs to each sport (TypedSoccerLikeGame).
 class SoccerLikeGame : public Game
 {
     Q_OBJECT
@@ -39,6 +39,11 @@ class SoccerLikeGame : public Game
     Q_PROPERTY(Kelvane::Client::Model::Data::RecordListModel *RemovedPlayersAway READ RemovedPlayersAwayModel CONSTANT)
     KELVANE_PROPERTY(QString, CurrentKick, QStringLiteral("0"))
     KELVANE_PROPERTY(Kelvane::Api::Enums::OpponentSide, PossessionSide, Kelvane::Api::Enums::OpponentSide::Unknown)
+    KELVANE_READONLY_PROPERTY(bool, IsStarted)
+    KELVANE_READONLY_PROPERTY(bool, IsPaused)
+    KELVANE_READONLY_PROPERTY(bool, IsBreak)
+    KELVANE_READONLY_PROPERTY(bool, IsPenalty)
+    KELVANE_READONLY_PROPERTY(bool, IsPlaying)
     KELVANE_READONLY_PROPERTY(bool, IsMainTime)
     KELVANE_READONLY_PROPERTY(bool, IsBullits)
     KELVANE_READONLY_PROPERTY(bool, IsOvertime)
@@ -58,6 +63,12 @@ public:
     [[nodiscard]] RemovedList *RemovedPlayersHome() const { return m_RemovedPlayersHome; }
     [[nodiscard]] RemovedList *RemovedPlayersAway() const { return m_RemovedPlayersAway; }
 
+    // Read from the sport's own status.
+    [[nodiscard]] virtual bool IsStarted() const = 0;
+    [[nodiscard]] virtual bool IsPaused() const = 0;
+    [[nodiscard]] virtual bool IsBreak() const = 0;
+    [[nodiscard]] virtual bool IsPenalty() const = 0;
+    [[nodiscard]] virtual bool IsPlaying() const = 0;
     [[nodiscard]] bool IsMainTime() const;
     [[nodiscard]] bool IsBullits() const;
     [[nodiscard]] bool IsOvertime() const;

@@ -5,8 +5,8 @@
 namespace Kelvane::Client::Model::Data {
 
 // The typed layer of the soccer-like records: the sport's contract and status. TSelf declares the
-// GameStatus property and its derived flags (signals cannot live in a template), supplies
-// setGameStatus and names the status of a reset record as ResetStatus.
+// GameStatus property (moc does not read templates), supplies setGameStatus with the flags it
+// announces and IsPaused, and names the status of a reset record as ResetStatus.
 template <class TSelf, class TContract>
 class TypedSoccerLikeGame : public SoccerLikeGame
 {
@@ -31,6 +31,11 @@ public:
     }
 
     [[nodiscard]] Status GameStatus() const { return m_GameStatus; }
+
+    [[nodiscard]] bool IsStarted() const override { return m_GameStatus != Status::WaitForStart; }
+    [[nodiscard]] bool IsBreak() const override { return m_GameStatus == Status::Break; }
+    [[nodiscard]] bool IsPenalty() const override { return m_GameStatus == Status::Penalty; }
+    [[nodiscard]] bool IsPlaying() const override { return m_GameStatus == Status::Playing; }
 
 protected:
     using SoccerLikeGame::SoccerLikeGame;

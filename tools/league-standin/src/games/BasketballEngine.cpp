@@ -5,9 +5,7 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
 const QString kIdLower = QStringLiteral("gameId");
-const QString kSide = QStringLiteral("nomPlayer");
 
 QString foulKey(int side)
 {
@@ -98,11 +96,6 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
         xadd(g, sideKey(QStringLiteral("points"), s), points);
         addToPeriodMap(g, sideKey(QStringLiteral("Score"), s) + QStringLiteral("Sets"), wi(g, QStringLiteral("Period")), points);
     };
-    auto pauseGame = [&](int to) {
-        stopClock(g);
-        setSportStatus(g, to);
-        setGameStatus(g, 3);
-    };
 
     if (status == WaitForStart && w != QLatin1String("start") && w != QLatin1String("posession")
         && w != QLatin1String("changetime"))
@@ -111,14 +104,11 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     if (w == QLatin1String("start")) {
         if (status != WaitForStart)
             return CommandOutcome::notNow(QStringLiteral("the game has already started"));
-        beginPeriod(g, 1, 1);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
+        startPeriod(g, 1, 1, Playing);
     } else if (w == QLatin1String("pause") || w == QLatin1String("pausetime")) {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("play is not running"));
-        pauseGame(w == QLatin1String("pause") ? Paused : PausedWithoutBlock);
+        pausePlay(g, w == QLatin1String("pause") ? Paused : PausedWithoutBlock);
     } else if (w == QLatin1String("timeout")) {
         if (!live)
             return CommandOutcome::notNow(QStringLiteral("no timeout now"));
@@ -127,17 +117,13 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     } else if (w == QLatin1String("resume")) {
         if (status != Paused && status != PausedWithoutBlock && status != TimeOut && status != Penalty)
             return CommandOutcome::notNow(QStringLiteral("the game is not paused"));
-        g.previousStatus = -1;
         ws(g, QStringLiteral("PenaltySide"), 0);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        if (!timeIsUp(*this, g))
-            startClock(g);
+        resumePlay(g, Playing);
     } else if (w == QLatin1String("penalty")) {
         if (!live)
             return CommandOutcome::notNow(QStringLiteral("no free throw now"));
         ws(g, QStringLiteral("PenaltySide"), side);
-        pauseGame(Penalty);
+        pausePlay(g, Penalty);
     } else if (w == QLatin1String("goal")) {
         const qint64 points = c.arg(QStringLiteral("point"));
         if (points < 1 || points > (m_ice ? 4 : 3))
@@ -147,7 +133,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
                 return CommandOutcome::notNow(QStringLiteral("the other side shoots"));
             score(side, int(points));
             ws(g, QStringLiteral("PenaltySide"), 0);
-            pauseGame(Paused);
+            pausePlay(g, Paused);
             return CommandOutcome::ok();
         }
         if (!live)
@@ -158,8 +144,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     } else if (w == QLatin1String("break")) {
         if (status == Break)
             return CommandOutcome::notNow(QStringLiteral("the game is already in a break"));
-        pauseGame(Break);
-        ws(g, QStringLiteral("PeriodStatus"), 13);
+        enterBreak(g, Break);
     } else if (w == QLatin1String("resumebreak") || w == QLatin1String("overtime")) {
         if (status != Break)
             return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
@@ -171,10 +156,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
             return CommandOutcome::notNow(QStringLiteral("every regular period has been played"));
         if (!regular && period < periods)
             return CommandOutcome::notNow(QStringLiteral("regular periods are still to be played"));
-        beginPeriod(g, period + 1, regular ? periodType : 2);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
+        startPeriod(g, period + 1, regular ? periodType : 2, Playing);
     } else if (w == QLatin1String("changetime")) {
         return setClockTime(g, c.arg(QStringLiteral("time")));
     } else if (w == QLatin1String("foulteam")) {
@@ -186,7 +168,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
         ws(g, foulKey(side), info);
         ws(g, foulKey(other(side)), emptyFoulInfo());
         ws(g, QStringLiteral("PenaltySide"), other(side));
-        pauseGame(Foul);
+        pausePlay(g, Foul);
     } else if (w == QLatin1String("foulteamresult")) {
         if (status != Foul || activeSide() != side)
             return CommandOutcome::notNow(QStringLiteral("this side has no foul to count"));
@@ -214,7 +196,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
             if (result == 1)
                 score(side, 1);
             ws(g, QStringLiteral("PenaltySide"), 0);
-            pauseGame(Paused);
+            pausePlay(g, Paused);
             return CommandOutcome::ok();
         }
         const int fouling = activeSide();

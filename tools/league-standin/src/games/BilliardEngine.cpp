@@ -3,8 +3,6 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
 const QString kServer = QStringLiteral("ServePlayer");
 } // namespace
 

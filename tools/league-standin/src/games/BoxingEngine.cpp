@@ -2,11 +2,6 @@
 
 namespace Standin {
 
-namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
-} // namespace
-
 QList<CommandRoute> BoxingEngine::commands() const
 {
     return {
@@ -45,10 +40,7 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (w == QLatin1String("start")) {
         if (status != Unknown)
             return CommandOutcome::notNow(QStringLiteral("the bout has already started"));
-        beginPeriod(g, 1, 1);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
+        startPeriod(g, 1, 1, Playing);
         return CommandOutcome::ok();
     }
     if (status == Unknown)
@@ -59,9 +51,7 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (w == QLatin1String("pause")) {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("the round is not running"));
-        stopClock(g);
-        setSportStatus(g, Pause);
-        setGameStatus(g, 3);
+        pausePlay(g, Pause);
     } else if (w == QLatin1String("timeout")) {
         if (status != Playing && status != Pause)
             return CommandOutcome::notNow(QStringLiteral("no timeout now"));
@@ -69,36 +59,23 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
     } else if (w == QLatin1String("resume")) {
         if (status != Pause && status != Timeout)
             return CommandOutcome::notNow(QStringLiteral("the bout is not paused"));
-        g.previousStatus = -1;
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        if (!timeIsUp(*this, g))
-            startClock(g);
+        resumePlay(g, Playing);
     } else if (w == QLatin1String("break")) {
         if (status == Break)
             return CommandOutcome::notNow(QStringLiteral("the bout is already in a break"));
-        stopClock(g);
-        setSportStatus(g, Break);
-        setGameStatus(g, 3);
-        ws(g, QStringLiteral("PeriodStatus"), 13);
+        enterBreak(g, Break);
     } else if (w == QLatin1String("resumebreak")) {
         const int round = wi(g, QStringLiteral("Period"));
         if (status != Break)
             return CommandOutcome::notNow(QStringLiteral("the bout is not in a break"));
         if (round >= config(g, QStringLiteral("CountPeriods"), 12))
             return CommandOutcome::notNow(QStringLiteral("every round has been fought"));
-        beginPeriod(g, round + 1, 1);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
+        startPeriod(g, round + 1, 1, Playing);
     } else if (w == QLatin1String("points")) {
         const qint64 value = c.arg(QStringLiteral("value"));
         if (value < 1 || value > 10)
             return CommandOutcome::notNow(QStringLiteral("points are 1 to 10"));
-        const QString key = sideKey(QStringLiteral("Points"), side);
-        ws(g, key, wi(g, key) + int(value));
-        addToPeriodMap(g, sideKey(QStringLiteral("Score"), side) + QStringLiteral("Sets"), wi(g, QStringLiteral("Period")),
-                       int(value));
+        addPoints(g, QStringLiteral("Points"), side, int(value));
     } else if (w == QLatin1String("knockout")) {
         stopClock(g);
         ws(g, sideKey(QStringLiteral("StatePlayer"), side), KnockOut);

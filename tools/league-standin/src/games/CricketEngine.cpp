@@ -5,8 +5,6 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
 const QString kBowler = QStringLiteral("ServePlayer");
 } // namespace
 

@@ -5,9 +5,6 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
-
 // Per-side counters that are plain tallies on the wire.
 const QHash<QString, QString> &tallies()
 {

@@ -143,6 +143,36 @@ bool GameEngine::timeIsUp(const GameEngine &engine, const LiveGameState &g)
     return limit > 0 && g.playMs >= limit;
 }
 
+void GameEngine::startPeriod(LiveGameState &g, int period, int periodType, int playingStatus)
+{
+    beginPeriod(g, period, periodType);
+    setSportStatus(g, playingStatus);
+    setGameStatus(g, 2);
+    startClock(g);
+}
+
+void GameEngine::pausePlay(LiveGameState &g, int pauseStatus)
+{
+    stopClock(g);
+    setSportStatus(g, pauseStatus);
+    setGameStatus(g, 3);
+}
+
+void GameEngine::enterBreak(LiveGameState &g, int breakStatus)
+{
+    pausePlay(g, breakStatus);
+    ws(g, QStringLiteral("PeriodStatus"), 13);
+}
+
+void GameEngine::resumePlay(LiveGameState &g, int playingStatus, bool clockMayRun) const
+{
+    g.previousStatus = -1;
+    setSportStatus(g, playingStatus);
+    setGameStatus(g, 2);
+    if (clockMayRun && !timeIsUp(*this, g))
+        startClock(g);
+}
+
 CommandOutcome GameEngine::setClockTime(LiveGameState &g, qint64 seconds) const
 {
     if (seconds < 0 || seconds > periodLimitMs(g) / 1000)
@@ -177,6 +207,13 @@ void GameEngine::addToPeriodMap(LiveGameState &g, const QString &mapKey, int per
     const QString k = QString::number(period);
     map.insert(k, map.value(k).toInt() + delta);
     ws(g, mapKey, map);
+}
+
+void GameEngine::addPoints(LiveGameState &g, const QString &counter, int side, int value)
+{
+    const QString key = sideKey(counter, side);
+    ws(g, key, wi(g, key) + value);
+    addToPeriodMap(g, sideKey(QStringLiteral("Score"), side) + QStringLiteral("Sets"), wi(g, QStringLiteral("Period")), value);
 }
 
 void GameEngine::appendHistory(LiveGameState &g, int home, int away)

@@ -80,6 +80,10 @@ public:
     void renderCommon(LiveGameState &game) const;
 
 protected:
+    // The query keys of most commands: the game and the side it is about.
+    static inline const QString kId = QStringLiteral("gameID");
+    static inline const QString kSide = QStringLiteral("nomPlayer");
+
     // Small accessors over the wire object and the extra counters.
     static int wi(const LiveGameState &g, const QString &key, int fallback = 0);
     static void ws(LiveGameState &g, const QString &key, const QJsonValue &value);
@@ -103,6 +107,12 @@ protected:
     // A new period: the clock goes back to 0.
     static void beginPeriod(LiveGameState &g, int period, int periodType);
     static bool timeIsUp(const GameEngine &engine, const LiveGameState &g);
+    // The moves between play, pause and break that the clocked sports share. A period starts with
+    // its clock running; play resumes with the clock only while the period has time left.
+    static void startPeriod(LiveGameState &g, int period, int periodType, int playingStatus);
+    static void pausePlay(LiveGameState &g, int pauseStatus);
+    static void enterBreak(LiveGameState &g, int breakStatus);
+    void resumePlay(LiveGameState &g, int playingStatus, bool clockMayRun = true) const;
     // Commands the clocked sports share: the operator's time edit, and a video review, which holds
     // the clock and lets it run on afterwards when it ran before.
     CommandOutcome setClockTime(LiveGameState &g, qint64 seconds) const;
@@ -111,6 +121,8 @@ protected:
 
     // The map of points per period, "Score1Sets" / "Score2Sets".
     static void addToPeriodMap(LiveGameState &g, const QString &mapKey, int period, int delta);
+    // Points of a side on its counter in the contract ("Points1") and in the current period's map.
+    static void addPoints(LiveGameState &g, const QString &counter, int side, int value);
     static QString pair(int home, int away) { return QString::number(home) + u':' + QString::number(away); }
     // The finished sets ("h:a;h:a") kept in the extra counters under "history".
     static void appendHistory(LiveGameState &g, int home, int away);

@@ -4,11 +4,6 @@
 
 namespace Standin {
 
-namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
-} // namespace
-
 QList<CommandRoute> HockeyEngine::commands() const
 {
     return {

@@ -5,8 +5,6 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
 const QString kState = QStringLiteral("StatusRulePlay");
 const QString kAttacker = QStringLiteral("ServePlayer");
 } // namespace
@@ -65,16 +63,11 @@ CommandOutcome KabaddiEngine::apply(LiveGameState &g, const GameCommand &c) cons
     if (w == QLatin1String("start")) {
         if (status != WaitingForStart)
             return CommandOutcome::notNow(QStringLiteral("the game has already started"));
-        beginPeriod(g, 1, 1);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
+        startPeriod(g, 1, 1, Playing);
     } else if (w == QLatin1String("pause") || w == QLatin1String("pausetime")) {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("play is not running"));
-        stopClock(g);
-        setSportStatus(g, w == QLatin1String("pause") ? Pause : PauseWithoutBlock);
-        setGameStatus(g, 3);
+        pausePlay(g, w == QLatin1String("pause") ? Pause : PauseWithoutBlock);
     } else if (w == QLatin1String("timeout")) {
         if (status != Playing && status != Pause && status != PauseWithoutBlock)
             return CommandOutcome::notNow(QStringLiteral("no timeout now"));
@@ -82,31 +75,21 @@ CommandOutcome KabaddiEngine::apply(LiveGameState &g, const GameCommand &c) cons
     } else if (w == QLatin1String("resume")) {
         if (!paused)
             return CommandOutcome::notNow(QStringLiteral("the game is not paused"));
-        g.previousStatus = -1;
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        if (!timeIsUp(*this, g))
-            startClock(g);
+        resumePlay(g, Playing);
     } else if (w == QLatin1String("break")) {
         if (status == Break)
             return CommandOutcome::notNow(QStringLiteral("the game is already in a break"));
-        stopClock(g);
-        setSportStatus(g, Break);
-        setGameStatus(g, 3);
-        ws(g, QStringLiteral("PeriodStatus"), 13);
+        enterBreak(g, Break);
     } else if (w == QLatin1String("resumebreak")) {
         if (status != Break)
             return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
         const int period = wi(g, QStringLiteral("Period"));
         if (period >= config(g, QStringLiteral("CountPeriods"), 2))
             return CommandOutcome::notNow(QStringLiteral("every period has been played"));
-        beginPeriod(g, period + 1, 1);
+        startPeriod(g, period + 1, 1, Playing);
         ws(g, kState, WaitingForFirstAttack);
         ws(g, kAttacker, 0);
         g.attackMs = 0;
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
     } else if (w == QLatin1String("attack")) {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("play is not running"));
@@ -125,10 +108,7 @@ CommandOutcome KabaddiEngine::apply(LiveGameState &g, const GameCommand &c) cons
         const qint64 value = c.arg(QStringLiteral("value"));
         if (value != 1 && value != 2)
             return CommandOutcome::notNow(QStringLiteral("a point is worth 1 or 2"));
-        const QString key = sideKey(QStringLiteral("Points"), side);
-        ws(g, key, wi(g, key) + int(value));
-        addToPeriodMap(g, sideKey(QStringLiteral("Score"), side) + QStringLiteral("Sets"), wi(g, QStringLiteral("Period")),
-                       int(value));
+        addPoints(g, QStringLiteral("Points"), side, int(value));
     } else if (w == QLatin1String("removeplayer")) {
         if (players(side) == 0)
             return CommandOutcome::notNow(QStringLiteral("no player of this side is on the mat"));

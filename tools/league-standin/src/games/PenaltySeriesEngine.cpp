@@ -5,9 +5,6 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
-
 QList<int> kicks(const LiveGameState &g, int side)
 {
     QList<int> out;

@@ -2,11 +2,6 @@
 
 namespace Standin {
 
-namespace {
-const QString kId = QStringLiteral("gameID");
-const QString kSide = QStringLiteral("nomPlayer");
-} // namespace
-
 QList<CommandRoute> RoundsEngine::commands() const
 {
     return {

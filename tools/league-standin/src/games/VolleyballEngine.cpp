@@ -3,9 +3,7 @@
 namespace Standin {
 
 namespace {
-const QString kId = QStringLiteral("gameID");
 const QString kIdLower = QStringLiteral("gameId");
-const QString kSide = QStringLiteral("nomPlayer");
 const QString kServer = QStringLiteral("ServePlayer");
 const QString kShortSet = QStringLiteral("isTieBreak");
 } // namespace

@@ -96,22 +96,19 @@ void FootballEngine::setUp(LiveGameState &g) const
 CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) const
 {
     const int status = sportStatus(g);
-    const bool shootout = wi(g, QStringLiteral("StatusPeriod")) == 3;
-    const bool review = g.wire.value(QStringLiteral("IsVARMode")).toBool();
+    const bool shootout = inShootout(g);
     const QString &w = c.word;
     const int side = c.side();
     const bool paused = status == Paused || status == PausedWithoutBlock || status == Timeout;
 
-    if (review && w != QLatin1String("varstop") && w != QLatin1String("posession"))
-        return CommandOutcome::notNow(QStringLiteral("a video review is in progress"));
+    if (const auto refused = refuseDuringReview(g, w))
+        return *refused;
     if (status == WaitForStart && w != QLatin1String("start") && w != QLatin1String("posession")
         && w != QLatin1String("changetime"))
         return CommandOutcome::notNow(QStringLiteral("the game has not started"));
+    if (const auto outcome = applyShared(g, c))
+        return *outcome;
 
-    auto scoreGoal = [&](int s) {
-        xadd(g, sideKey(QStringLiteral("goals"), s), 1);
-        addToPeriodMap(g, sideKey(QStringLiteral("Score"), s) + QStringLiteral("Sets"), wi(g, QStringLiteral("Period")), 1);
-    };
     // An in-game penalty ends with its result; play then waits for the restart.
     auto endPenalty = [&]() {
         ws(g, QStringLiteral("TeamPenalty"), 0);
@@ -119,62 +116,20 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
         setGameStatus(g, 3);
     };
 
-    if (w == QLatin1String("start")) {
-        if (status != WaitForStart)
-            return CommandOutcome::notNow(QStringLiteral("the game has already started"));
-        beginPeriod(g, 1, 1);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        startClock(g);
-    } else if (w == QLatin1String("pause") || w == QLatin1String("pausetime")) {
-        if (status != Playing || shootout)
-            return CommandOutcome::notNow(QStringLiteral("play is not running"));
-        stopClock(g);
-        setSportStatus(g, w == QLatin1String("pause") ? Paused : PausedWithoutBlock);
-        setGameStatus(g, 3);
-    } else if (w == QLatin1String("timeout")) {
-        if (status != Playing && status != Paused && status != PausedWithoutBlock)
-            return CommandOutcome::notNow(QStringLiteral("no timeout now"));
-        enterTimeout(g, Timeout);
-    } else if (w == QLatin1String("resume")) {
+    if (w == QLatin1String("resume")) {
         if (!paused && status != Penalty)
             return CommandOutcome::notNow(QStringLiteral("the game is not paused"));
         ws(g, QStringLiteral("TeamPenalty"), 0);
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
-        g.previousStatus = -1;
-        if (!shootout && !timeIsUp(*this, g))
-            startClock(g);
+        resumePlay(g, Playing, !shootout);
     } else if (w == QLatin1String("break")) {
         if (status == Break || shootout)
             return CommandOutcome::notNow(QStringLiteral("no period to end"));
-        stopClock(g);
         ws(g, QStringLiteral("TeamPenalty"), 0);
-        setSportStatus(g, Break);
-        setGameStatus(g, 3);
-        ws(g, QStringLiteral("PeriodStatus"), 13);
+        enterBreak(g, Break);
     } else if (w == QLatin1String("resumebreak") || w == QLatin1String("periodovertime")
                || w == QLatin1String("periodbullit")) {
-        if (status != Break)
-            return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
-        const int period = wi(g, QStringLiteral("Period"));
-        const int regularPeriods = config(g, QStringLiteral("CountPeriods"), 2);
-        const bool regular = w == QLatin1String("resumebreak");
-        const int periodType = wi(g, QStringLiteral("StatusPeriod"));
         // After overtime a second overtime period may follow.
-        if (regular && periodType == 1 && period >= regularPeriods)
-            return CommandOutcome::notNow(QStringLiteral("every regular period has been played"));
-        if (!regular && period < regularPeriods)
-            return CommandOutcome::notNow(QStringLiteral("regular periods are still to be played"));
-        if (w == QLatin1String("periodbullit")) {
-            beginPeriod(g, period + 1, 3);
-            g.removals.clear();
-        } else {
-            beginPeriod(g, period + 1, regular ? periodType : 2);
-            startClock(g);
-        }
-        setSportStatus(g, Playing);
-        setGameStatus(g, 2);
+        return nextPeriod(g, w, 2, true);
     } else if (w == QLatin1String("goal") || w == QLatin1String("goalconfirm")) {
         if (shootout)
             return CommandOutcome::notNow(QStringLiteral("the shoot-out records its attempts"));
@@ -182,7 +137,7 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
         if (status == Penalty) {
             if (side != wi(g, QStringLiteral("TeamPenalty")))
                 return CommandOutcome::notNow(QStringLiteral("the other side takes the penalty"));
-            scoreGoal(side);
+            scoreGoal(g, side);
             endPenalty();
             return CommandOutcome::ok();
         }
@@ -190,21 +145,16 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
             return CommandOutcome::notNow(QStringLiteral("no play in progress"));
         if (!confirmed && timeIsUp(*this, g))
             return CommandOutcome::refuse(CommandOutcome::GoalAfterTime, QStringLiteral("goal after time"));
-        scoreGoal(side);
-        if (status == Playing && configFlag(g, QStringLiteral("GoalAutoPause"), false)) {
-            stopClock(g);
-            setSportStatus(g, Paused);
-            setGameStatus(g, 3);
-        }
+        scoreGoal(g, side);
+        if (status == Playing && configFlag(g, QStringLiteral("GoalAutoPause"), false))
+            pausePlay(g, Paused);
     } else if (w == QLatin1String("penalty")) {
         if (shootout || status == Break || status == Penalty)
             return CommandOutcome::notNow(QStringLiteral("no penalty now"));
-        stopClock(g);
         xadd(g, QStringLiteral("penalties"), 1);
         ws(g, sideKey(QStringLiteral("PenaltyFoul"), other(side)), wi(g, sideKey(QStringLiteral("PenaltyFoul"), other(side))) + 1);
         ws(g, QStringLiteral("TeamPenalty"), side);
-        setSportStatus(g, Penalty);
-        setGameStatus(g, 3);
+        pausePlay(g, Penalty);
     } else if (w == QLatin1String("goalbullit")) {
         const qint64 result = c.arg(QStringLiteral("result"));
         if (result != 0 && result != 1)
@@ -213,19 +163,13 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
             if (side != wi(g, QStringLiteral("TeamPenalty")))
                 return CommandOutcome::notNow(QStringLiteral("the other side takes the penalty"));
             if (result == 1)
-                scoreGoal(side);
+                scoreGoal(g, side);
             endPenalty();
             return CommandOutcome::ok();
         }
         if (!shootout || status != Playing)
             return CommandOutcome::notNow(QStringLiteral("no shoot-out in progress"));
-        const QString key = sideKey(QStringLiteral("Bullet"), side);
-        QJsonArray tries = g.wire.value(key).toArray();
-        tries.append(int(result));
-        ws(g, key, tries);
-        if (result == 1)
-            addToPeriodMap(g, sideKey(QStringLiteral("BulletScore"), side) + QStringLiteral("Sets"),
-                           wi(g, QStringLiteral("Period")), 1);
+        recordShootoutAttempt(g, side, int(result));
     } else if (w == QLatin1String("foul")) {
         xadd(g, sideKey(QStringLiteral("fouls"), side), 1);
     } else if (tallies().contains(w)) {
@@ -241,26 +185,9 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
             return CommandOutcome::notNow(QStringLiteral("a removal lasts between 1 second and an hour"));
         if (shootout)
             return CommandOutcome::notNow(QStringLiteral("no removal in the shoot-out"));
-        const int id = xi(g, QStringLiteral("nextRemoval"), 1);
-        xs(g, QStringLiteral("nextRemoval"), id + 1);
-        g.removals.append({id, side, seconds * 1000});
-    } else if (w == QLatin1String("posession")) {
-        ws(g, QStringLiteral("PossessionSide"), side);
-    } else if (w == QLatin1String("changetime")) {
-        return setClockTime(g, c.arg(QStringLiteral("time")));
-    } else if (w == QLatin1String("varstart")) {
-        startReview(g);
-    } else if (w == QLatin1String("varstop")) {
-        return stopReview(g);
+        addRemoval(g, side, seconds * 1000);
     }
     return CommandOutcome::ok();
-}
-
-void FootballEngine::render(LiveGameState &g) const
-{
-    ws(g, QStringLiteral("Score"),
-       pair(xi(g, QStringLiteral("goals1")), xi(g, QStringLiteral("goals2"))) + u'|'
-           + pair(xi(g, QStringLiteral("fouls1")), xi(g, QStringLiteral("fouls2"))));
 }
 
 } // namespace Standin

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GameEngine.h"
+#include "GoalGameEngine.h"
 
 namespace Standin {
 
 // Soccer on "soccer", and futsal and handball on "minisoccer" (which add timeouts, timed removals and
 // the clock-only pause): halves, breaks, overtime, the shoot-out after time, in-game penalties, goals
 // refused after the period's time until confirmed, cards, shots, corners, outs, video review.
-class FootballEngine : public GameEngine
+class FootballEngine : public GoalGameEngine
 {
 public:
     explicit FootballEngine(bool futsal) : m_futsal(futsal) {}
@@ -18,9 +18,6 @@ public:
     [[nodiscard]] QJsonObject defaultConfig(int sport) const override;
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;
-    void render(LiveGameState &game) const override;
-
-    enum Status { WaitForStart = 0, Playing = 1, Paused = 2, Break = 3, Penalty = 4, Timeout = 5, PausedWithoutBlock = 6 };
 
 private:
     bool m_futsal;

@@ -63,11 +63,8 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
     if (w == QLatin1String("start")) {
         if (status != WaitingForStart)
             return CommandOutcome::notNow(QStringLiteral("the game has already started"));
-        ws(g, QStringLiteral("Period"), 1);
-        ws(g, QStringLiteral("StatusPeriod"), 1);
-        ws(g, QStringLiteral("PeriodStatus"), 12);
+        openFirstPeriod(g);
         setSportStatus(g, WaitingForServe);
-        setGameStatus(g, 2);
     } else if (w == QLatin1String("serve")) {
         if (status != WaitingForServe && status != SubPeriodEnd)
             return CommandOutcome::notNow(QStringLiteral("no delivery now"));
@@ -143,9 +140,7 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
     } else if (w == QLatin1String("timeout")) {
         enterTimeout(g, Timeout);
     } else if (w == QLatin1String("resume")) {
-        if (status != Timeout)
-            return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
-        leaveTimeout(g, WaitingForServe);
+        return endTimeout(g, Timeout, WaitingForServe);
     }
     return CommandOutcome::ok();
 }

@@ -48,10 +48,7 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (c.word == QLatin1String("serve")) {
         if (status == WaitingForFirstServe) {
             if (wi(g, QStringLiteral("Period")) == 0) {
-                ws(g, QStringLiteral("Period"), 1);
-                ws(g, QStringLiteral("StatusPeriod"), 1);
-                ws(g, QStringLiteral("PeriodStatus"), 12);
-                setGameStatus(g, 2);
+                openFirstPeriod(g);
             }
         } else if (status != WaitingForServe || side != server) {
             return CommandOutcome::notNow(QStringLiteral("the other side is at the board"));

@@ -173,6 +173,14 @@ void GameEngine::resumePlay(LiveGameState &g, int playingStatus, bool clockMayRu
         startClock(g);
 }
 
+void GameEngine::openFirstPeriod(LiveGameState &g)
+{
+    ws(g, QStringLiteral("Period"), 1);
+    ws(g, QStringLiteral("StatusPeriod"), 1);
+    ws(g, QStringLiteral("PeriodStatus"), 12);
+    setGameStatus(g, 2);
+}
+
 CommandOutcome GameEngine::setClockTime(LiveGameState &g, qint64 seconds) const
 {
     if (seconds < 0 || seconds > periodLimitMs(g) / 1000)
@@ -244,6 +252,16 @@ void GameEngine::leaveTimeout(LiveGameState &g, int fallbackStatus)
     setSportStatus(g, g.previousStatus >= 0 ? g.previousStatus : fallbackStatus);
     g.previousStatus = -1;
     setGameStatus(g, 2);
+}
+
+CommandOutcome GameEngine::endTimeout(LiveGameState &g, int timeoutStatus, int fallbackStatus, int replayedStatus)
+{
+    if (sportStatus(g) != timeoutStatus)
+        return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
+    leaveTimeout(g, fallbackStatus);
+    if (replayedStatus >= 0 && sportStatus(g) == replayedStatus)
+        setSportStatus(g, fallbackStatus);
+    return CommandOutcome::ok();
 }
 
 void GameEngine::finishGame(LiveGameState &g)

@@ -113,6 +113,10 @@ protected:
     static void pausePlay(LiveGameState &g, int pauseStatus);
     static void enterBreak(LiveGameState &g, int breakStatus);
     void resumePlay(LiveGameState &g, int playingStatus, bool clockMayRun = true) const;
+    // The first period of a sport without a period clock.
+    static void openFirstPeriod(LiveGameState &g);
+    // The end of a timeout; a rally it interrupted (replayedStatus) is played again from the fallback.
+    static CommandOutcome endTimeout(LiveGameState &g, int timeoutStatus, int fallbackStatus, int replayedStatus = -1);
     // Commands the clocked sports share: the operator's time edit, and a video review, which holds
     // the clock and lets it run on afterwards when it ran before.
     CommandOutcome setClockTime(LiveGameState &g, qint64 seconds) const;

@@ -31,19 +31,14 @@ CommandOutcome RoundsEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (w == QLatin1String("start")) {
         if (status != WaitForStart)
             return CommandOutcome::notNow(QStringLiteral("the game has already started"));
-        ws(g, QStringLiteral("Period"), 1);
-        ws(g, QStringLiteral("StatusPeriod"), 1);
-        ws(g, QStringLiteral("PeriodStatus"), 12);
+        openFirstPeriod(g);
         setSportStatus(g, Playing);
-        setGameStatus(g, 2);
     } else if (w == QLatin1String("timeout")) {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("no timeout now"));
         enterTimeout(g, Timeout);
     } else if (w == QLatin1String("resume")) {
-        if (status != Timeout)
-            return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
-        leaveTimeout(g, Playing);
+        return endTimeout(g, Timeout, Playing);
     } else {
         if (status != Playing)
             return CommandOutcome::notNow(QStringLiteral("no round in play"));

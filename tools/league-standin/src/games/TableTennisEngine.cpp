@@ -108,11 +108,7 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
             return CommandOutcome::notNow(QStringLiteral("the game is already in a timeout"));
         enterTimeout(g, Timeout);
     } else if (w == QLatin1String("resume")) {
-        if (status != Timeout)
-            return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
-        leaveTimeout(g, WaitingForServe);
-        if (sportStatus(g) == Playing)
-            setSportStatus(g, WaitingForServe);
+        return endTimeout(g, Timeout, WaitingForServe, Playing);
     }
     return CommandOutcome::ok();
 }

@@ -79,11 +79,8 @@ CommandOutcome TennisEngine::apply(LiveGameState &g, const GameCommand &c) const
         if (status != Created && status != WarmUp)
             return CommandOutcome::notNow(QStringLiteral("the game has already started"));
         g.warmUpMs = 0;
-        ws(g, QStringLiteral("Period"), 1);
-        ws(g, QStringLiteral("StatusPeriod"), 1);
-        ws(g, QStringLiteral("PeriodStatus"), 12);
+        openFirstPeriod(g);
         setSportStatus(g, Started);
-        setGameStatus(g, 2);
     } else if (w == QLatin1String("serve")) {
         if (status == Started) {
             xs(g, QStringLiteral("gameServer"), side);

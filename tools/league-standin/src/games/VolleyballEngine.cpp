@@ -62,11 +62,8 @@ CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) c
     if (w == QLatin1String("start")) {
         if (status != WaitingForStart)
             return CommandOutcome::notNow(QStringLiteral("the match has already started"));
-        ws(g, QStringLiteral("Period"), 1);
-        ws(g, QStringLiteral("StatusPeriod"), 1);
-        ws(g, QStringLiteral("PeriodStatus"), 12);
+        openFirstPeriod(g);
         setSportStatus(g, firstServe);
-        setGameStatus(g, 2);
         return CommandOutcome::ok();
     }
     if (!m_badminton && status == WaitingForStart)
@@ -76,10 +73,7 @@ CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) c
         if (status == firstServe) {
             if (wi(g, QStringLiteral("Period")) == 0) {
                 // Badminton starts with its first serve.
-                ws(g, QStringLiteral("Period"), 1);
-                ws(g, QStringLiteral("StatusPeriod"), 1);
-                ws(g, QStringLiteral("PeriodStatus"), 12);
-                setGameStatus(g, 2);
+                openFirstPeriod(g);
             }
         } else if (status != WaitingForServe || side != wi(g, kServer)) {
             return CommandOutcome::notNow(QStringLiteral("this side does not serve now"));
@@ -117,11 +111,7 @@ CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) c
         xadd(g, sideKey(QStringLiteral("timeouts"), side), 1);
         enterTimeout(g, Timeout);
     } else if (w == QLatin1String("resume")) {
-        if (status != Timeout)
-            return CommandOutcome::notNow(QStringLiteral("the game is not in a timeout"));
-        leaveTimeout(g, WaitingForServe);
-        if (sportStatus(g) == Playing)
-            setSportStatus(g, WaitingForServe);
+        return endTimeout(g, Timeout, WaitingForServe, Playing);
     }
     return CommandOutcome::ok();
 }

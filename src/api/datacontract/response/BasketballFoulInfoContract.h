@@ -1,27 +1,14 @@
 #pragma once
 
-#include "api/json/JsonCodec.h"
-
-#include <QList>
+#include "api/datacontract/response/BasketballLikeFoulInfoContract.h"
 
 namespace Kelvane::Api::DataContract::Response {
 
-// The foul and free-throw state of one basketball team; only `HasFoul` 1 marks a foul.
-struct BasketballFoulInfoContract
+// The foul and free-throw state of one basketball team.
+struct BasketballFoulInfoContract : BasketballLikeFoulInfoContract
 {
-    bool IsActive = false;
-    qint32 HasFoul = 0;
-    qint32 TotalThrows = 0;
-    qint32 CurrentThrow = 0;
-    QList<qint32> Results;
-
     friend bool operator==(const BasketballFoulInfoContract &, const BasketballFoulInfoContract &) = default;
 };
-KELVANE_JSON_CONTRACT(BasketballFoulInfoContract,
-    (IsActive, "Active"),
-    (HasFoul, "Foul"),
-    (TotalThrows, "ThrowAppointed"),
-    (CurrentThrow, "ThrowNumber"),
-    (Results, "Results"))
+KELVANE_JSON_CONTRACT_DERIVED(BasketballFoulInfoContract, BasketballLikeFoulInfoContract)
 
 } // namespace Kelvane::Api::DataContract::Response

@@ -1,27 +1,14 @@
 #pragma once
 
-#include "api/json/JsonCodec.h"
-
-#include <QList>
+#include "api/datacontract/response/BasketballLikeFoulInfoContract.h"
 
 namespace Kelvane::Api::DataContract::Response {
 
-// The foul and free-throw state of one ice basketball team; only `HasFoul` 1 marks a foul.
-struct IceBasketballFoulInfoContract
+// The foul and free-throw state of one ice basketball team.
+struct IceBasketballFoulInfoContract : BasketballLikeFoulInfoContract
 {
-    bool IsActive = false;
-    qint32 HasFoul = 0;
-    qint32 TotalThrows = 0;
-    qint32 CurrentThrow = 0;
-    QList<qint32> Results;
-
     friend bool operator==(const IceBasketballFoulInfoContract &, const IceBasketballFoulInfoContract &) = default;
 };
-KELVANE_JSON_CONTRACT(IceBasketballFoulInfoContract,
-    (IsActive, "Active"),
-    (HasFoul, "Foul"),
-    (TotalThrows, "ThrowAppointed"),
-    (CurrentThrow, "ThrowNumber"),
-    (Results, "Results"))
+KELVANE_JSON_CONTRACT_DERIVED(IceBasketballFoulInfoContract, BasketballLikeFoulInfoContract)
 
 } // namespace Kelvane::Api::DataContract::Response

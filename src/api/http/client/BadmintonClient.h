@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/BadmintonGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/VolleyballLikeClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of badminton games on the "badminton" route; each answers with the whole game state.
-class BadmintonClient final : public BaseGameClient<DataContract::Response::BadmintonGameContract>
+class BadmintonClient final : public VolleyballLikeClient<DataContract::Response::BadmintonGameContract>
 {
 public:
-    BadmintonClient() = default;
+    BadmintonClient()
+        : VolleyballLikeClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static BadmintonClient *Instance()
     {
@@ -19,34 +21,8 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameId={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
-    }
-
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Point"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
-    }
-
 private:
     static constexpr const char *ROUTE = "badminton";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline BadmintonClient *_instance = nullptr;
 };

@@ -23,8 +23,7 @@ public:
 
     QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side)
     {
-        return this->Command(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), QStringLiteral("Timeout"),
-                             gameId, side);
+        return this->TeamTimeout(gameId, side);
     }
 
     QCoro::Task<Answer> FreeThrow(int gameId, Enums::OpponentSide side)

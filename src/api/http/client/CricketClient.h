@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/CricketGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of cricket games on the "cricket" route; each answers with the whole game state.
-class CricketClient : public BaseGameClient<DataContract::Response::CricketGameContract>
+class CricketClient : public SportGameClient<DataContract::Response::CricketGameContract>
 {
 public:
-    CricketClient() = default;
+    CricketClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static CricketClient *Instance()
     {
@@ -19,82 +21,60 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Start(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Start"));
-    }
+    using SportGameClient::Start;
+    using SportGameClient::Resume;
 
     QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
+        return Command(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), QStringLiteral("Serve"), gameId, side);
     }
 
     QCoro::Task<Answer> Rethrow(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/reserve?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Rethrow"));
+        return Command(QStringLiteral("{0}/reserve?gameID={1}&nomPlayer={2}"), QStringLiteral("Rethrow"), gameId, side);
     }
 
     QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side, int points)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value={3}"), Route(), gameId, side, points),
-                    QStringLiteral("Point"));
+        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value={3}"), QStringLiteral("Point"), gameId,
+                       side, points);
     }
 
     QCoro::Task<Answer> Wicket(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/wicket?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Wicket"));
+        return Command(QStringLiteral("{0}/wicket?gameID={1}&nomPlayer={2}"), QStringLiteral("Wicket"), gameId, side);
     }
 
+    // Cricket's route calls it "out", not "ballout".
     QCoro::Task<Answer> Out(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/out?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Out"));
+        return Command(QStringLiteral("{0}/out?gameID={1}&nomPlayer={2}"), QStringLiteral("Out"), gameId, side);
     }
 
     QCoro::Task<Answer> CompleteBall(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/completeball?gameID={1}"), Route(), gameId),
-                    QStringLiteral("CompleteBall"));
+        return Command(QStringLiteral("{0}/completeball?gameID={1}"), QStringLiteral("CompleteBall"), gameId);
     }
 
     QCoro::Task<Answer> CompleteOver(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/completeover?gameID={1}"), Route(), gameId),
-                    QStringLiteral("CompleteOver"));
+        return Command(QStringLiteral("{0}/completeover?gameID={1}"), QStringLiteral("CompleteOver"), gameId);
     }
 
     QCoro::Task<Answer> CompleteInning(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/completeInning?gameID={1}"), Route(), gameId),
-                    QStringLiteral("CompleteInning"));
+        return Command(QStringLiteral("{0}/completeInning?gameID={1}"), QStringLiteral("CompleteInning"), gameId);
     }
 
     QCoro::Task<Answer> NextOver(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/nextover?gameID={1}"), Route(), gameId),
-                    QStringLiteral("NextOver"));
+        return Command(QStringLiteral("{0}/nextover?gameID={1}"), QStringLiteral("NextOver"), gameId);
     }
 
-    QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
-    }
+    QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side) { return TeamTimeout(gameId, side); }
 
 private:
     static constexpr const char *ROUTE = "cricket";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline CricketClient *_instance = nullptr;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/FutsalGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of penalty series (hockey and basketball shoot-outs, futsal penalties) on the "penalty_ms" route; each answers with the whole game state.
-class FutsalPenaltyClient final : public BaseGameClient<DataContract::Response::FutsalGameContract>
+class FutsalPenaltyClient final : public SportGameClient<DataContract::Response::FutsalGameContract>
 {
 public:
-    FutsalPenaltyClient() = default;
+    FutsalPenaltyClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static FutsalPenaltyClient *Instance()
     {
@@ -19,52 +21,31 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Start(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Start"));
-    }
-
-    QCoro::Task<Answer> Pause(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/pause?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Pause"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
-    }
+    using SportGameClient::Start;
+    using SportGameClient::Pause;
+    using SportGameClient::Timeout;
+    using SportGameClient::Resume;
 
     QCoro::Task<Answer> FirstPenalty(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/teampenalty?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("FirstPenalty"));
+        return Command(QStringLiteral("{0}/teampenalty?gameID={1}&nomPlayer={2}"), QStringLiteral("FirstPenalty"),
+                       gameId, side);
     }
 
     QCoro::Task<Answer> GoalPenalty(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resultpenalty?gameID={1}&nomPlayer={2}&result=1"), Route(), gameId, side),
-                    QStringLiteral("GoalPenalty"));
+        return Command(QStringLiteral("{0}/resultpenalty?gameID={1}&nomPlayer={2}&result=1"),
+                       QStringLiteral("GoalPenalty"), gameId, side);
     }
 
     QCoro::Task<Answer> MissPenalty(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resultpenalty?gameID={1}&nomPlayer={2}&result=0"), Route(), gameId, side),
-                    QStringLiteral("MissPenalty"));
+        return Command(QStringLiteral("{0}/resultpenalty?gameID={1}&nomPlayer={2}&result=0"),
+                       QStringLiteral("MissPenalty"), gameId, side);
     }
 
 private:
     static constexpr const char *ROUTE = "penalty_ms";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline FutsalPenaltyClient *_instance = nullptr;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/KabaddiGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of kabaddi games on the "kabaddi" route; each answers with the whole game state.
-class KabaddiClient : public BaseGameClient<DataContract::Response::KabaddiGameContract>
+class KabaddiClient : public SportGameClient<DataContract::Response::KabaddiGameContract>
 {
 public:
-    KabaddiClient() = default;
+    KabaddiClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static KabaddiClient *Instance()
     {
@@ -19,100 +21,58 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Start(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Start"));
-    }
-
-    QCoro::Task<Answer> Pause(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/pause?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Pause"));
-    }
-
-    QCoro::Task<Answer> PauseGameTimeWithoutBlock(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/pausetime?gameID={1}"), Route(), gameId),
-                    QStringLiteral("PauseGameTimeWithoutBlock"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
-    }
-
-    QCoro::Task<Answer> Break(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/break?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Break"));
-    }
-
-    QCoro::Task<Answer> ResumeBreak(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resumebreak?gameID={1}"), Route(), gameId),
-                    QStringLiteral("ResumeBreak"));
-    }
+    using SportGameClient::Start;
+    using SportGameClient::Pause;
+    using SportGameClient::PauseGameTimeWithoutBlock;
+    using SportGameClient::Timeout;
+    using SportGameClient::Resume;
+    using SportGameClient::Break;
+    using SportGameClient::ResumeBreak;
+    using SportGameClient::RemovePlayer;
 
     QCoro::Task<Answer> OnePoint(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value=1"), Route(), gameId, side),
-                    QStringLiteral("OnePoint"));
+        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value=1"), QStringLiteral("OnePoint"), gameId,
+                       side);
     }
 
     QCoro::Task<Answer> TwoPoint(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value=2"), Route(), gameId, side),
-                    QStringLiteral("TwoPoint"));
+        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&value=2"), QStringLiteral("TwoPoint"), gameId,
+                       side);
     }
 
     QCoro::Task<Answer> Attack(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/attack?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Attack"));
+        return Command(QStringLiteral("{0}/attack?gameID={1}&nomPlayer={2}"), QStringLiteral("Attack"), gameId, side);
     }
 
     QCoro::Task<Answer> StopAttack(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/stopattack?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("StopAttack"));
-    }
-
-    QCoro::Task<Answer> RemovePlayer(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/removeplayer?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("RemovePlayer"));
+        return Command(QStringLiteral("{0}/stopattack?gameID={1}&nomPlayer={2}"), QStringLiteral("StopAttack"), gameId,
+                       side);
     }
 
     QCoro::Task<Answer> RestorePlayer(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/restoreplayer?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("RestorePlayer"));
+        return Command(QStringLiteral("{0}/restoreplayer?gameID={1}&nomPlayer={2}"), QStringLiteral("RestorePlayer"),
+                       gameId, side);
     }
 
     QCoro::Task<Answer> RestoreAllPlayers(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/restoreallplayers?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("RestoreAllPlayers"));
+        return Command(QStringLiteral("{0}/restoreallplayers?gameID={1}&nomPlayer={2}"),
+                       QStringLiteral("RestoreAllPlayers"), gameId, side);
     }
 
     QCoro::Task<Answer> RemoveAndRestorePlayer(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/removeplayerrest?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("RemoveAndRestorePlayer"));
+        return Command(QStringLiteral("{0}/removeplayerrest?gameID={1}&nomPlayer={2}"),
+                       QStringLiteral("RemoveAndRestorePlayer"), gameId, side);
     }
 
 private:
     static constexpr const char *ROUTE = "kabaddi";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline KabaddiClient *_instance = nullptr;
 };

@@ -44,6 +44,12 @@ protected:
         return Command(QStringLiteral("{0}/timeout?gameID={1}"), QStringLiteral("Timeout"), gameId);
     }
 
+    // The timeout that one side takes, on the routes that name it.
+    QCoro::Task<Answer> TeamTimeout(int gameId, Enums::OpponentSide side)
+    {
+        return Command(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), QStringLiteral("Timeout"), gameId, side);
+    }
+
     QCoro::Task<Answer> Resume(int gameId)
     {
         return Command(QStringLiteral("{0}/resume?gameID={1}"), QStringLiteral("Resume"), gameId);

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/VolleyballGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/VolleyballLikeClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of volleyball games (also beach volleyball and TeqVoly) on the "vb" route; each answers with the whole game state.
-class VolleyballClient final : public BaseGameClient<DataContract::Response::VolleyballGameContract>
+class VolleyballClient final : public VolleyballLikeClient<DataContract::Response::VolleyballGameContract>
 {
 public:
-    VolleyballClient() = default;
+    VolleyballClient()
+        : VolleyballLikeClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static VolleyballClient *Instance()
     {
@@ -19,40 +21,14 @@ public:
         return _instance;
     }
 
+    // This route spells the parameter of its start "gameId".
     QCoro::Task<Answer> Start(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameId={1}"), Route(), gameId),
-                    QStringLiteral("Start"));
-    }
-
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameId={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
-    }
-
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Point"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
+        return Command(QStringLiteral("{0}/start?gameId={1}"), QStringLiteral("Start"), gameId);
     }
 
 private:
     static constexpr const char *ROUTE = "vb";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline VolleyballClient *_instance = nullptr;
 };

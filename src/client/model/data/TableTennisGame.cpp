@@ -2,10 +2,8 @@
 
 namespace Kelvane::Client::Model::Data {
 
-using Api::Enums::OpponentSide;
-
 TableTennisGame::TableTennisGame(QObject *parent)
-    : Game(parent)
+    : TypedSetsAndServeGame(parent)
 {
     TableTennisGame::Reset();
 }
@@ -24,50 +22,10 @@ void TableTennisGame::setGameStatus(Status value)
         Notify("IsTimeout");
 }
 
-// Part 0: sets won; part 1: the finished sets; part 2: the running set.
-bool TableTennisGame::TryParseScore(const QString &score, QString &home, QString &away)
-{
-    return TryParsePairPart(score, 2, home, away);
-}
-
+// The sets won stand in part 0.
 bool TableTennisGame::TryParseMatchScore(const QString &score, QString &home, QString &away)
 {
     return TryParsePairPart(score, 0, home, away);
-}
-
-bool TableTennisGame::TryParseScoreHistory(const QString &score, ScoreMap &home, ScoreMap &away)
-{
-    return TryParseHistoryPart(score, 1, 0, home, away);
-}
-
-void TableTennisGame::Update(const Contract *contract)
-{
-    if (!contract)
-        return;
-    Game::Update(contract);
-    setServePlayer(contract->ServePlayer);
-    setGameStatus(contract->GameStatus);
-    OnUpdated();
-}
-
-void TableTennisGame::Update(const TableTennisGame *other)
-{
-    if (!other)
-        return;
-    Game::Update(other);
-    setServePlayer(other->m_ServePlayer);
-    setGameStatus(other->m_GameStatus);
-    OnUpdated();
-}
-
-void TableTennisGame::Reset()
-{
-    Game::Reset();
-    setServePlayer(OpponentSide::Unknown);
-    setGameStatus(Status::Unknown);
-    setMatchScoreHome(QStringLiteral("0"));
-    setMatchScoreAway(QStringLiteral("0"));
-    OnUpdated();
 }
 
 } // namespace Kelvane::Client::Model::Data

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/BilliardGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of billiard games on the "billiard" route; each answers with the whole game state.
-class BilliardClient final : public BaseGameClient<DataContract::Response::BilliardGameContract>
+class BilliardClient final : public SportGameClient<DataContract::Response::BilliardGameContract>
 {
 public:
-    BilliardClient() = default;
+    BilliardClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static BilliardClient *Instance()
     {
@@ -19,28 +21,16 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
-    }
-
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Point"));
-    }
+    using SportGameClient::Serve;
+    using SportGameClient::Point;
 
     QCoro::Task<Answer> Miss(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/miss?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Miss"));
+        return Command(QStringLiteral("{0}/miss?gameID={1}&nomPlayer={2}"), QStringLiteral("Miss"), gameId, side);
     }
 
 private:
     static constexpr const char *ROUTE = "billiard";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline BilliardClient *_instance = nullptr;
 };

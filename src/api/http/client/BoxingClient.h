@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/BoxingGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of boxing bouts on the "boxing" route; each answers with the whole game state.
-class BoxingClient final : public BaseGameClient<DataContract::Response::BoxingGameContract>
+class BoxingClient final : public SportGameClient<DataContract::Response::BoxingGameContract>
 {
 public:
-    BoxingClient() = default;
+    BoxingClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static BoxingClient *Instance()
     {
@@ -19,58 +21,31 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Start(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Start"));
-    }
-
-    QCoro::Task<Answer> Pause(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/pause?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Pause"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Resume"));
-    }
-
-    QCoro::Task<Answer> Break(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/break?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Break"));
-    }
+    using SportGameClient::Start;
+    using SportGameClient::Pause;
+    using SportGameClient::Timeout;
+    using SportGameClient::Resume;
+    using SportGameClient::Break;
 
     QCoro::Task<Answer> ResumeBreake(int gameID)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resumebreak?gameID={1}"), Route(), gameID),
-                    QStringLiteral("ResumeBreake"));
+        return Command(QStringLiteral("{0}/resumebreak?gameID={1}"), QStringLiteral("ResumeBreake"), gameID);
     }
 
     QCoro::Task<Answer> Points(int gameID, Enums::OpponentSide side, int points)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/points?gameID={1}&nomPlayer={2}&value={3}"), Route(), gameID, side, points),
-                    QStringLiteral("Points"));
+        return Command(QStringLiteral("{0}/points?gameID={1}&nomPlayer={2}&value={3}"), QStringLiteral("Points"),
+                       gameID, side, points);
     }
 
     QCoro::Task<Answer> KnockOut(int gameID, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/knockout?gameID={1}&nomPlayer={2}"), Route(), gameID, side),
-                    QStringLiteral("KnockOut"));
+        return Command(QStringLiteral("{0}/knockout?gameID={1}&nomPlayer={2}"), QStringLiteral("KnockOut"), gameID,
+                       side);
     }
 
 private:
     static constexpr const char *ROUTE = "boxing";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline BoxingClient *_instance = nullptr;
 };

@@ -22,12 +22,8 @@ public:
     }
 
     using SportGameClient::Start;
+    using SportGameClient::Serve;
     using SportGameClient::Resume;
-
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), QStringLiteral("Serve"), gameId, side);
-    }
 
     QCoro::Task<Answer> Rethrow(int gameId, Enums::OpponentSide side)
     {

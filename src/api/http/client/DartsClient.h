@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/DartsGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of darts games on the "darts" route; each answers with the whole game state.
-class DartsClient final : public BaseGameClient<DataContract::Response::DartsGameContract>
+class DartsClient final : public SportGameClient<DataContract::Response::DartsGameContract>
 {
 public:
-    DartsClient() = default;
+    DartsClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static DartsClient *Instance()
     {
@@ -19,22 +21,16 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
-    }
+    using SportGameClient::Serve;
 
     QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side, int points, int multiplier)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&points={3}&multiplier={4}"), Route(), gameId, side, points, multiplier),
-                    QStringLiteral("Point"));
+        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}&points={3}&multiplier={4}"),
+                       QStringLiteral("Point"), gameId, side, points, multiplier);
     }
 
 private:
     static constexpr const char *ROUTE = "darts";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline DartsClient *_instance = nullptr;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/RoundsGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of games played in rounds on the "rounds" route; each answers with the whole game state.
-class RoundsClient final : public BaseGameClient<DataContract::Response::RoundsGameContract>
+class RoundsClient final : public SportGameClient<DataContract::Response::RoundsGameContract>
 {
 public:
-    RoundsClient() = default;
+    RoundsClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static RoundsClient *Instance()
     {
@@ -19,40 +21,23 @@ public:
         return _instance;
     }
 
+    using SportGameClient::Point;
+    using SportGameClient::Resume;
+
     QCoro::Task<Answer> StartGame(int gameID)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameID={1}"), Route(), gameID),
-                    QStringLiteral("StartGame"));
+        return Command(QStringLiteral("{0}/start?gameID={1}"), QStringLiteral("StartGame"), gameID);
     }
 
     QCoro::Task<Answer> Draw(int gameID)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/draw?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Draw"));
+        return Command(QStringLiteral("{0}/draw?gameID={1}"), QStringLiteral("Draw"), gameID);
     }
 
-    QCoro::Task<Answer> Point(int gameID, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), Route(), gameID, side),
-                    QStringLiteral("Point"));
-    }
-
-    QCoro::Task<Answer> Timeout(int gameID, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), Route(), gameID, side),
-                    QStringLiteral("Timeout"));
-    }
-
-    QCoro::Task<Answer> Resume(int gameID)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameID={1}"), Route(), gameID),
-                    QStringLiteral("Resume"));
-    }
+    QCoro::Task<Answer> Timeout(int gameID, Enums::OpponentSide side) { return TeamTimeout(gameID, side); }
 
 private:
     static constexpr const char *ROUTE = "rounds";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline RoundsClient *_instance = nullptr;
 };

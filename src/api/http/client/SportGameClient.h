@@ -137,6 +137,16 @@ protected:
                        gameId, side);
     }
 
+    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
+    {
+        return Command(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), QStringLiteral("Serve"), gameId, side);
+    }
+
+    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
+    {
+        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), QStringLiteral("Point"), gameId, side);
+    }
+
     QCoro::Task<Answer> EditGameTime(int gameId, int time)
     {
         return Command(QStringLiteral("{0}/changetime?gameID={1}&time={2}"), QStringLiteral("EditGameTime"), gameId,

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "api/datacontract/response/TableTennisGameContract.h"
-#include "api/enums/OpponentSide.h"
-#include "api/http/client/BaseGameClient.h"
+#include "api/http/client/SportGameClient.h"
 
 namespace Kelvane::Api::Http::Client {
 
 // Commands of table tennis and teqball games on the "tennistable" route; each answers with the whole game state.
-class TableTennisClient final : public BaseGameClient<DataContract::Response::TableTennisGameContract>
+class TableTennisClient final : public SportGameClient<DataContract::Response::TableTennisGameContract>
 {
 public:
-    TableTennisClient() = default;
+    TableTennisClient()
+        : SportGameClient(ROUTE)
+    {
+    }
 
     [[nodiscard]] static TableTennisClient *Instance()
     {
@@ -19,52 +21,37 @@ public:
         return _instance;
     }
 
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Serve"));
-    }
+    using SportGameClient::Serve;
+    using SportGameClient::Point;
 
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return Post(RoutePath::Format(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Point"));
-    }
-
+    // The other commands of this route spell the parameter "gameId".
     QCoro::Task<Answer> Start(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/start?gameId={1}"), Route(), gameId),
-                    QStringLiteral("Start"));
+        return Command(QStringLiteral("{0}/start?gameId={1}"), QStringLiteral("Start"), gameId);
     }
 
     QCoro::Task<Answer> StartSet(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/startset?gameId={1}"), Route(), gameId),
-                    QStringLiteral("StartSet"));
+        return Command(QStringLiteral("{0}/startset?gameId={1}"), QStringLiteral("StartSet"), gameId);
     }
 
     QCoro::Task<Answer> EndSet(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/endset?gameId={1}"), Route(), gameId),
-                    QStringLiteral("EndSet"));
+        return Command(QStringLiteral("{0}/endset?gameId={1}"), QStringLiteral("EndSet"), gameId);
     }
 
     QCoro::Task<Answer> Timeout(int gameId, Enums::OpponentSide side)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/timeout?gameId={1}&nomPlayer={2}"), Route(), gameId, side),
-                    QStringLiteral("Timeout"));
+        return Command(QStringLiteral("{0}/timeout?gameId={1}&nomPlayer={2}"), QStringLiteral("Timeout"), gameId, side);
     }
 
     QCoro::Task<Answer> Resume(int gameId)
     {
-        return Post(RoutePath::Format(QStringLiteral("{0}/resume?gameId={1}"), Route(), gameId),
-                    QStringLiteral("Resume"));
+        return Command(QStringLiteral("{0}/resume?gameId={1}"), QStringLiteral("Resume"), gameId);
     }
 
 private:
     static constexpr const char *ROUTE = "tennistable";
-
-    static QString Route() { return QString::fromLatin1(ROUTE); }
 
     static inline TableTennisClient *_instance = nullptr;
 };

@@ -14,18 +14,13 @@ class VolleyballLikeClient : public SportGameClient<T>
 public:
     using typename Base::Answer;
 
+    using Base::Point;
     using Base::Resume;
 
     // These routes spell the parameter of a serve "gameId".
     QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
     {
         return this->Command(QStringLiteral("{0}/serve?gameId={1}&nomPlayer={2}"), QStringLiteral("Serve"), gameId,
-                             side);
-    }
-
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return this->Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), QStringLiteral("Point"), gameId,
                              side);
     }
 

@@ -27,6 +27,7 @@ class FakeHockeyGame : public Kelvane::Client::Model::BaseDataModel
     KELVANE_PROPERTY(int, ID, 4711)
     KELVANE_PROPERTY(Kelvane::Api::Enums::GameStatus, Status, Kelvane::Api::Enums::GameStatus::Playing)
     KELVANE_PROPERTY(bool, IsComplete, false)
+    KELVANE_PROPERTY(bool, IsStarted, true)
     KELVANE_PROPERTY(QString, OpponentHome, QStringLiteral("Ice Wolves"))
     KELVANE_PROPERTY(QString, OpponentAway, QStringLiteral("Polar Bears"))
     KELVANE_PROPERTY(QString, ScoreHome, QStringLiteral("0"))

@@ -386,6 +386,13 @@ void TestHockeyPage::flowButtonsFollowTheRecord()
     QCOMPARE(page.Find("RightPlayerShootoutPanel")->isVisible(), shootout);
     QCOMPARE(page.Find("LeftPlayerRemoveTimersPanel")->isVisible(), !shootout);
     QCOMPARE(page.Find("RightPlayerRemoveTimersPanel")->isVisible(), !shootout);
+    // Before the start and after the end the sides have nothing to record.
+    const bool recording = !QStringList{QStringLiteral("WaitingForStartGameControlsState"),
+                                        QStringLiteral("CompleteGameControlsState"),
+                                        QStringLiteral("CompleteAfterPenaltyGameControlsState")}
+                                .contains(state);
+    QCOMPARE(page.Find("FoulButton", "LeftPlayerGameControls")->isEnabled(), recording);
+    QCOMPARE(page.Find("FoulButton", "RightPlayerGameControls")->isEnabled(), recording);
 
     if (call.isEmpty())
         return;

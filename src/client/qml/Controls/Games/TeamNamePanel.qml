@@ -44,6 +44,9 @@ Control {
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
                 color: "#FFFFFF"
+                // A long name gets smaller before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSize
                 elide: Text.ElideRight
                 horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
                 Layout.fillWidth: true

@@ -278,20 +278,28 @@ Page {
                     name: "CommonGameControlsState"
                     when: page.game === null
                 },
+                // Before the start and after the end there is nothing to record: the sides' buttons
+                // are greyed, so that a press cannot only earn a refusal.
                 State {
                     name: "CompleteAfterPenaltyGameControlsState"
                     when: flow.isComplete && flow.isBullits
                     PropertyChanges { target: leftShootout; visible: true }
                     PropertyChanges { target: rightShootout; visible: true }
+                    PropertyChanges { target: leftControls; enabled: false }
+                    PropertyChanges { target: rightControls; enabled: false }
                 },
                 State {
                     name: "CompleteGameControlsState"
                     when: flow.isComplete
+                    PropertyChanges { target: leftControls; enabled: false }
+                    PropertyChanges { target: rightControls; enabled: false }
                 },
                 State {
                     name: "WaitingForStartGameControlsState"
                     when: !flow.isStarted
                     PropertyChanges { target: startGameButton; visible: true }
+                    PropertyChanges { target: leftControls; enabled: false }
+                    PropertyChanges { target: rightControls; enabled: false }
                 },
                 State {
                     name: "VARGameControlsState"
@@ -366,6 +374,7 @@ Page {
                     timersSource: page.vm ? page.vm.LeftPlayerRemovedPlayers : null
                 }
                 HockeyGameControlsSet {
+                    id: leftControls
                     objectName: "LeftPlayerGameControls"
                     Layout.fillWidth: true
                     isRightOriented: false
@@ -406,6 +415,7 @@ Page {
                     timersSource: page.vm ? page.vm.RightPlayerRemovedPlayers : null
                 }
                 HockeyGameControlsSet {
+                    id: rightControls
                     objectName: "RightPlayerGameControls"
                     Layout.fillWidth: true
                     isRightOriented: true

@@ -1,6 +1,6 @@
 #include "client/resources/StringService.h"
 
-#include "platform/LocalSettingsStore.h"
+#include "client/settings/Storage.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,8 +97,7 @@ QString StringService::Text(const QString &subtree, const QString &id)
 
 QString StringService::LanguageCode()
 {
-    const QVariant stored = Platform::LocalSettingsStore::Current().Read(LANGUAGE_OVERRIDE_KEY);
-    const QString override = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+    const QString override = Settings::Storage::ReadText(LANGUAGE_OVERRIDE_KEY).value_or(QString());
     if (!override.isEmpty())
         return override;
     const QStringList languages = UserLanguages();
@@ -112,7 +111,7 @@ void StringService::SetLanguageCode(const QString &code)
     if (code.isEmpty())
         return;
     const QString before = LanguageCode();
-    Platform::LocalSettingsStore::Current().Write(LANGUAGE_OVERRIDE_KEY, code);
+    Settings::Storage::Write(LANGUAGE_OVERRIDE_KEY, code);
     std::function<void()> handler;
     {
         QMutexLocker lock(&providerMutex);

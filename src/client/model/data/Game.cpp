@@ -189,12 +189,7 @@ bool Game::TryParseHistoryPart(const QString &score, int index, int skip, ScoreM
 
 bool Game::TryParseScore(const QString &score, QString &home, QString &away)
 {
-    QString part;
-    if (!TryParseScorePart(score, 0, part)) {
-        home = away = QString();
-        return false;
-    }
-    return TryParseScorePair(part, home, away);
+    return TryParsePairPart(score, 0, home, away);
 }
 
 bool Game::TryParseAdditionalInfo(const QString &score, QString &info)

@@ -14,6 +14,18 @@ using Api::Enums::PeriodType;
 using Api::Enums::TimeDirection;
 using GameDetail::Present;
 
+namespace {
+
+QVariantMap ToVariantMap(const Game::ScoreMap &history)
+{
+    QVariantMap map;
+    for (auto it = history.cbegin(); it != history.cend(); ++it)
+        map.insert(QString::number(it.key()), it.value());
+    return map;
+}
+
+} // namespace
+
 Game::Game(QObject *parent)
     : BaseDataModel(parent)
     , m_Config(new Data::GameConfig(nullptr, this))
@@ -70,18 +82,12 @@ bool Game::IsPeriodEnded() const
 
 QVariantMap Game::ScoreHistoryHomeVariant() const
 {
-    QVariantMap map;
-    for (auto it = m_ScoreHistoryHome.cbegin(); it != m_ScoreHistoryHome.cend(); ++it)
-        map.insert(QString::number(it.key()), it.value());
-    return map;
+    return ToVariantMap(m_ScoreHistoryHome);
 }
 
 QVariantMap Game::ScoreHistoryAwayVariant() const
 {
-    QVariantMap map;
-    for (auto it = m_ScoreHistoryAway.cbegin(); it != m_ScoreHistoryAway.cend(); ++it)
-        map.insert(QString::number(it.key()), it.value());
-    return map;
+    return ToVariantMap(m_ScoreHistoryAway);
 }
 
 void Game::MergeScoreHistoryHome(const ScoreMap *source)

@@ -78,12 +78,6 @@ bool KabaddiGame::TryParseAdditionalInfo(const QString &, QString &info)
     return false;
 }
 
-bool KabaddiGame::TryParseMatchScore(const QString &, QString &home, QString &away)
-{
-    home = away = QString();
-    return false;
-}
-
 void KabaddiGame::Update(const Contract *contract)
 {
     if (!contract)

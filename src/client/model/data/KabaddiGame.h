@@ -72,7 +72,6 @@ protected:
     void OnGameTimeChanged() override;
     bool TryParseScore(const QString &score, QString &home, QString &away) override;
     bool TryParseAdditionalInfo(const QString &score, QString &info) override;
-    bool TryParseMatchScore(const QString &score, QString &home, QString &away) override;
 
 private:
     Status m_GameStatus{};

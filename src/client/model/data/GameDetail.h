@@ -3,13 +3,16 @@
 // Small helpers shared by the game records' implementations: reading the contracts' nullable
 // members whatever their holder, and the in-place map merge of the score histories.
 
+#include <QList>
 #include <QMap>
+#include <QString>
 
 #include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Kelvane::Client::Model::Data::GameDetail {
 
@@ -34,17 +37,12 @@ template <class Map> ScoreMap ToScoreMap(const Map &source)
 }
 
 // A contract's nullable map as the records' map; nullopt when the answer did not carry it.
-template <class Map> std::optional<ScoreMap> OptionalScoreMap(const std::optional<Map> &source)
+template <class Holder> std::optional<ScoreMap> OptionalScoreMap(const Holder &source)
 {
-    if (!source)
+    const auto *map = Present(source);
+    if (!map)
         return std::nullopt;
-    return ToScoreMap(*source);
-}
-template <class Map> std::optional<ScoreMap> OptionalScoreMap(const std::shared_ptr<Map> &source)
-{
-    if (!source)
-        return std::nullopt;
-    return ToScoreMap(*source);
+    return ToScoreMap(*map);
 }
 
 // Keys missing from the source are removed, every other key is written: the target object stays.
@@ -62,12 +60,6 @@ inline void MergeScoreMap(ScoreMap &target, const ScoreMap &source)
 
 inline std::chrono::seconds Minutes(int minutes) { return std::chrono::minutes(minutes); }
 
-} // namespace Kelvane::Client::Model::Data::GameDetail
-
-#include <QString>
-
-namespace Kelvane::Client::Model::Data::GameDetail {
-
 // Minutes and seconds of two digits each, "mm:ss"; the sign and whole hours are not shown.
 inline QString MinutesSeconds(qint64 seconds)
 {
@@ -77,19 +69,11 @@ inline QString MinutesSeconds(qint64 seconds)
     return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace Kelvane::Client::Model::Data::GameDetail
-
-namespace Kelvane::Client::Model::Data::GameDetail {
-
 // A contract list that may be held plainly (always present) or nullably.
 template <class T> const QList<T> *PresentList(const QList<T> &list) { return &list; }
 template <class T> const std::vector<T> *PresentList(const std::vector<T> &list) { return &list; }
 template <class L> const L *PresentList(const std::optional<L> &list) { return list ? &*list : nullptr; }
 template <class L> const L *PresentList(const std::shared_ptr<L> &list) { return list.get(); }
-
-} // namespace Kelvane::Client::Model::Data::GameDetail
-
-namespace Kelvane::Client::Model::Data::GameDetail {
 
 // Whole seconds of a span, whatever unit it is held in.
 template <class Rep, class Period> qint64 WholeSeconds(std::chrono::duration<Rep, Period> span)

@@ -14,36 +14,28 @@ namespace {
 template <class Map> std::optional<CricketGame::RethrowMap> ToRethrowMap(const Map &source)
 {
     CricketGame::RethrowMap result;
-    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+    const auto insert = [&result](auto key, const auto &held) {
         QList<int> values;
-        if constexpr (requires { it.key(); }) {
-            if (const auto *balls = GameDetail::PresentList(it.value())) {
-                for (const auto value : *balls)
-                    values.append(static_cast<int>(value));
-            }
-            result.insert(static_cast<int>(it.key()), values);
-        } else {
-            if (const auto *balls = GameDetail::PresentList(it->second)) {
-                for (const auto value : *balls)
-                    values.append(static_cast<int>(value));
-            }
-            result.insert(static_cast<int>(it->first), values);
+        if (const auto *balls = GameDetail::PresentList(held)) {
+            for (const auto value : *balls)
+                values.append(static_cast<int>(value));
         }
+        result.insert(static_cast<int>(key), values);
+    };
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        if constexpr (requires { it.key(); })
+            insert(it.key(), it.value());
+        else
+            insert(it->first, it->second);
     }
     return result;
 }
 
-template <class Map> std::optional<CricketGame::RethrowMap> OptionalRethrowMap(const std::optional<Map> &source)
+template <class Holder> std::optional<CricketGame::RethrowMap> OptionalRethrowMap(const Holder &source)
 {
-    return source ? ToRethrowMap(*source) : std::nullopt;
+    const auto *map = GameDetail::Present(source);
+    return map ? ToRethrowMap(*map) : std::nullopt;
 }
-
-template <class Map> std::optional<CricketGame::RethrowMap> OptionalRethrowMap(const std::shared_ptr<Map> &source)
-{
-    return source ? ToRethrowMap(*source) : std::nullopt;
-}
-
-template <class T> const T *PointerOf(const std::optional<T> &value) { return value ? &*value : nullptr; }
 
 } // namespace
 
@@ -167,10 +159,10 @@ void CricketGame::Update(const Contract *contract)
     const auto overAway = GameDetail::OptionalScoreMap(contract->OverPointsHistoryAway);
     const auto rethrowHome = OptionalRethrowMap(contract->RethrowPointsHistoryHome);
     const auto rethrowAway = OptionalRethrowMap(contract->RethrowPointsHistoryAway);
-    MergeRuns(m_RunResultsHome, BuildRunResults(PointerOf(overHome), PointerOf(rethrowHome)));
-    MergeRuns(m_RunResultsAway, BuildRunResults(PointerOf(overAway), PointerOf(rethrowAway)));
-    MergeScoreHistoryHome(PointerOf(overHome));
-    MergeScoreHistoryAway(PointerOf(overAway));
+    MergeRuns(m_RunResultsHome, BuildRunResults(GameDetail::Present(overHome), GameDetail::Present(rethrowHome)));
+    MergeRuns(m_RunResultsAway, BuildRunResults(GameDetail::Present(overAway), GameDetail::Present(rethrowAway)));
+    MergeScoreHistoryHome(GameDetail::Present(overHome));
+    MergeScoreHistoryAway(GameDetail::Present(overAway));
     OnUpdated();
 }
 

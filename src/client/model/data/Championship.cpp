@@ -1,6 +1,7 @@
 #include "client/model/data/Championship.h"
 
 #include "client/model/SessionContext.h"
+#include "client/model/data/GameDetail.h"
 
 namespace Kelvane::Client::Model::Data {
 
@@ -73,7 +74,7 @@ void Championship::Update(const Contract *contract)
     setNameEn(contract->NameEn);
     setDescription(contract->Description);
     setSport(SportItem::Find(contract->Sport));
-    m_Logo->Update(contract->Logo ? &*contract->Logo : nullptr);
+    m_Logo->Update(GameDetail::Present(contract->Logo));
     if (contract->Teams) {
         m_Teams->Clear();
         for (const auto &team : *contract->Teams)

@@ -135,8 +135,8 @@ protected:
     {
         const auto homeMap = GameDetail::OptionalScoreMap(home);
         const auto awayMap = GameDetail::OptionalScoreMap(away);
-        MergeScoreHistoryHome(homeMap ? &*homeMap : nullptr);
-        MergeScoreHistoryAway(awayMap ? &*awayMap : nullptr);
+        MergeScoreHistoryHome(GameDetail::Present(homeMap));
+        MergeScoreHistoryAway(GameDetail::Present(awayMap));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "client/helpers/UI.h"
 #include "client/model/SessionContext.h"
+#include "client/model/data/GameDetail.h"
 
 namespace Kelvane::Client::Model::Data {
 
@@ -117,10 +118,10 @@ void ScheduleGame::Update(const Contract &contract)
     setChampionshipName_EN(contract.ChampionshipName_EN);
     setOpponentHomeID(contract.OpponentHomeID);
     setOpponentHomeName(contract.OpponentHomeName);
-    m_OpponentHome->Update(contract.OpponentHome ? &*contract.OpponentHome : nullptr);
+    m_OpponentHome->Update(GameDetail::Present(contract.OpponentHome));
     setOpponentAwayID(contract.OpponentAwayID);
     setOpponentAwayName(contract.OpponentAwayName);
-    m_OpponentAway->Update(contract.OpponentAway ? &*contract.OpponentAway : nullptr);
+    m_OpponentAway->Update(GameDetail::Present(contract.OpponentAway));
     setLeagueID(contract.LeagueID);
     setLeagueName(contract.LeagueName);
     setLeagueName_EN(contract.LeagueName_EN);

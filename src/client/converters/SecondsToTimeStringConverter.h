@@ -15,8 +15,6 @@ public:
 
     [[nodiscard]] Q_INVOKABLE QVariant Convert(const QVariant &value, const QVariant &parameter = {}) const;
     [[nodiscard]] Q_INVOKABLE QVariant ConvertBack(const QVariant &value, const QVariant &parameter = {}) const;
-
-    [[nodiscard]] static QString MinutesSeconds(qint64 seconds);
 };
 
 } // namespace Kelvane::Client::Converters

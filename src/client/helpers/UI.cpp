@@ -1,5 +1,7 @@
 #include "client/helpers/UI.h"
 
+#include "client/model/data/GameDetail.h"
+
 #include <QMetaEnum>
 #include <QMetaType>
 #include <QTime>
@@ -216,10 +218,7 @@ QColor UI::Brushify(const QString &color)
 
 QString UI::FormatTime(std::chrono::seconds span)
 {
-    const long long total = std::llabs(span.count());
-    return QStringLiteral("%1:%2")
-        .arg((total / 60) % 60, 2, 10, QChar(u'0'))
-        .arg(total % 60, 2, 10, QChar(u'0'));
+    return Model::Data::GameDetail::MinutesSeconds(span.count());
 }
 
 QString UI::FormatTime(int seconds)

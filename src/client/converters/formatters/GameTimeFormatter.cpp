@@ -1,5 +1,5 @@
 #include "client/converters/formatters/GameTimeFormatter.h"
-#include "client/converters/SecondsToTimeStringConverter.h"
+#include "client/helpers/UI.h"
 
 namespace Kelvane::Client::Converters::Formatters {
 
@@ -12,7 +12,7 @@ QVariant GameTimeFormatter::Convert(const QVariant &value, const QVariant &param
 {
     Q_UNUSED(parameter);
     const bool number = value.metaType() == QMetaType::fromType<int>() || value.metaType() == QMetaType::fromType<qlonglong>();
-    return SecondsToTimeStringConverter::MinutesSeconds(number ? value.toLongLong() : 0);
+    return Helpers::UI::FormatTime(std::chrono::seconds(number ? value.toLongLong() : 0));
 }
 
 QVariant GameTimeFormatter::ConvertBack(const QVariant &value, const QVariant &parameter) const

@@ -1,18 +1,14 @@
 #include "client/helpers/ISortedListExtensions.h"
 
+#include "client/model/data/GameDetail.h"
+
 namespace Kelvane::Client::Helpers {
 
 void ISortedListExtensions::UpdateItems(QMap<int, int> *target, const QMap<int, int> *source)
 {
     if (!target || !source)
         return;
-    const QList<int> keys = target->keys();
-    for (int key : keys) {
-        if (!source->contains(key))
-            target->remove(key);
-    }
-    for (auto it = source->cbegin(); it != source->cend(); ++it)
-        target->insert(it.key(), it.value());
+    Model::Data::GameDetail::MergeScoreMap(*target, *source);
 }
 
 void ISortedListExtensions::UpdateItems(QMap<int, int> *target, const QList<std::pair<int, int>> *source)

@@ -92,7 +92,6 @@ QString UI::FormatValue(const QVariant &value, const QString &valueFormat)
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::SChar:
-        return FormatInteger(value.toLongLong(), valueFormat);
     case QMetaType::UInt:
     case QMetaType::UShort:
     case QMetaType::ULong:

@@ -25,16 +25,6 @@ void DialogRequest::SetTextValue(const QString &value)
     Q_EMIT PrimaryButtonEnabledChanged();
 }
 
-namespace {
-bool IsOffered(const Entities::SportItem *sport)
-{
-    const auto &all = Entities::SportItem::All();
-    return sport && std::any_of(all.cbegin(), all.cend(), [sport](const Entities::SportItem *item) {
-               return *item == *sport;
-           });
-}
-} // namespace
-
 bool DialogRequest::IsPrimaryButtonEnabled() const
 {
     switch (m_kind) {
@@ -46,7 +36,7 @@ bool DialogRequest::IsPrimaryButtonEnabled() const
         // An existing team can be saved as it came; once edited it needs a name and a sport.
         if (!m_detailsEdited)
             return m_Team->ID() != 0;
-        return !m_Team->Name().isEmpty() && IsOffered(m_Team->Sport());
+        return !m_Team->Name().isEmpty() && SelectedSportIndex() >= 0;
     case Kind::LeagueDetails:
         return m_League && !m_League->Name().isEmpty();
     default:

@@ -1,8 +1,9 @@
 #include "platform/AppConfiguration.h"
 
+#include "platform/LoopbackHost.h"
+
 #include <QFile>
 #include <QHash>
-#include <QHostAddress>
 #include <QStandardPaths>
 
 
@@ -94,15 +95,6 @@ private:
     const QProcessEnvironment &m_environment;
 };
 
-bool IsLoopback(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
-        return true;
-    }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // An absolute https address; http only to this machine, so that no password, token or key
 // crosses the network in clear. Anything else is not usable and yields an empty address.
 QUrl ParseAddress(const QString &text, const Entry &entry, QStringList &problems, bool required)
@@ -121,7 +113,7 @@ QUrl ParseAddress(const QString &text, const Entry &entry, QStringList &problems
         problems << QStringLiteral("%1 is not an absolute http(s) address").arg(EntryName(entry));
         return {};
     }
-    if (scheme == QLatin1String("http") && !IsLoopback(url.host())) {
+    if (scheme == QLatin1String("http") && !IsLoopbackHost(url.host())) {
         problems << QStringLiteral("%1 must use https (plain http is accepted only for this machine)")
                         .arg(EntryName(entry));
         return {};

@@ -2,9 +2,9 @@
 
 #include "utils/logging/InternalLogger.h"
 #include "utils/logging/errorreporting/ErrorReportSender.h"
+#include "platform/LoopbackHost.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QUrl>
 #include <QUuid>
@@ -28,14 +28,6 @@ QString ReportLevelName(ReportLevel level)
 }
 
 namespace {
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QString typeName(const std::type_info &type)
 {
@@ -75,7 +67,7 @@ bool ErrorReporter::Init(const ErrorReporterOptions &options)
         return off(QStringLiteral("the endpoint is not an http or https address"));
     if (!url.userInfo().isEmpty())
         return off(QStringLiteral("the endpoint must not carry an account"));
-    if (!options.Key.isEmpty() && scheme != QLatin1String("https") && !isLoopback(url.host()))
+    if (!options.Key.isEmpty() && scheme != QLatin1String("https") && !Platform::IsLoopbackHost(url.host()))
         return off(QStringLiteral("the key needs https or a loopback address"));
     if (!QCoreApplication::instance())
         return off(QStringLiteral("no application object to send reports"));

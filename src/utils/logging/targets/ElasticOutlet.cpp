@@ -4,9 +4,9 @@
 #include "utils/logging/targets/BufferingTargetWrapper.h"
 #include "utils/logging/targets/ElasticSearchTarget.h"
 #include "utils/logging/targets/FallbackGroupTarget.h"
+#include "platform/LoopbackHost.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -68,14 +68,6 @@ std::shared_mutex &outletLock()
     return lock;
 }
 
-bool isLoopback(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // Hands each event's rendered line (the payload) to the outlet.
 class ElasticSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex>
 {
@@ -118,7 +110,7 @@ std::shared_ptr<ElasticOutlet> ElasticOutlet::Create(const ElasticOutletSettings
     if (!url.userInfo().isEmpty())
         return off(QStringLiteral("Service URI must not carry an account"));
     const bool withAuth = settings.RequireAuth && !settings.Username.isEmpty() && !settings.Password.isEmpty();
-    if (withAuth && scheme != QLatin1String("https") && !isLoopback(url.host()))
+    if (withAuth && scheme != QLatin1String("https") && !Platform::IsLoopbackHost(url.host()))
         return off(QStringLiteral("basic authentication needs https or a loopback address"));
     if (!QCoreApplication::instance())
         return off(QStringLiteral("no application object to run the outlet"));

@@ -143,6 +143,10 @@ protected:
     // A finished task, for a locked action that has nothing left to do.
     static QCoro::Task<> Nothing();
 
+    // Every connection to the record, the service and the session, the sport's own included:
+    // Destroy ends them all.
+    QList<QMetaObject::Connection> m_subscriptions;
+
 private:
     // Each command writes its records under its own name.
     QCoro::Task<> GoGamesList();
@@ -176,7 +180,6 @@ private:
     bool m_isSidesSwapped = false;
     bool m_isScoreboardSwapped = false;
     Platform::DispatcherTimer *m_lockButtonsTimer = nullptr;
-    QList<QMetaObject::Connection> m_subscriptions;
 
     Commands::ICommand *m_goGamesListCommand = nullptr;
     Commands::ICommand *m_undoCommand = nullptr;

@@ -81,14 +81,6 @@ IHockeyGameService *HockeyGameManageViewModel::Service() const
     return static_cast<IHockeyGameService *>(Model());
 }
 
-void HockeyGameManageViewModel::Destroy()
-{
-    for (const QMetaObject::Connection &subscription : std::as_const(m_subscriptions))
-        disconnect(subscription);
-    m_subscriptions.clear();
-    BaseGameManageViewModel::Destroy();
-}
-
 // Derived values -------------------------------------------------------------------------------
 
 HockeyGameManageViewModel::ControlsState HockeyGameManageViewModel::GetPlayerState() const

@@ -109,8 +109,6 @@ public:
     [[nodiscard]] bool IsStatsInfoAvailable() const;
     [[nodiscard]] bool IsRemovedPlayersStatsAvailable() const;
 
-    void Destroy() override;
-
 protected:
     void OnModelUpdated(const QString &propertyName) override;
     void SwapSides() override;
@@ -144,8 +142,6 @@ private:
     void ViewModel_PropertyChanged(const QString &name);
     // The value the clock is set to for an entry of the time editor.
     [[nodiscard]] int ElapsedSecondsFor(int entered) const;
-
-    QList<QMetaObject::Connection> m_subscriptions;
 
     Commands::ICommand *m_startGameCommand = nullptr;
     Commands::ICommand *m_pauseGameCommand = nullptr;

@@ -1,11 +1,11 @@
 #include "api/http/APIHttpClient.h"
 
+#include "platform/LoopbackHost.h"
 #include "utils/logging/Log.h"
 
 #include <QCoro/QCoroNetworkReply>
 
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,14 +18,6 @@ namespace {
 
 APIHttpClient *s_instance = nullptr;
 QUrl s_serviceUrl;
-
-bool IsLoopbackHost(const QString &host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 bool SameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -61,7 +53,7 @@ bool APIHttpClient::SetServiceUrl(const QUrl &url)
         return false;
     const QString scheme = url.scheme().toLower();
     const bool allowed = scheme == QLatin1String("https")
-        || (scheme == QLatin1String("http") && IsLoopbackHost(url.host()));
+        || (scheme == QLatin1String("http") && Platform::IsLoopbackHost(url.host()));
     if (!allowed)
         return false;
     QUrl base = url;

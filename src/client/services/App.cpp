@@ -216,7 +216,8 @@ void App::OnLaunchedOrActivated()
     [](App *) -> QCoro::Task<> { co_await Settings::Account::TryRestoreOldValues(); }(this);
     // 7.
     Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
-    // 8. Guarded inside.
+    // 8. Guarded inside. The system's name and version are read once for the log and the reports.
+    const Platform::OsInfo os = Platform::OsInfo::Read();
     LaunchLoggingSettings logging;
     logging.SearchUrl = m_configuration.SearchUrl().toString();
     logging.SearchLogin = m_configuration.SearchLogin();
@@ -226,15 +227,15 @@ void App::OnLaunchedOrActivated()
     logging.AppVersion = AppVersion();
     logging.SessionId = SessionId();
     logging.DeviceId = deviceId;
-    logging.OsVersion = Platform::OsInfo::Read().VersionText();
+    logging.OsVersion = os.VersionText();
     LogHelper::TryConfigureAtLaunch(logging);
     // 9.
-    ErrorReporting::ErrorReporter::Instance().ConfigureScope([&deviceId](ErrorReporting::Scope &scope) {
+    ErrorReporting::ErrorReporter::Instance().ConfigureScope([&deviceId, &os](ErrorReporting::Scope &scope) {
         using Helpers::Sentry::SentryScopeExtensions;
         scope.SetTag(QStringLiteral("session.id"), SessionId());
         scope.SetTag(QStringLiteral("device.id"), deviceId);
         SentryScopeExtensions::TryAddBatteryInfo(scope);
-        SentryScopeExtensions::TryAddOsInfo(scope);
+        SentryScopeExtensions::TryAddOsInfo(scope, os);
         SentryScopeExtensions::TryAddDeviceInfo(scope);
         SentryScopeExtensions::TryAddScreenInfo(scope);
     });

@@ -23,6 +23,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -197,10 +198,10 @@ class ScheduleChatUiTest : public QObject
     {
         ManualDispatcherTimer *timer = ChatReloadTimer();
         QVERIFY(timer);
-        const int before = Count(QStringLiteral("xchat/update"));
+        QSignalSpy updated(App::Model()->Chat(), &Kelvane::Client::Model::ChatService::Updated);
         QVERIFY(timer->Fire());
-        QTRY_COMPARE(Count(QStringLiteral("xchat/update")), before + 1);
-        QTest::qWait(50);
+        QVERIFY(updated.wait(5000));
+        QTest::qWait(20);
     }
 
     QQuickItem *MessageRow(const QString &text) const
@@ -407,8 +408,10 @@ private Q_SLOTS:
         NavigationService::GoScheduleGamesListPage();
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleEditorView);
         QTRY_COMPARE(OnPage(QStringLiteral("gamesList"))->property("count").toInt(), 4);
+        QTRY_VERIFY(ScheduledRow(QStringLiteral("NOR")) && ScheduledRow(QStringLiteral("NOR"))->isVisible());
         Save(QStringLiteral("schedule-list-ru"));
         QVERIFY(Click(ScheduledRow(QStringLiteral("NOR"))));
+        QTRY_VERIFY(OnPage(QStringLiteral("editButton"))->isEnabled());
         QVERIFY(Click(OnPage(QStringLiteral("editButton"))));
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleGameDetailsView);
         QTRY_VERIFY(!OnPage(QStringLiteral("OpponentAwaySuggest"))->property("text").toString().isEmpty());

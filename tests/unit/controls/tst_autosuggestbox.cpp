@@ -79,6 +79,13 @@ class TestAutoSuggestBox : public QObject
     void ClearTrail() { m_view->rootObject()->setProperty("trail", QString()); }
     bool ListOpen() const { return Box()->property("isSuggestionListOpen").toBool(); }
 
+    // Types the text key by key, as the operator would.
+    void Type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_view.get(), c.toLatin1());
+    }
+
     void FocusBox()
     {
         Box()->forceActiveFocus();
@@ -124,7 +131,7 @@ private Q_SLOTS:
     {
         FocusBox();
         ClearTrail();
-        QTest::keyClicks(m_view.get(), QStringLiteral("ab"));
+        Type(QStringLiteral("ab"));
         QCOMPARE(Trail(), QStringLiteral("queried:a;queried:ab;"));
         ClearTrail();
         QTest::keyClick(m_view.get(), Qt::Key_Backspace);
@@ -149,14 +156,14 @@ private Q_SLOTS:
         QFETCH(QString, trail);
         QFETCH(QString, text);
         FocusBox();
-        QTest::keyClicks(m_view.get(), QStringLiteral("x"));
+        Type(QStringLiteral("x"));
         ClearTrail();
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(m_view.get(), Qt::Key_Down);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QCOMPARE(Trail(), trail);
         QCOMPARE(Box()->property("text").toString(), text);
-        QVERIFY(!ListOpen());
+        QTRY_VERIFY(!ListOpen());
         QCOMPARE(m_view->rootObject()->property("enterAround").toInt(), 0);
         QVERIFY(Box()->hasActiveFocus());
     }
@@ -187,16 +194,16 @@ private Q_SLOTS:
         FocusBox();
         QTest::keyClick(m_view.get(), Qt::Key_Down);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
-        QTest::keyClicks(m_view.get(), QStringLiteral(" typed over"));
+        Type(QStringLiteral(" typed over"));
         QCOMPARE(Box()->property("text").toString(), QStringLiteral("Ice Wolves typed over"));
         m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("other"))->forceActiveFocus();
         QTRY_VERIFY(!Box()->hasActiveFocus());
         QCOMPARE(Box()->property("text").toString(), QStringLiteral("wolves"));
-        QVERIFY(!ListOpen());
+        QTRY_VERIFY(!ListOpen());
 
         m_view->rootObject()->setProperty("chosenValue", QVariant());
         FocusBox();
-        QTest::keyClicks(m_view.get(), QStringLiteral("half"));
+        Type(QStringLiteral("half"));
         m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("other"))->forceActiveFocus();
         QTRY_COMPARE(Box()->property("text").toString(), QString());
     }
@@ -205,7 +212,7 @@ private Q_SLOTS:
     void enterWithoutHighlightReachesTheItemsAround()
     {
         FocusBox();
-        QTest::keyClicks(m_view.get(), QStringLiteral("Ice"));
+        Type(QStringLiteral("Ice"));
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QCOMPARE(m_view->rootObject()->property("enterAround").toInt(), 1);
         QVERIFY(!Trail().contains(QStringLiteral("chosen")));

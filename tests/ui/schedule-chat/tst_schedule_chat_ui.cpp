@@ -82,6 +82,18 @@ class ScheduleChatUiTest : public QObject
         return rows;
     }
 
+    // The items below one in the visual tree, by name (a popup's rows hang there only).
+    static QList<QQuickItem *> VisualItems(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name)
+                found << child;
+            found << VisualItems(child, name);
+        }
+        return found;
+    }
+
     static QString TextOf(QQuickItem *row, const QString &name)
     {
         auto *cell = row ? row->findChild<QQuickItem *>(name) : nullptr;
@@ -126,11 +138,14 @@ class ScheduleChatUiTest : public QObject
         field->forceActiveFocus();
         field->setProperty("text", typed);
         QVERIFY(QMetaObject::invokeMethod(field, "textEdited"));
-        auto *list = field->findChild<QQuickItem *>(QStringLiteral("Suggestions"));
-        QVERIFY(list);
+        auto *popup = field->findChild<QObject *>(QStringLiteral("suggestionList"));
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("visible").toBool());
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
         QQuickItem *chosen = nullptr;
         QTRY_VERIFY([&] {
-            for (QQuickItem *row : Rows(list, QStringLiteral("Suggestion"))) {
+            for (QQuickItem *row : VisualItems(content, QStringLiteral("suggestion"))) {
                 if (row->property("modelData").toMap().value(QStringLiteral("Title")).toString() == title)
                     chosen = row;
             }

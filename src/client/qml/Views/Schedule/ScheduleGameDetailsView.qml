@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
+import "../../Controls/Common"
 import "../../Controls/Pickers"
 
 // A scheduled game, new or edited: championship, league, both teams by type-ahead, start date and
@@ -95,29 +96,33 @@ Page {
             }
 
             Caption { text: Texts.App("CreateGame_OpponentHome") }
-            TeamSuggestBox {
+            AutoSuggestBox {
                 objectName: "OpponentHomeSuggest"
                 Layout.fillWidth: true
                 enabled: page.vm.IsChampionshipSelected
                 placeholderText: Texts.App("EditView_NotSelected")
                 suggestions: page.vm.Player1FoundResults
-                chosenTitle: page.vm.OpponentHome ? page.vm.OpponentHome.DisplayName : ""
-                onQueryEdited: (text) => page.vm.Player1SearchQuery = text
+                chosenText: page.vm.OpponentHome ? page.vm.OpponentHome.DisplayName : ""
+                onQueried: (query) => page.vm.Player1SearchQuery = query
                 onCleared: page.vm.OpponentHome = null
-                onChosen: (option) => page.vm.OpponentHome = option.Value
+                onChosen: (value) => page.vm.OpponentHome = value
+                // A team the view model chooses itself (an edited game's) shows at once.
+                onChosenTextChanged: text = chosenText
             }
 
             Caption { text: Texts.App("CreateGame_OpponentAway") }
-            TeamSuggestBox {
+            AutoSuggestBox {
                 objectName: "OpponentAwaySuggest"
                 Layout.fillWidth: true
                 enabled: page.vm.IsChampionshipSelected
                 placeholderText: Texts.App("EditView_NotSelected")
                 suggestions: page.vm.Player2FoundResults
-                chosenTitle: page.vm.OpponentAway ? page.vm.OpponentAway.DisplayName : ""
-                onQueryEdited: (text) => page.vm.Player2SearchQuery = text
+                chosenText: page.vm.OpponentAway ? page.vm.OpponentAway.DisplayName : ""
+                onQueried: (query) => page.vm.Player2SearchQuery = query
                 onCleared: page.vm.OpponentAway = null
-                onChosen: (option) => page.vm.OpponentAway = option.Value
+                onChosen: (value) => page.vm.OpponentAway = value
+                // A team the view model chooses itself (an edited game's) shows at once.
+                onChosenTextChanged: text = chosenText
             }
 
             Caption { text: Texts.App("CreateScheduleGame_GameStartDate") }

@@ -24,7 +24,7 @@ Rectangle {
     // bindings below read them too, so that they are worked out again once they are set.
     BoolToBrushConverter {
         id: backgroundBrush
-        Component.onCompleted: { backgroundBrush.ActiveBrush = "#2E4A3A"; backgroundBrush.InactiveBrush = "#263238" }
+        Component.onCompleted: { backgroundBrush.ActiveBrush = "#2E4A3A"; backgroundBrush.InactiveBrush = "#37474F" }
     }
     BoolToBrushConverter {
         id: statusBrush

@@ -88,6 +88,11 @@ bool APIHttpClient::IsSignIn(const QString &sender)
     return sender == QLatin1String("Authorize");
 }
 
+bool APIHttpClient::IsBodyPrivate(const QString &relativePath, const QString &sender)
+{
+    return IsSignIn(sender) || relativePath.startsWith(QLatin1String("xchat/"));
+}
+
 QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString relativePath,
                                                               std::optional<QByteArray> body)
 {

@@ -128,6 +128,9 @@ private:
     QCoro::Task<Exchange> SendAsync(Verb verb, QString relativePath, std::optional<QByteArray> body);
     static void WriteLog(const LogRecord &record);
     static bool IsSignIn(const QString &sender);
+    // Exchanges logged without their bodies: the sign-in (credentials) and the chat (what the
+    // operators write to each other).
+    static bool IsBodyPrivate(const QString &relativePath, const QString &sender);
 
     template <class TBody>
     static std::optional<QJsonValue> LoggedBody(const TBody &body)
@@ -182,7 +185,7 @@ private:
         record.HttpCode = exchange.HttpCode;
         record.Failure = failure;
         record.Caller = caller;
-        if (!IsSignIn(sender)) {
+        if (!IsBodyPrivate(relativePath, sender)) {
             record.RequestData = std::move(loggedBody);
             if (result)
                 record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
@@ -203,7 +206,7 @@ private:
         record.URL = relativePath;
         record.Failure = failure;
         record.Caller = caller;
-        if (!IsSignIn(sender))
+        if (!IsBodyPrivate(relativePath, sender))
             record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
         WriteLog(record);
         co_return result;

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Kelvane.Client
 import "Dialogs"
 import "Controls"
+import "Controls/Chat"
 
 // The main window: one page host that follows the root frame, the dialog host and the toast.
 ApplicationWindow {
@@ -80,8 +81,32 @@ ApplicationWindow {
     Connections {
         target: NavigationService.RootFrame
         function onNavigated(pageType, navigationParameter, withTransition, isBack) {
+            chatDrawer.close()
             window.showPage(pageType, navigationParameter, withTransition)
         }
+    }
+
+    // The chat of the managed game, over the page, opened by the chat button of a management page's
+    // top bar. The panel (and its view model) lives only while the drawer is shown.
+    Drawer {
+        id: chatDrawer
+        objectName: "chatDrawer"
+        edge: Qt.RightEdge
+        width: Math.min(520, window.width * 0.4)
+        height: window.height
+        interactive: opened
+        Loader {
+            objectName: "chatPanelLoader"
+            anchors.fill: parent
+            active: chatDrawer.visible
+            sourceComponent: ChatPanel {}
+        }
+    }
+
+    Connections {
+        target: pages.currentItem ? pages.currentItem.header : null
+        ignoreUnknownSignals: true
+        function onChatRequested() { chatDrawer.open() }
     }
 
     DialogHost {

@@ -1,6 +1,9 @@
 #include "client/services/QmlTypes.h"
 
 #include "client/converters/formatters/ColorAlphaFormatter.h"
+#include "client/converters/chat/ChatMessageAlignmentConverter.h"
+#include "client/converters/chat/ChatMessageStatusToIconConverter.h"
+#include "client/converters/chat/ProgressToBrushConverter.h"
 #include "client/converters/BoolToBrushConverter.h"
 #include "client/converters/BrushHSVConverter.h"
 #include "client/converters/FontAwesome.h"
@@ -47,9 +50,12 @@
 #include "client/services/Theme.h"
 #include "client/viewmodels/AppSettingsViewModel.h"
 #include "client/viewmodels/AuthViewModel.h"
+#include "client/viewmodels/chat/ChatViewModel.h"
 #include "client/viewmodels/LanguageItem.h"
 #include "client/viewmodels/live/AvailableGamesViewModel.h"
 #include "client/viewmodels/live/GamesListModel.h"
+#include "client/viewmodels/schedule/AvailableScheduleGamesViewModel.h"
+#include "client/viewmodels/schedule/ScheduleGameDetailsViewModel.h"
 
 #include <QQmlEngine>
 
@@ -126,6 +132,12 @@ void QmlTypes::Register()
     qmlRegisterUncreatableType<ViewModels::Live::GamesListModel>(Uri, 1, 0, "GamesListModel",
                                                                  QStringLiteral("Rows of the live games page"));
     qmlRegisterUncreatableType<Commands::ICommand>(Uri, 1, 0, "ICommand", QStringLiteral("Commands come from view models"));
+    qmlRegisterType<Converters::Chat::ProgressToBrushConverter>(Uri, 1, 0, "ProgressToBrushConverter");
+    qmlRegisterType<Converters::Chat::ChatMessageStatusToIconConverter>(Uri, 1, 0, "ChatMessageStatusToIconConverter");
+    qmlRegisterType<Converters::Chat::ChatMessageAlignmentConverter>(Uri, 1, 0, "ChatMessageAlignmentConverter");
+    qmlRegisterType<ViewModels::Chat::ChatViewModel>(Uri, 1, 0, "ChatViewModel");
+    qmlRegisterType<ViewModels::Schedule::AvailableScheduleGamesViewModel>(Uri, 1, 0, "AvailableScheduleGamesViewModel");
+    qmlRegisterType<ViewModels::Schedule::ScheduleGameDetailsViewModel>(Uri, 1, 0, "ScheduleGameDetailsViewModel");
     qmlRegisterType<Triggers::AndStateTrigger>(Uri, 1, 0, "AndStateTrigger");
     qmlRegisterType<Triggers::MultiAndStateTrigger>(Uri, 1, 0, "MultiAndStateTrigger");
 }

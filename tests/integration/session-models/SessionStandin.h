@@ -22,7 +22,13 @@ class SessionStandin
 {
 public:
     SessionStandin()
-        : m_server(std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn()))
+        : SessionStandin(Standin::SeedLoader::builtIn())
+    {
+    }
+
+    // Over other demo data (the built-in seed with a few changes, say).
+    explicit SessionStandin(const QJsonObject &seed)
+        : m_server(std::make_unique<Standin::StandinServer>(seed))
     {
         Kelvane::Platform::LocalSettingsStore::UseFile(m_dir.filePath(QStringLiteral("settings.json")));
         Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en"));

@@ -285,6 +285,52 @@ private Q_SLOTS:
                  QStringLiteral("OK"));
     }
 
+    void liveGamesCountUnreadChatMessages()
+    {
+        // Game 102 has chat 7002; the count is per caller: messages to them, from others, not read.
+        StandinTestClient other(m_server->baseUrl());
+        QVERIFY(!other.signIn(QStringLiteral("demo2"), QStringLiteral("demo2")).isEmpty());
+        const auto unread = [](StandinTestClient &client) {
+            return client.post(QStringLiteral("games/getupdate?gameID=102"), "null").data().toObject()
+                .value(QLatin1String("CountXMsg")).toInt(-1);
+        };
+        const auto fromDemo2 = [this](qint64 chat) {
+            return m_control->post(QStringLiteral("_control/chat"),
+                                   compact({{QStringLiteral("xchatId"), chat}, {QStringLiteral("msg"), QStringLiteral("m")},
+                                            {QStringLiteral("sender"), QStringLiteral("demo2")}, {QStringLiteral("to"), QStringLiteral("demo")}}))
+                .json().value(QLatin1String("Id")).toInteger();
+        };
+        const int before = unread(*m_client);
+        const int otherBefore = unread(other);
+        QVERIFY(before >= 0 && otherBefore >= 0);
+
+        const qint64 first = fromDemo2(7002);
+        QVERIFY(first > 0);
+        QVERIFY(fromDemo2(7002) > first);
+        QVERIFY(fromDemo2(7001) > 0); // another game's chat
+        QCOMPARE(unread(*m_client), before + 2);
+        QCOMPARE(unread(other), otherBefore);
+        // The caller's own message is not unread for them.
+        QCOMPARE(m_client->post(QStringLiteral("xchat/send"), R"({"xchatId":7002,"msg":"mine"})").json()
+                     .value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        QCOMPARE(unread(*m_client), before + 2);
+
+        QCOMPARE(m_client->post(QStringLiteral("xchat/markasread"),
+                                compact({{QStringLiteral("xchatId"), 7002}, {QStringLiteral("msgId"), first}}))
+                     .json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+        QCOMPARE(unread(*m_client), before + 1);
+        // The live list carries the same count.
+        const QJsonArray hockey = m_client->get(QStringLiteral("games/games?typesport=2")).data().toArray();
+        bool listed = false;
+        for (const QJsonValue &g : hockey) {
+            if (g.toObject().value(QLatin1String("ID")).toInteger() == 102) {
+                listed = true;
+                QCOMPARE(g.toObject().value(QLatin1String("CountXMsg")).toInt(), before + 1);
+            }
+        }
+        QVERIFY(listed);
+    }
+
     void clockMovesForward()
     {
         const qint64 before = m_server->clock().nowMs();

@@ -454,7 +454,9 @@ void ClientsTest::operations()
     QCOMPARE(record.value(QStringLiteral("method")).toString(), QString::fromLatin1(operation.Verb));
     QCOMPARE(record.value(QStringLiteral("sender")).toString(), operation.Sender);
     QCOMPARE(record.value(QStringLiteral("url")).toString(), operation.Path);
-    const bool loggedBody = operation.Verb == "POST" && operation.Body != "null" && operation.Sender != "Authorize";
+    // Bodies are logged except the sign-in's (credentials) and the chat's (what operators write).
+    const bool loggedBody = operation.Verb == "POST" && operation.Body != "null" && operation.Sender != "Authorize"
+                            && !operation.Path.startsWith(QLatin1String("xchat/"));
     QCOMPARE(record.contains(QStringLiteral("request_data")), loggedBody);
 }
 

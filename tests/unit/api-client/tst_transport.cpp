@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QTcpSocket>
 #include <QtTest>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void answerChecks();
     void signInIsLoggedWithoutBodies();
     void credentialsAreMaskedInTheLog();
+    void chatIsLoggedWithoutMessageTexts();
 
 private:
     [[nodiscard]] QJsonObject LastRequestRecord(QJsonObject *event = nullptr) const;
@@ -494,6 +496,27 @@ void TransportTest::credentialsAreMaskedInTheLog()
     for (const QByteArray &line : m_log.Lines())
         QVERIFY2(!line.contains("-secret"), line.constData());
     QVERIFY(m_server.Received().last().Body.contains("a-secret"));
+}
+
+void TransportTest::chatIsLoggedWithoutMessageTexts()
+{
+    // What operators write to each other stays out of the log, sent or received; the rest of the
+    // record (route, code) is kept.
+    m_server.Enqueue(ScriptedServer::Reply::With(200, "OK", R"({"Status":"OK","Data":"41"})"));
+    m_server.Enqueue(ScriptedServer::Reply::With(
+        200, "OK", R"({"Status":"OK","Data":[{"Id":41,"Msg":"reply-text","XChatId":7}]})"));
+    QJsonObject message{{QStringLiteral("xchatId"), 7}, {QStringLiteral("msg"), QStringLiteral("typed-text")}};
+    QCoro::waitFor(m_client->PostAsync<QJsonObject, QString>(QStringLiteral("xchat/send"), message,
+                                                             QStringLiteral("SendMessage")));
+    QCOMPARE(LastRequestRecord().value(QStringLiteral("url")).toString(), QStringLiteral("xchat/send"));
+    QVERIFY(!LastRequestRecord().contains(QStringLiteral("request_data")));
+    QCoro::waitFor(m_client->GetAsync<QJsonArray>(QStringLiteral("xchat/update"), QStringLiteral("Update")));
+    const QJsonObject record = LastRequestRecord();
+    QCOMPARE(record.value(QStringLiteral("http_code")).toInt(), 200);
+    QVERIFY(!record.contains(QStringLiteral("response_data")));
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY2(!line.contains("-text"), line.constData());
+    QVERIFY(m_server.Received().at(0).Body.contains("typed-text"));
 }
 
 QTEST_GUILESS_MAIN(TransportTest)

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -60,6 +61,10 @@ qint64 JsonBody::int64(const QString &name, qint64 fallback)
     const QJsonValue v = find(name);
     if (v.isUndefined() || v.isNull())
         return fallback;
+    // A whole number written as such is read exactly, whatever its size (message ids go past 2^53).
+    const QVariant exact = v.toVariant();
+    if (exact.metaType() == QMetaType::fromType<qlonglong>())
+        return exact.toLongLong();
     // 2^53: beyond it a double no longer holds every whole number.
     constexpr double limit = 9007199254740992.0;
     const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());

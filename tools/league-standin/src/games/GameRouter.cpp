@@ -14,6 +14,7 @@
 #include "TableTennisEngine.h"
 #include "TennisEngine.h"
 #include "VolleyballEngine.h"
+#include "store/LeagueStore.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -369,6 +370,9 @@ QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
     // Active for the operator who manages it: another operator's list must not count it as theirs.
     QJsonObject out = w;
     out.insert(QStringLiteral("IsActive"), game.holder >= 0 && game.holder == viewer);
+    const qint64 chatId = w.value(QStringLiteral("XChatId")).toInteger();
+    if (m_chats && chatId > 0 && viewer >= 0)
+        out.insert(QStringLiteral("CountXMsg"), m_chats->unreadCount(chatId, static_cast<qint32>(viewer)));
     return out;
 }
 

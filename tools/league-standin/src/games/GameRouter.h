@@ -15,6 +15,8 @@
 
 namespace Standin {
 
+class LeagueStore;
+
 class GameEngine;
 
 // Every route whose first segment is "games" or a sport's route: the live games list and creation,
@@ -29,6 +31,8 @@ public:
     ~GameRouter() override;
 
     void reset(const QJsonObject &seed);
+    // Where "CountXMsg" is counted from: the unread messages of the game's chat for the caller.
+    void setChatStore(const LeagueStore *store) { m_chats = store; }
 
     std::optional<StandinReply> handle(const StandinRequest &request) override;
     void advance(qint64 nowMs) override;
@@ -79,6 +83,7 @@ private:
     QHash<qint64, QString> m_teamNames;
     QHash<QString, QJsonObject> m_operators; // by login
     qint64 m_nowMs = 0;
+    const LeagueStore *m_chats = nullptr;
 };
 
 } // namespace Standin

@@ -443,6 +443,13 @@ ChatMessageRecord *LeagueStore::message(qint64 chatId, qint64 messageId)
     return nullptr;
 }
 
+int LeagueStore::unreadCount(qint64 chatId, qint32 operatorId) const
+{
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(), [&](const ChatMessageRecord &m) {
+        return m.chatId == chatId && m.operatorId == operatorId && m.senderId != operatorId && m.status == 0;
+    }));
+}
+
 QJsonObject LeagueStore::messageJson(const ChatMessageRecord &message, qint64 nowMs)
 {
     // "LifeTime" is what is left of the message's lifetime at the moment of the answer.

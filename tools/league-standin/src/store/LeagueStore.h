@@ -62,6 +62,8 @@ public:
     [[nodiscard]] std::vector<ChatMessageRecord> messagesFor(qint32 operatorId) const;
     ChatMessageRecord &addMessage(ChatMessageRecord message);
     [[nodiscard]] ChatMessageRecord *message(qint64 chatId, qint64 messageId);
+    // Messages of the chat meant for the operator, sent by someone else and not read yet.
+    [[nodiscard]] int unreadCount(qint64 chatId, qint32 operatorId) const;
     [[nodiscard]] static QJsonObject messageJson(const ChatMessageRecord &message, qint64 nowMs);
 
     static constexpr size_t kMaxMessages = 10000;

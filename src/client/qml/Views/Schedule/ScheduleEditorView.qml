@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Common/Buttons"
+
+// The schedule: the scheduled games of the championship chosen above (remembered between visits),
+// ordered by number, with creating, editing and deleting one. A new view model on every arrival,
+// destroyed when the page is left.
+Page {
+    id: page
+    objectName: "ScheduleEditorView"
+    property var navigationParameter
+    readonly property AvailableScheduleGamesViewModel viewModel: AvailableScheduleGamesViewModel {}
+
+    StackView.onRemoved: viewModel.Destroy()
+
+    background: Rectangle { color: Theme.panelColor }
+
+    IDFormatter { id: idFormat }
+
+    function indexOfChampionship() {
+        const list = viewModel.Championships
+        for (let row = 0; row < list.Count; ++row) {
+            if (list.Get(row) === viewModel.SelectedChampionship)
+                return row
+        }
+        return -1
+    }
+
+    header: NavigationTopPanel {
+        title: Texts.App("View_Shedule_Title")
+        goSettingsCommand: page.viewModel.GoSettingsCommand
+        isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+
+            ColumnLayout {
+                spacing: 4
+                Label {
+                    text: Texts.App("Schedule_Championship_Header")
+                    textFormat: Text.PlainText
+                    color: Theme.mutedTextColor
+                }
+                ComboBox {
+                    id: championships
+                    objectName: "ChampionshipBox"
+                    Layout.preferredWidth: 420
+                    model: page.viewModel.Championships
+                    currentIndex: (page.viewModel.SelectedChampionship, championships.count, page.indexOfChampionship())
+                    displayText: page.viewModel.SelectedChampionship ? page.viewModel.SelectedChampionship.LocalizedName
+                                                                     : Texts.App("Schedule_Championship_Placeholder")
+                    delegate: ItemDelegate {
+                        required property var model
+                        required property int index
+                        width: championships.width
+                        highlighted: championships.highlightedIndex === index
+                        contentItem: Label {
+                            text: model.item.LocalizedName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                    }
+                    onActivated: (row) => page.viewModel.SelectedChampionship = page.viewModel.Championships.Get(row)
+                }
+            }
+
+            Item { Layout.fillWidth: true }
+
+            IconButton {
+                objectName: "liveGamesButton"
+                visible: NavigationService.IsPageAvailable("Live.AvailableGamesView")
+                text: Texts.App("View_Live_Title")
+                command: page.viewModel.GoLiveGamesCommand
+            }
+            IconButton {
+                objectName: "champsButton"
+                visible: NavigationService.IsPageAvailable("Champs.ChampsListView")
+                text: Texts.App("View_ChampinshipList_Title")
+                command: page.viewModel.GoChampionshipsCommand
+            }
+            IconButton {
+                objectName: "teamsButton"
+                visible: NavigationService.IsPageAvailable("Teams.TeamsListView")
+                text: Texts.App("View_TeamsList_Title")
+                command: page.viewModel.GoTeamsCommand
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            IconButton {
+                objectName: "refreshButton"
+                glyph: "\u21BB"
+                text: Texts.App("ListView_Refresh")
+                command: page.viewModel.RefreshGamesListCommand
+            }
+            IconButton {
+                objectName: "createButton"
+                glyph: "+"
+                text: Texts.App("ListView_Create")
+                command: page.viewModel.CreateGameCommand
+            }
+            IconButton {
+                objectName: "editButton"
+                glyph: "\u270E"
+                text: Texts.App("ListView_Edit")
+                command: page.viewModel.EditGameCommand
+                enabled: page.viewModel.HasSelectedGame
+            }
+            IconButton {
+                objectName: "deleteButton"
+                glyph: "\u2715"
+                text: Texts.App("ListView_Delete")
+                command: page.viewModel.DeleteGameCommand
+                enabled: page.viewModel.HasSelectedGame
+            }
+        }
+
+        ListView {
+            id: games
+            objectName: "gamesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: page.viewModel.HasGames
+            clip: true
+            spacing: 4
+            model: page.viewModel.Games
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
+
+            delegate: ItemDelegate {
+                id: row
+                required property var model
+                readonly property QtObject game: model.item
+                objectName: "scheduledGame"
+                width: games.width - 20
+                highlighted: page.viewModel.SelectedGame === game
+                onClicked: page.viewModel.SelectedGame = game
+                padding: Theme.spacing
+                background: Rectangle {
+                    radius: 6
+                    color: row.highlighted ? "#455A64" : Theme.cardColor
+                    border.width: row.highlighted ? 2 : 0
+                    border.color: "#FFC107"
+                }
+                contentItem: RowLayout {
+                    spacing: Theme.spacing
+                    component Cell: Label {
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    Cell { objectName: "startDate"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "dd.MM.yyyy") : ""; Layout.preferredWidth: 130 }
+                    Cell { objectName: "startTime"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "HH:mm") : ""; Layout.preferredWidth: 70 }
+                    Cell { objectName: "gameId"; text: row.game ? (idFormat.Convert(row.game.ID) || "") : ""; Layout.preferredWidth: 80; font.bold: true }
+                    Cell { objectName: "homeTeam"; text: row.game && row.game.OpponentHome ? row.game.OpponentHome.DisplayName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200 }
+                    Cell { objectName: "awayTeam"; text: row.game && row.game.OpponentAway ? row.game.OpponentAway.DisplayName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200 }
+                    Cell { objectName: "championship"; text: row.game ? row.game.LocalizedChampionshipName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200; color: Theme.mutedTextColor }
+                    Cell { objectName: "league"; text: row.game ? row.game.LocallizedLeagueName : ""; Layout.preferredWidth: 150; color: Theme.mutedTextColor }
+                }
+            }
+        }
+
+        Label {
+            objectName: "emptyListText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !page.viewModel.HasGames
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: Texts.Format(Texts.App("Schedule_NoScheduledGames"), Texts.App("CommonButton_Create"))
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.mutedTextColor
+        }
+    }
+}

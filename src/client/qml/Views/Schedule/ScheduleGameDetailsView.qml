@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Common"
+import "../../Controls/Pickers"
+
+// A scheduled game, new or edited: championship, league, both teams by type-ahead, start date and
+// time. A new view model on every arrival, built from what the schedule page handed over.
+Page {
+    id: page
+    objectName: "ScheduleGameDetailsView"
+    property var navigationParameter
+    readonly property ScheduleGameDetailsViewModel viewModel: ScheduleGameDetailsViewModel {
+        navigationParameter: page.navigationParameter
+    }
+    readonly property ScheduleGameDetailsViewModel vm: viewModel
+
+    StackView.onRemoved: viewModel.Destroy()
+
+    background: Rectangle { color: Theme.panelColor }
+
+    function indexIn(list, record) {
+        for (let row = 0; row < list.Count; ++row) {
+            if (list.Get(row) === record)
+                return row
+        }
+        return -1
+    }
+
+    header: NavigationTopPanel {
+        title: page.vm.PageTitle
+        isGoBackAvailable: true
+        goBackCommand: page.vm.GoGamesListCommand
+        goSettingsCommand: page.vm.GoSettingsCommand
+        isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
+    }
+
+    component RecordBox: ComboBox {
+        id: recordBox
+        property QtObject chosen: null
+        property string placeholder: ""
+        signal picked(QtObject record)
+        Layout.fillWidth: true
+        currentIndex: (chosen, count, page.indexIn(model, chosen))
+        displayText: chosen ? chosen.LocalizedName : placeholder
+        delegate: Component {
+            ItemDelegate {
+                required property var model
+                required property int index
+                width: recordBox.width
+                highlighted: recordBox.highlightedIndex === index
+                contentItem: Label {
+                    text: model.item.LocalizedName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        onActivated: (row) => picked(model.Get(row))
+    }
+
+    component Caption: Label {
+        textFormat: Text.PlainText
+        color: Theme.mutedTextColor
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.formWidth)
+            x: (parent.width - width) / 2
+            spacing: Theme.spacing
+
+            Item { implicitHeight: Theme.margin }
+
+            Caption { text: Texts.App("CreateGame_Championship") }
+            RecordBox {
+                objectName: "ChampionshipBox"
+                model: page.vm.AvailableChamps
+                chosen: page.vm.Championship
+                placeholder: Texts.App("EditView_NotSelected")
+                onPicked: (record) => page.vm.Championship = record
+            }
+
+            Caption { text: Texts.App("ScheduleGameDetails_League_Title") }
+            RecordBox {
+                objectName: "LeagueBox"
+                model: page.vm.AvailableLeagues
+                chosen: page.vm.SelectedLeague
+                placeholder: Texts.App("EditView_NotSelected")
+                onPicked: (record) => page.vm.SelectedLeague = record
+            }
+
+            Caption { text: Texts.App("CreateGame_OpponentHome") }
+            AutoSuggestBox {
+                objectName: "OpponentHomeSuggest"
+                Layout.fillWidth: true
+                enabled: page.vm.IsChampionshipSelected
+                placeholderText: Texts.App("EditView_NotSelected")
+                suggestions: page.vm.Player1FoundResults
+                chosenText: page.vm.OpponentHome ? page.vm.OpponentHome.DisplayName : ""
+                onQueried: (query) => page.vm.Player1SearchQuery = query
+                onCleared: page.vm.OpponentHome = null
+                onChosen: (value) => page.vm.OpponentHome = value
+                // A team the view model chooses itself (an edited game's) shows at once.
+                onChosenTextChanged: text = chosenText
+            }
+
+            Caption { text: Texts.App("CreateGame_OpponentAway") }
+            AutoSuggestBox {
+                objectName: "OpponentAwaySuggest"
+                Layout.fillWidth: true
+                enabled: page.vm.IsChampionshipSelected
+                placeholderText: Texts.App("EditView_NotSelected")
+                suggestions: page.vm.Player2FoundResults
+                chosenText: page.vm.OpponentAway ? page.vm.OpponentAway.DisplayName : ""
+                onQueried: (query) => page.vm.Player2SearchQuery = query
+                onCleared: page.vm.OpponentAway = null
+                onChosen: (value) => page.vm.OpponentAway = value
+                // A team the view model chooses itself (an edited game's) shows at once.
+                onChosenTextChanged: text = chosenText
+            }
+
+            Caption { text: Texts.App("CreateScheduleGame_GameStartDate") }
+            RowLayout {
+                spacing: Theme.margin
+                DatePicker {
+                    objectName: "StartDatePicker"
+                    date: page.vm.StartDate
+                    minYear: page.vm.MinStartYear.getFullYear()
+                    maxYear: page.vm.MaxStartYear.getFullYear()
+                    onDateEdited: (date) => page.vm.StartDate = date
+                }
+                TimePicker {
+                    objectName: "StartTimePicker"
+                    seconds: page.vm.StartTime
+                    onTimeEdited: (seconds) => page.vm.StartTime = seconds
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: Theme.margin
+                spacing: Theme.spacing
+                Button {
+                    objectName: "SubmitButton"
+                    text: page.vm.SubmitTitle
+                    highlighted: true
+                    enabled: !page.vm.IsSubmitting
+                    onClicked: page.vm.SubmitCommand.Execute(undefined)
+                }
+                Button {
+                    objectName: "CancelButton"
+                    text: Texts.App("CommonButton_Cancel")
+                    onClicked: page.vm.CancelCommand.Execute(undefined)
+                }
+            }
+        }
+    }
+}

@@ -18,6 +18,7 @@
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
+#include "platform/UnhandledErrors.h"
 #include "platform/systeminfo/OsInfo.h"
 #include "platform/window/ApplicationView.h"
 #include "utils/logging/Log.h"
@@ -119,6 +120,8 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
     options.Environment = QStringLiteral("production");
     options.Endpoint = m_configuration.ErrorReportingUrl().toString();
     options.Key = m_configuration.ErrorReportingKey();
+    options.AutoSessionTracking = true;
+    options.TracesSampleRate = 0.1;
     ErrorReporting::ErrorReporter::Instance().Init(options);
 
     Commands::ICommand::SetUnhandledErrorHandler([](std::exception_ptr error) {
@@ -213,7 +216,7 @@ void App::OnLaunchedOrActivated()
     // 5.
     ApplicationView::GetForCurrentView()->SetTitle(QStringLiteral("Kelvane v") + AppVersion());
     // 6. Moves a plain password into the vault, so it runs on; nothing below needs it.
-    [](App *) -> QCoro::Task<> { co_await Settings::Account::TryRestoreOldValues(); }(this);
+    Platform::FireAndForget(Settings::Account::TryRestoreOldValues());
     // 7.
     Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
     // 8. Guarded inside. The system's name and version are read once for the log and the reports.
@@ -247,6 +250,7 @@ void App::OnLaunchedOrActivated()
 
 void App::OnQuitting()
 {
+    ErrorReporting::ErrorReporter::Instance().EndSession();
     ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
     KLOG_INFO(LogHelper::Loggers().APP)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
@@ -259,7 +263,8 @@ void App::OnUnhandled(const std::exception *error, const QString &message, const
 {
     auto &reporter = ErrorReporting::ErrorReporter::Instance();
     if (error) {
-        reporter.CaptureException(*error);
+        reporter.CaptureException(*error, ErrorReporting::ReportLevel::Error,
+                                  ErrorReporting::ExceptionMechanism{QStringLiteral("Application.UnhandledException"), false});
         reporter.Flush(std::chrono::seconds(2));
     }
     auto event = KLOG_FATAL(LogHelper::Loggers().APP);

@@ -1,7 +1,6 @@
 #include "client/services/App.h"
 
 #include "api/http/APIHttpClient.h"
-#include "client/commands/ICommand.h"
 #include "client/helpers/UI.h"
 #include "client/model/AppModel.h"
 #include "client/resources/Error.h"
@@ -25,6 +24,8 @@
 #include "utils/logging/errorreporting/ErrorReporter.h"
 #include "utils/logging/sentry/SentryScopeExtensions.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QUuid>
 
 namespace Kelvane::Client {
@@ -124,7 +125,14 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
     options.TracesSampleRate = 0.1;
     ErrorReporting::ErrorReporter::Instance().Init(options);
 
-    Commands::ICommand::SetUnhandledErrorHandler([](std::exception_ptr error) {
+    Platform::UnhandledErrors::SetHandler([](std::exception_ptr error) {
+        // An error of a worker thread (the log outlet's, the reporter's) is told on the UI thread.
+        auto *application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread()) {
+            QMetaObject::invokeMethod(application, [error] { Platform::UnhandledErrors::Report(error); },
+                                      Qt::QueuedConnection);
+            return;
+        }
         try {
             if (error)
                 std::rethrow_exception(error);
@@ -144,7 +152,7 @@ App::~App()
     // The sessions are children of this object: nothing may reach them once it is gone.
     ViewModels::Scoreboard::ScoreboardWindows::Install(nullptr, nullptr);
     ViewModels::Games::GameManageContext::SetCurrent({});
-    Commands::ICommand::SetUnhandledErrorHandler({});
+    Platform::UnhandledErrors::SetHandler({});
     if (NavigationService::RootFrame() == m_rootFrame)
         NavigationService::SetRootFrame(nullptr);
 }

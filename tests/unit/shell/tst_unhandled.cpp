@@ -209,6 +209,18 @@ private Q_SLOTS:
         QTRY_VERIFY(after);
         CheckOneUnhandled(QStringLiteral("a slot failed"), fatal);
 
+        // 3. A slot on a worker thread fails: told on the UI thread all the same.
+        ClearPosts();
+        fatal = FatalEvents();
+        QThread worker;
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        worker.start();
+        QMetaObject::invokeMethod(&onWorker, [] { throw std::runtime_error("a worker failed"); }, Qt::QueuedConnection);
+        CheckOneUnhandled(QStringLiteral("a worker failed"), fatal);
+        worker.quit();
+        worker.wait();
+
         // Quitting ends the session, still marked crashed.
         ClearPosts();
         app.OnQuitting();

@@ -3,6 +3,7 @@
 #include "client/services/NavigationService.h"
 #include "client/services/QmlTypes.h"
 #include "platform/AppConfiguration.h"
+#include "platform/GuardedApplication.h"
 #include "platform/window/ApplicationView.h"
 
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    Kelvane::Platform::GuardedApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kelvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kelvane"));
     QQuickStyle::setStyle(QStringLiteral("Material"));

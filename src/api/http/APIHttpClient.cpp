@@ -2,6 +2,7 @@
 
 #include "platform/LoopbackHost.h"
 #include "utils/logging/Log.h"
+#include "utils/logging/errorreporting/ErrorReporter.h"
 
 #include <QCoro/QCoroNetworkReply>
 
@@ -29,6 +30,29 @@ struct DeleteLater
 {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
 };
+
+// The trace status of one exchange.
+QString TraceStatus(int httpCode)
+{
+    if (httpCode >= 200 && httpCode <= 299)
+        return QStringLiteral("ok");
+    switch (httpCode) {
+    case 0: return QStringLiteral("unavailable");
+    case 401: return QStringLiteral("unauthenticated");
+    case 403: return QStringLiteral("permission_denied");
+    case 404: return QStringLiteral("not_found");
+    default: return httpCode >= 500 ? QStringLiteral("internal_error") : QStringLiteral("invalid_argument");
+    }
+}
+
+QString VerbName(int verb)
+{
+    switch (verb) {
+    case 0: return QStringLiteral("GET");
+    case 1: return QStringLiteral("POST");
+    default: return QStringLiteral("DELETE");
+    }
+}
 
 } // namespace
 
@@ -97,6 +121,11 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
                                                               std::optional<QByteArray> body)
 {
     Exchange exchange;
+    // A sampled share of the requests is traced, from building the address to the answer's headers;
+    // the route without its query names it.
+    auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
+        VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
+        QStringLiteral("http.client"));
     const QUrl base = s_serviceUrl;
     if (base.isEmpty()) {
         exchange.Failure = QStringLiteral("The service address is not set");
@@ -138,6 +167,7 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
 
     exchange.HttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     exchange.Reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    trace.Finish(TraceStatus(exchange.HttpCode), exchange.HttpCode);
     if (exchange.HttpCode == 0) {
         if (reply->error() == QNetworkReply::OperationCanceledError
             || reply->error() == QNetworkReply::TimeoutError)
@@ -160,6 +190,14 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         }
     }
     co_return exchange;
+}
+
+QString APIHttpClient::StatusText(const Exchange &exchange)
+{
+    QString text = QStringLiteral("HTTP %1").arg(exchange.HttpCode);
+    if (!exchange.Reason.isEmpty())
+        text += QLatin1Char(' ') + exchange.Reason;
+    return text;
 }
 
 void APIHttpClient::WriteLog(const LogRecord &record)

@@ -28,8 +28,10 @@ namespace Kelvane::Api::Http {
 // success answer with an empty or null body, no envelope); nothing is thrown to the caller, and every
 // request writes one record on the "http" logger.
 //
-// Answers are std::optional<APIResponse<T>>: std::nullopt is "no envelope", which ApiHelper treats as a
-// bad answer.
+// Answers are std::optional<APIResponse<T>>, always present from this transport. A failure envelope's
+// Error names the cause: the network's message, "HTTP <code> <reason>" for a status outside 2xx,
+// "Empty answer" for a success without a body (or the JSON null), "Unreadable answer: <parse
+// error>" for a body that is not an envelope.
 class APIHttpClient : public QObject
 {
     Q_OBJECT
@@ -127,6 +129,8 @@ private:
 
     QCoro::Task<Exchange> SendAsync(Verb verb, QString relativePath, std::optional<QByteArray> body);
     static void WriteLog(const LogRecord &record);
+    // "HTTP 500 Internal Server Error".
+    static QString StatusText(const Exchange &exchange);
     static bool IsSignIn(const QString &sender);
     // Exchanges logged without their bodies: the sign-in (credentials) and the chat (what the
     // operators write to each other).
@@ -162,19 +166,23 @@ private:
             exchange = co_await SendAsync(verb, relativePath, std::move(body));
             failure = exchange.Failure;
             if (!failure && exchange.Success) {
-                // An empty body or JSON null gives no envelope and no failure.
                 QString error;
                 result = Json::ReadBytes<DataContract::APIResponse<T>>(exchange.Body, &error);
                 if (!error.isEmpty())
-                    failure = error;
+                    failure = QStringLiteral("Unreadable answer: ") + error;
             }
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
         } catch (...) {
             failure = QStringLiteral("Unknown failure");
         }
-        if (failure || !exchange.Success)
-            result = FailureEnvelope<T>(failure.value_or(QStringLiteral("")));
+        // Every failure names its cause, so that no message ends in an empty text.
+        if (failure)
+            result = FailureEnvelope<T>(*failure);
+        else if (!exchange.Success)
+            result = FailureEnvelope<T>(StatusText(exchange));
+        else if (!result)
+            result = FailureEnvelope<T>(QStringLiteral("Empty answer"));
 
         LogRecord record;
         record.Method = verb;

@@ -25,8 +25,8 @@ public:
         return response->Status.toUpper() != QLatin1String("OK");
     }
 
-    // For a bad answer calls onError (when given) with the envelope's Error, a null text when there is
-    // no envelope.
+    // For a bad answer calls onError (when given) with the envelope's Error; a refusal without a text
+    // and a missing envelope are described instead, so that the operator never reads an empty cause.
     template <class T>
     static bool HandleBadResponse(const std::optional<DataContract::APIResponse<T>> &response,
                                   const std::function<void(const QString &)> &onError = {})
@@ -34,8 +34,18 @@ public:
         if (!CheckBadResponse(response))
             return false;
         if (onError)
-            onError(response ? response->Error : QString());
+            onError(ErrorText(response));
         return true;
+    }
+
+    template <class T>
+    [[nodiscard]] static QString ErrorText(const std::optional<DataContract::APIResponse<T>> &response)
+    {
+        if (!response)
+            return QStringLiteral("Empty answer");
+        if (!response->Error.trimmed().isEmpty())
+            return response->Error;
+        return QStringLiteral("Refused with code %1").arg(static_cast<int>(response->ErrorCode));
     }
 
     // True (and onGoalAfterTime called) only for a present, bad envelope with the code GoalAfterTime.

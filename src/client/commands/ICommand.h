@@ -22,9 +22,8 @@ public:
     [[nodiscard]] Q_INVOKABLE virtual bool CanExecute(const QVariant &parameter) const = 0;
     Q_INVOKABLE virtual void Execute(const QVariant &parameter) = 0;
 
-    // Where an exception thrown by a command body goes (the application's unhandled-error
-    // handling); without a handler it is logged as critical and dropped, so it never unwinds
-    // through the caller's event loop.
+    // Where an exception thrown by a command body goes: the application's unhandled-error
+    // handling (Platform::UnhandledErrors), the same road as every other error nothing caught.
     static void SetUnhandledErrorHandler(ErrorHandler handler);
 
 Q_SIGNALS:

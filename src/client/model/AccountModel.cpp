@@ -8,6 +8,7 @@
 #include "client/model/SessionContext.h"
 #include "client/resources/Error.h"
 #include "utils/logging/LogHelper.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ AccountModel::~AccountModel() = default;
 
 void AccountModel::Login(const QString &login, const QString &password)
 {
-    LoginAsync(login, password);
+    Platform::FireAndForget(LoginAsync(login, password));
 }
 
 QCoro::Task<> AccountModel::LoginAsync(QString login, QString password)
@@ -41,8 +42,10 @@ QCoro::Task<> AccountModel::LoginAsync(QString login, QString password)
         co_return;
     const bool good = !ApiHelper::CheckBadResponse(answer) && answer->Data && !answer->Data->AccessToken.isEmpty();
     if (!good) {
-        Q_EMIT AuthorizationFailed(ModelEvents::FailureText(Resources::Error::AuthFailed(),
-                                                            answer ? answer->Error : QString()));
+        QString cause = ApiHelper::ErrorText(answer);
+        if (!ApiHelper::CheckBadResponse(answer) && answer->Error.trimmed().isEmpty())
+            cause = QStringLiteral("The answer carries no access token");
+        Q_EMIT AuthorizationFailed(ModelEvents::FailureText(Resources::Error::AuthFailed(), cause));
         co_return;
     }
     LogHelper::SetVariable(QStringLiteral("user"), login);
@@ -54,7 +57,7 @@ QCoro::Task<> AccountModel::LoginAsync(QString login, QString password)
 
 void AccountModel::UpdateUserInfo()
 {
-    UpdateUserInfoAsync();
+    Platform::FireAndForget(UpdateUserInfoAsync());
 }
 
 QCoro::Task<> AccountModel::UpdateUserInfoAsync()

@@ -3,6 +3,7 @@
 #include "api/http/client/ChampionshipClient.h"
 #include "api/utils/ApiHelper.h"
 #include "client/resources/Error.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -37,7 +38,7 @@ Championship *ChampionshipsModel::EventRecord(const Championship::Contract *cont
 
 void ChampionshipsModel::LoadAll()
 {
-    LoadAllAsync();
+    Platform::FireAndForget(LoadAllAsync());
 }
 
 QCoro::Task<> ChampionshipsModel::LoadAllAsync()
@@ -61,7 +62,7 @@ QCoro::Task<> ChampionshipsModel::LoadAllAsync()
 
 void ChampionshipsModel::Load(int id)
 {
-    LoadAsync(id);
+    Platform::FireAndForget(LoadAsync(id));
 }
 
 QCoro::Task<> ChampionshipsModel::LoadAsync(int id)
@@ -80,7 +81,7 @@ QCoro::Task<> ChampionshipsModel::LoadAsync(int id)
 
 void ChampionshipsModel::Create(const ChampionshipRequest &champ)
 {
-    CreateAsync(champ);
+    Platform::FireAndForget(CreateAsync(champ));
 }
 
 QCoro::Task<> ChampionshipsModel::CreateAsync(ChampionshipRequest champ)
@@ -99,7 +100,7 @@ QCoro::Task<> ChampionshipsModel::CreateAsync(ChampionshipRequest champ)
 
 void ChampionshipsModel::Update(int id, const ChampionshipRequest &champ)
 {
-    UpdateAsync(id, champ);
+    Platform::FireAndForget(UpdateAsync(id, champ));
 }
 
 QCoro::Task<> ChampionshipsModel::UpdateAsync(int id, ChampionshipRequest champ)
@@ -116,7 +117,7 @@ QCoro::Task<> ChampionshipsModel::UpdateAsync(int id, ChampionshipRequest champ)
 
 void ChampionshipsModel::Delete(int id)
 {
-    DeleteAsync(id);
+    Platform::FireAndForget(DeleteAsync(id));
 }
 
 QCoro::Task<> ChampionshipsModel::DeleteAsync(int id)
@@ -133,7 +134,7 @@ QCoro::Task<> ChampionshipsModel::DeleteAsync(int id)
 
 void ChampionshipsModel::LoadTeams(int champId)
 {
-    LoadTeamsAsync(champId);
+    Platform::FireAndForget(LoadTeamsAsync(champId));
 }
 
 QCoro::Task<> ChampionshipsModel::LoadTeamsAsync(int champId)
@@ -157,7 +158,7 @@ QCoro::Task<> ChampionshipsModel::LoadTeamsAsync(int champId)
 
 void ChampionshipsModel::AddTeam(int champId, int oppId)
 {
-    AddTeamAsync(champId, oppId);
+    Platform::FireAndForget(AddTeamAsync(champId, oppId));
 }
 
 QCoro::Task<> ChampionshipsModel::AddTeamAsync(int champId, int oppId)
@@ -174,7 +175,7 @@ QCoro::Task<> ChampionshipsModel::AddTeamAsync(int champId, int oppId)
 
 void ChampionshipsModel::RemoveTeam(int champId, int oppId)
 {
-    RemoveTeamAsync(champId, oppId);
+    Platform::FireAndForget(RemoveTeamAsync(champId, oppId));
 }
 
 QCoro::Task<> ChampionshipsModel::RemoveTeamAsync(int champId, int oppId)
@@ -191,7 +192,7 @@ QCoro::Task<> ChampionshipsModel::RemoveTeamAsync(int champId, int oppId)
 
 void ChampionshipsModel::LoadLeagues(int champId)
 {
-    LoadLeaguesAsync(champId);
+    Platform::FireAndForget(LoadLeaguesAsync(champId));
 }
 
 QCoro::Task<> ChampionshipsModel::LoadLeaguesAsync(int champId)
@@ -215,7 +216,7 @@ QCoro::Task<> ChampionshipsModel::LoadLeaguesAsync(int champId)
 
 void ChampionshipsModel::CreateLeague(int champId, const LeagueRequest &league)
 {
-    CreateLeagueAsync(champId, league);
+    Platform::FireAndForget(CreateLeagueAsync(champId, league));
 }
 
 QCoro::Task<> ChampionshipsModel::CreateLeagueAsync(int champId, LeagueRequest league)
@@ -232,7 +233,7 @@ QCoro::Task<> ChampionshipsModel::CreateLeagueAsync(int champId, LeagueRequest l
 
 void ChampionshipsModel::UpdateLeague(int champId, int leagueId, const LeagueRequest &league)
 {
-    UpdateLeagueAsync(champId, leagueId, league);
+    Platform::FireAndForget(UpdateLeagueAsync(champId, leagueId, league));
 }
 
 QCoro::Task<> ChampionshipsModel::UpdateLeagueAsync(int champId, int leagueId, LeagueRequest league)
@@ -249,7 +250,7 @@ QCoro::Task<> ChampionshipsModel::UpdateLeagueAsync(int champId, int leagueId, L
 
 void ChampionshipsModel::DeleteLeague(int champId, int leagueId)
 {
-    DeleteLeagueAsync(champId, leagueId);
+    Platform::FireAndForget(DeleteLeagueAsync(champId, leagueId));
 }
 
 QCoro::Task<> ChampionshipsModel::DeleteLeagueAsync(int champId, int leagueId)

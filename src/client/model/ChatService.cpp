@@ -7,6 +7,7 @@
 #include "client/resources/Error.h"
 #include "client/settings/Chat.h"
 #include "platform/DispatcherTimer.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -62,7 +63,7 @@ void ChatService::UpdateChatID(qint64 id)
 
 void ChatService::Update()
 {
-    ReloadAsync();
+    Platform::FireAndForget(ReloadAsync());
 }
 
 QCoro::Task<> ChatService::ReloadAsync()
@@ -103,7 +104,7 @@ void ChatService::SendMessage(const QString &text)
         Q_EMIT SendMessageFailed(Resources::Error::GameNotSelected());
         return;
     }
-    SendMessageAsync(m_ActiveChatId, text);
+    Platform::FireAndForget(SendMessageAsync(m_ActiveChatId, text));
 }
 
 QCoro::Task<> ChatService::SendMessageAsync(qint64 chatId, QString text)
@@ -130,7 +131,7 @@ void ChatService::MarkAsRead(qint64 messageId)
         Q_EMIT MarkMessageAsReadFailed(Resources::Error::GameNotSelected());
         return;
     }
-    MarkAsReadAsync(m_ActiveChatId, messageId);
+    Platform::FireAndForget(MarkAsReadAsync(m_ActiveChatId, messageId));
 }
 
 QCoro::Task<> ChatService::MarkAsReadAsync(qint64 chatId, qint64 messageId)

@@ -1,11 +1,13 @@
 #include "client/model/GameModel.h"
 
+#include "api/http/APIHttpClient.h"
 #include "api/http/client/GamesClient.h"
 #include "api/utils/ApiHelper.h"
 #include "client/helpers/UI.h"
 #include "client/model/data/Game.h"
 #include "client/resources/Error.h"
 #include "client/settings/Debug.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -22,6 +24,8 @@ GameModel::GameModel(QObject *parent)
     // Boards connect to the events with queued connections too.
     qRegisterMetaType<Data::Game *>();
     qRegisterMetaType<GamePtr>();
+    connect(Api::Http::APIHttpClient::Instance(), &Api::Http::APIHttpClient::Unauthorized, this,
+            [this] { ++m_SessionEnds; });
 }
 
 GameModel::~GameModel()
@@ -52,22 +56,24 @@ void GameModel::SetActiveGame(const GamePtr &game)
 
 void GameModel::UpdateGames()
 {
-    SetActiveGame(nullptr);
-    m_Games.clear();
-    UpdateGamesAsync(++m_Generation);
+    Platform::FireAndForget(UpdateGamesAsync(++m_Generation));
 }
 
 QCoro::Task<> GameModel::UpdateGamesAsync(quint64 generation)
 {
     QPointer<GameModel> self(this);
+    const quint64 sessionEnds = m_SessionEnds;
     const auto answer = co_await GamesClient::Instance()->GetAvailable(Api::Enums::Sport::Unknown);
     if (!self || generation != m_Generation)
         co_return;
     QString failure;
     if (ApiHelper::HandleBadResponse(answer, [&failure](const QString &error) { failure = error; })) {
-        Q_EMIT Error(Helpers::UI::Format(Resources::Error::FetchGamesListFailed(), failure));
+        if (m_SessionEnds == sessionEnds)
+            Q_EMIT Error(Helpers::UI::Format(Resources::Error::FetchGamesListFailed(), failure));
         co_return;
     }
+    SetActiveGame(nullptr);
+    m_Games.clear();
     if (answer->Data) {
         for (const auto &contract : *answer->Data)
             m_Games.append(GamePtr(Data::Game::FromContract(&contract)));
@@ -77,7 +83,7 @@ QCoro::Task<> GameModel::UpdateGamesAsync(quint64 generation)
 
 void GameModel::CreateGame(const Api::DataContract::Request::GameRequest &request)
 {
-    CreateGameAsync(request);
+    Platform::FireAndForget(CreateGameAsync(request));
 }
 
 QCoro::Task<> GameModel::CreateGameAsync(Api::DataContract::Request::GameRequest request)

@@ -40,7 +40,9 @@ public:
     [[nodiscard]] static bool CanForceSelection(bool multiActiveGameSetting);
 
     // Both start the request and return at once; the result comes as an event. When reloads
-    // overlap, the answer of the latest one fills the list and older answers are dropped.
+    // overlap, the answer of the latest one fills the list and older answers are dropped. A failed
+    // reload keeps the list (and the active game) of the last good answer, and says nothing when the
+    // service ended the session meanwhile: the session-ended dialog says it.
     void UpdateGames();
     void CreateGame(const Api::DataContract::Request::GameRequest &request);
     // Raises exactly one of ManageFailed, HasActive or ManageSuccess before it returns.
@@ -66,6 +68,8 @@ private:
     GamePtr m_ActiveGame;
     QMetaObject::Connection m_ActiveWatch;
     quint64 m_Generation = 0;
+    // 401 answers seen by the transport so far.
+    quint64 m_SessionEnds = 0;
 };
 
 } // namespace Kelvane::Client::Model

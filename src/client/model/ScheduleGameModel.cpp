@@ -3,6 +3,7 @@
 #include "api/http/client/ScheduleClient.h"
 #include "api/utils/ApiHelper.h"
 #include "client/resources/Error.h"
+#include "platform/UnhandledErrors.h"
 
 namespace Kelvane::Client::Model {
 
@@ -39,7 +40,7 @@ void ScheduleGameModel::Refill(const std::optional<QList<ScheduleGame::Contract>
 
 void ScheduleGameModel::UpdateGames(int champId)
 {
-    UpdateGamesAsync(champId);
+    Platform::FireAndForget(UpdateGamesAsync(champId));
 }
 
 QCoro::Task<> ScheduleGameModel::UpdateGamesAsync(int champId)
@@ -59,7 +60,7 @@ QCoro::Task<> ScheduleGameModel::UpdateGamesAsync(int champId)
 
 void ScheduleGameModel::LoadGame(int gameId)
 {
-    LoadGameAsync(gameId);
+    Platform::FireAndForget(LoadGameAsync(gameId));
 }
 
 QCoro::Task<> ScheduleGameModel::LoadGameAsync(int gameId)
@@ -79,7 +80,7 @@ QCoro::Task<> ScheduleGameModel::LoadGameAsync(int gameId)
 void ScheduleGameModel::CreateGame(const ScheduleGame *game)
 {
     if (game)
-        CreateGameAsync(game->ToRequestContract());
+        Platform::FireAndForget(CreateGameAsync(game->ToRequestContract()));
 }
 
 QCoro::Task<> ScheduleGameModel::CreateGameAsync(ScheduleGame::Request request)
@@ -97,7 +98,7 @@ QCoro::Task<> ScheduleGameModel::CreateGameAsync(ScheduleGame::Request request)
 void ScheduleGameModel::UpdateGame(const ScheduleGame *game)
 {
     if (game)
-        UpdateGameAsync(game->ID(), game->ToRequestContract());
+        Platform::FireAndForget(UpdateGameAsync(game->ID(), game->ToRequestContract()));
 }
 
 QCoro::Task<> ScheduleGameModel::UpdateGameAsync(int id, ScheduleGame::Request request)
@@ -114,7 +115,7 @@ QCoro::Task<> ScheduleGameModel::UpdateGameAsync(int id, ScheduleGame::Request r
 
 void ScheduleGameModel::DeleteGame(int id)
 {
-    DeleteGameAsync(id);
+    Platform::FireAndForget(DeleteGameAsync(id));
 }
 
 QCoro::Task<> ScheduleGameModel::DeleteGameAsync(int id)

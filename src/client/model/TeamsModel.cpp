@@ -3,6 +3,7 @@
 #include "api/http/client/TeamClient.h"
 #include "api/utils/ApiHelper.h"
 #include "client/resources/Error.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -22,7 +23,7 @@ TeamsModel::~TeamsModel() = default;
 
 void TeamsModel::LoadAll()
 {
-    LoadAllAsync();
+    Platform::FireAndForget(LoadAllAsync());
 }
 
 QCoro::Task<> TeamsModel::LoadAllAsync()
@@ -48,7 +49,7 @@ QCoro::Task<> TeamsModel::LoadAllAsync()
 
 void TeamsModel::Create(const Request &team)
 {
-    CreateAsync(team);
+    Platform::FireAndForget(CreateAsync(team));
 }
 
 QCoro::Task<> TeamsModel::CreateAsync(Request team)
@@ -67,7 +68,7 @@ QCoro::Task<> TeamsModel::CreateAsync(Request team)
 
 void TeamsModel::Update(int id, const Request &team)
 {
-    UpdateAsync(id, team);
+    Platform::FireAndForget(UpdateAsync(id, team));
 }
 
 QCoro::Task<> TeamsModel::UpdateAsync(int id, Request team)
@@ -86,7 +87,7 @@ QCoro::Task<> TeamsModel::UpdateAsync(int id, Request team)
 
 void TeamsModel::Delete(int id)
 {
-    DeleteAsync(id);
+    Platform::FireAndForget(DeleteAsync(id));
 }
 
 QCoro::Task<> TeamsModel::DeleteAsync(int id)

@@ -1,7 +1,6 @@
 #include "client/services/App.h"
 
 #include "api/http/APIHttpClient.h"
-#include "client/commands/ICommand.h"
 #include "client/helpers/UI.h"
 #include "client/model/AppModel.h"
 #include "client/resources/Error.h"
@@ -18,12 +17,15 @@
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
+#include "platform/UnhandledErrors.h"
 #include "platform/systeminfo/OsInfo.h"
 #include "platform/window/ApplicationView.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/errorreporting/ErrorReporter.h"
 #include "utils/logging/sentry/SentryScopeExtensions.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QUuid>
 
 namespace Kelvane::Client {
@@ -119,9 +121,18 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
     options.Environment = QStringLiteral("production");
     options.Endpoint = m_configuration.ErrorReportingUrl().toString();
     options.Key = m_configuration.ErrorReportingKey();
+    options.AutoSessionTracking = true;
+    options.TracesSampleRate = 0.1;
     ErrorReporting::ErrorReporter::Instance().Init(options);
 
-    Commands::ICommand::SetUnhandledErrorHandler([](std::exception_ptr error) {
+    Platform::UnhandledErrors::SetHandler([](std::exception_ptr error) {
+        // An error of a worker thread (the log outlet's, the reporter's) is told on the UI thread.
+        auto *application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread()) {
+            QMetaObject::invokeMethod(application, [error] { Platform::UnhandledErrors::Report(error); },
+                                      Qt::QueuedConnection);
+            return;
+        }
         try {
             if (error)
                 std::rethrow_exception(error);
@@ -141,7 +152,7 @@ App::~App()
     // The sessions are children of this object: nothing may reach them once it is gone.
     ViewModels::Scoreboard::ScoreboardWindows::Install(nullptr, nullptr);
     ViewModels::Games::GameManageContext::SetCurrent({});
-    Commands::ICommand::SetUnhandledErrorHandler({});
+    Platform::UnhandledErrors::SetHandler({});
     if (NavigationService::RootFrame() == m_rootFrame)
         NavigationService::SetRootFrame(nullptr);
 }
@@ -213,7 +224,7 @@ void App::OnLaunchedOrActivated()
     // 5.
     ApplicationView::GetForCurrentView()->SetTitle(QStringLiteral("Kelvane v") + AppVersion());
     // 6. Moves a plain password into the vault, so it runs on; nothing below needs it.
-    [](App *) -> QCoro::Task<> { co_await Settings::Account::TryRestoreOldValues(); }(this);
+    Platform::FireAndForget(Settings::Account::TryRestoreOldValues());
     // 7.
     Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
     // 8. Guarded inside. The system's name and version are read once for the log and the reports.
@@ -247,6 +258,7 @@ void App::OnLaunchedOrActivated()
 
 void App::OnQuitting()
 {
+    ErrorReporting::ErrorReporter::Instance().EndSession();
     ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
     KLOG_INFO(LogHelper::Loggers().APP)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
@@ -259,7 +271,8 @@ void App::OnUnhandled(const std::exception *error, const QString &message, const
 {
     auto &reporter = ErrorReporting::ErrorReporter::Instance();
     if (error) {
-        reporter.CaptureException(*error);
+        reporter.CaptureException(*error, ErrorReporting::ReportLevel::Error,
+                                  ErrorReporting::ExceptionMechanism{QStringLiteral("Application.UnhandledException"), false});
         reporter.Flush(std::chrono::seconds(2));
     }
     auto event = KLOG_FATAL(LogHelper::Loggers().APP);

@@ -2,6 +2,7 @@
 
 #include "client/helpers/UI.h"
 #include "client/resources/PopupDialog.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QCoro/QCoroSignal>
 #include <QQmlEngine>
@@ -90,10 +91,10 @@ void DialogService::ShowErrorDialogAsync(const QString &message)
                                       {PopupDialog::Error_Title(), body, {}, {}, {}, PopupDialog::Error_Accept()},
                                       service);
     // Started and left to run: the task keeps itself alive until the dialog closes.
-    [](DialogRequest *r) -> QCoro::Task<> {
+    Platform::FireAndForget([](DialogRequest *r) -> QCoro::Task<> {
         DropWhenDone drop{r};
         co_await Run(r, Policy::QueueWhenBusy);
-    }(request);
+    }(request));
 }
 
 QCoro::Task<bool> DialogService::Confirm(DialogRequest::Texts texts, Policy policy)

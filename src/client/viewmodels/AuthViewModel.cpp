@@ -8,6 +8,7 @@
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Account.h"
+#include "platform/UnhandledErrors.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/model/ActionLogMessage.h"
 
@@ -49,7 +50,7 @@ AuthViewModel::AuthViewModel(Model::AccountModel *account, QObject *parent)
     m_Login = Settings::Account::Login();
     m_IsRemember = Settings::Account::RememberAuth();
     m_Pass = QStringLiteral("");
-    FillRememberedPassword();
+    Platform::FireAndForget(FillRememberedPassword());
 }
 
 AuthViewModel::~AuthViewModel()
@@ -94,9 +95,9 @@ void AuthViewModel::RequestAuth()
                   LogModel::ActionLogMessage{LogModel::ActionType::Click, {}, QStringLiteral("RequestAuth"), {}})
         .Write();
     if (m_IsRemember)
-        SaveSettings();
+        Platform::FireAndForget(SaveSettings());
     else
-        [](AuthViewModel *) -> QCoro::Task<> { co_await Settings::Account::Clear(); }(this);
+        Platform::FireAndForget(Settings::Account::Clear());
     if (m_account)
         m_account->Login(m_Login, m_Pass);
 }

@@ -657,13 +657,16 @@ void ApiAgainstStandinTest::faults()
     QVERIFY(!malformed->Error.isEmpty());
 
     add(QStringLiteral("teams"), 0, Body::Empty, 0);
-    QVERIFY(!QCoro::waitFor(TeamClient::Instance()->GetAll()).has_value());
+    const auto empty = QCoro::waitFor(TeamClient::Instance()->GetAll());
+    QVERIFY(empty);
+    QCOMPARE(empty->Status, QStringLiteral("Error"));
+    QCOMPARE(empty->Error, QStringLiteral("Empty answer"));
 
     add(QStringLiteral("teams"), 503, Body::None, 0);
     const auto unavailable = QCoro::waitFor(TeamClient::Instance()->GetAll());
     QVERIFY(unavailable);
     QCOMPARE(unavailable->ErrorCode, ErrorType::Any);
-    QVERIFY(unavailable->Error.isEmpty());
+    QCOMPARE(unavailable->Error, QStringLiteral("HTTP 503 Service Unavailable"));
 
     // A refused goal reaches the game service as GoalAfterTime.
     QVERIFY(!ApiHelper::CheckBadResponse(QCoro::waitFor(HockeyClient::Instance()->Manage(102))));

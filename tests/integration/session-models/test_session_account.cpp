@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(log.WaitFor(5));
         QVERIFY(!m_standin->LastRequest().value(QLatin1String("headers")).toObject().contains(QLatin1String("Authorization")));
         QCOMPARE(log.Events().mid(3), (QStringList{QStringLiteral("Unauthorized"), QStringLiteral("UserUpdateFailed:") +
-                                                   UI::Format(Texts::Error::FetchUserInfoFailed(), QString())}));
+                                                   UI::Format(Texts::Error::FetchUserInfoFailed(), QStringLiteral("HTTP 401 Unauthorized"))}));
         QCOMPARE(account.User()->ID(), 1);
         QCOMPARE(LogHelper::Variable(QStringLiteral("user")), QStringLiteral("demo"));
         QCOMPARE(LogHelper::Variable(QStringLiteral("operator")), QStringLiteral("1"));

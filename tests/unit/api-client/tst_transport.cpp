@@ -101,7 +101,7 @@ void TransportTest::outcomes_data()
     QTest::addColumn<QString>("special"); // "", "hold" or "refused"
     QTest::addColumn<bool>("hasEnvelope");
     QTest::addColumn<QString>("envelopeStatus");
-    QTest::addColumn<bool>("errorTextEmpty");
+    QTest::addColumn<QString>("errorText"); // what the envelope's Error starts with; empty: no text
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<bool>("hasData");
     QTest::addColumn<QString>("level");
@@ -109,28 +109,29 @@ void TransportTest::outcomes_data()
     QTest::addColumn<int>("httpCode");
 
     const QByteArray ok = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
-    QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << true << 0 << true
+    QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << "" << 0 << true
                                   << "INFO" << "OK" << 200;
     QTest::newRow("200 refusal passed on")
         << 200 << QByteArray("OK") << QByteArray(R"({"Status":"Error","Error":"Game not found","CodeError":10})")
-        << "" << true << "Error" << false << 10 << false << "INFO" << "OK" << 200;
-    QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << false << "" << true << 0 << false
-                               << "INFO" << "OK" << 200;
-    QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << false << "" << true << 0
-                              << false << "INFO" << "OK" << 200;
+        << "" << true << "Error" << "Game not found" << 10 << false << "INFO" << "OK" << 200;
+    // Every failure names its cause, so that no message ends in an empty text.
+    QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << true << "Error" << "Empty answer" << 1
+                               << false << "INFO" << "OK" << 200;
+    QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << true << "Error" << "Empty answer"
+                              << 1 << false << "INFO" << "OK" << 200;
     QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":") << "" << true << "Error"
-                                 << false << 1 << false << "ERROR" << "OK" << 200;
+                                 << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200;
     QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[1,2]") << "" << true << "Error"
-                                         << false << 1 << false << "ERROR" << "OK" << 200;
+                                         << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200;
     QTest::newRow("500 with JSON body, not read")
-        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << true << 1 << false << "INFO"
-        << "Internal Server Error" << 500;
-    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << true << 1 << false
-                         << "INFO" << "Unauthorized" << 401;
-    QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error" << false
-                                        << 1 << false << "ERROR" << "" << 0;
-    QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << false << 1 << false
-                             << "ERROR" << "" << 0;
+        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << "HTTP 500 Internal Server Error"
+        << 1 << false << "INFO" << "Internal Server Error" << 500;
+    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << "HTTP 401 Unauthorized"
+                         << 1 << false << "INFO" << "Unauthorized" << 401;
+    QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error"
+                                        << "Connection refused" << 1 << false << "ERROR" << "" << 0;
+    QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << "No answer within"
+                             << 1 << false << "ERROR" << "" << 0;
 }
 
 void TransportTest::outcomes()
@@ -141,7 +142,7 @@ void TransportTest::outcomes()
     QFETCH(QString, special);
     QFETCH(bool, hasEnvelope);
     QFETCH(QString, envelopeStatus);
-    QFETCH(bool, errorTextEmpty);
+    QFETCH(QString, errorText);
     QFETCH(int, errorCode);
     QFETCH(bool, hasData);
     QFETCH(QString, level);
@@ -186,9 +187,10 @@ void TransportTest::outcomes()
     QCOMPARE(record.value(QStringLiteral("response_data")).toObject().value(QStringLiteral("Status")).toString(),
              envelopeStatus);
     QCOMPARE(answer->Status, envelopeStatus);
-    QCOMPARE(answer->Error.isEmpty(), errorTextEmpty);
-    if (errorCode == 1 && errorTextEmpty)
-        QVERIFY(!answer->Error.isNull()); // the empty text, as callers hand it on
+    if (errorText.isEmpty())
+        QVERIFY(answer->Error.isEmpty());
+    else
+        QVERIFY2(answer->Error.startsWith(errorText), qPrintable(answer->Error));
     QCOMPARE(static_cast<int>(answer->ErrorCode), errorCode);
     QCOMPARE(answer->Data.has_value(), hasData);
     if (hasData) {
@@ -423,10 +425,15 @@ void TransportTest::answerChecks()
              }),
              bad);
     QCOMPARE(errorCalls, bad ? 1 : 0);
+    // The cause is never blank: a missing envelope and a refusal without a text are described.
     if (bad)
-        QCOMPARE(errorText, present ? QStringLiteral("message") : QString());
-    if (bad && !present)
-        QVERIFY(errorText.isNull());
+        QCOMPARE(errorText, present ? QStringLiteral("message") : QStringLiteral("Empty answer"));
+    if (bad && present) {
+        auto blank = answer;
+        blank->Error = QStringLiteral(" ");
+        ApiHelper::HandleBadResponse(blank, [&](const QString &text) { errorText = text; });
+        QCOMPARE(errorText, QStringLiteral("Refused with code %1").arg(code));
+    }
 
     int goalCalls = 0;
     QCOMPARE(ApiHelper::HandleGoalAfterTimeResponse(answer, [&] { ++goalCalls; }), goalAfterTime);

@@ -121,6 +121,17 @@ QString CheckFixture(const QString &name)
     return {};
 }
 
+// The wire names a contract appends to the common game fields, in table order.
+template <class T>
+QStringList AppendedWireNames()
+{
+    QStringList names;
+    for (const auto &row : Json::Detail::FlatOf<T>().Rows)
+        if (row.Level == 0)
+            names << QString(row.Entry->Name);
+    return names;
+}
+
 using Checker = QString (*)(const QString &);
 
 } // namespace
@@ -276,6 +287,35 @@ private Q_SLOTS:
         QVERIFY(!noSeries->PenaltyHome);
         QCOMPARE(noSeries->PenaltyAway, QList<R>());
         QVERIFY(!noSeries->RemovedPlayers);
+    }
+
+    // The sports that share a base still list their own status and foul records where the
+    // service's contract has them, not after the shared fields.
+    void sharedBaseContractsKeepTheirMemberOrder_data()
+    {
+        QTest::addColumn<QStringList>("actual");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList soccerLike{QStringLiteral("LastAction"), QStringLiteral("StatusGame"), QStringLiteral("RemovePlayers"),
+            QStringLiteral("CornerKick1"), QStringLiteral("CornerKick2"), QStringLiteral("YellowCard1"), QStringLiteral("YellowCard2"),
+            QStringLiteral("RedCard1"), QStringLiteral("RedCard2"), QStringLiteral("Shot1"), QStringLiteral("Shot2"),
+            QStringLiteral("ShotOnGoal1"), QStringLiteral("ShotOnGoal2"), QStringLiteral("Bullet1"), QStringLiteral("Bullet2"),
+            QStringLiteral("TeamPenalty"), QStringLiteral("Penalty1"), QStringLiteral("Penalty2"), QStringLiteral("PossessionSide"),
+            QStringLiteral("BallOut1"), QStringLiteral("BallOut2"), QStringLiteral("PenaltyFoul1"), QStringLiteral("PenaltyFoul2")};
+        const QStringList basketballLike{QStringLiteral("StatusGame"), QStringLiteral("PenaltySide"), QStringLiteral("PossessionSide"),
+            QStringLiteral("Score1Sets"), QStringLiteral("Score2Sets"), QStringLiteral("Foul1"), QStringLiteral("Foul2"),
+            QStringLiteral("FoulTeam1"), QStringLiteral("FoulTeam2")};
+        QTest::newRow("soccer") << AppendedWireNames<SoccerGameContract>() << soccerLike;
+        QTest::newRow("futsal") << AppendedWireNames<FutsalGameContract>() << soccerLike;
+        QTest::newRow("basketball") << AppendedWireNames<BasketballGameContract>()
+                                    << (basketballLike + QStringList{QStringLiteral("RemovePlayers1"), QStringLiteral("RemovePlayers2")});
+        QTest::newRow("ice basketball") << AppendedWireNames<IceBasketballGameContract>() << basketballLike;
+    }
+
+    void sharedBaseContractsKeepTheirMemberOrder()
+    {
+        QFETCH(QStringList, actual);
+        QFETCH(QStringList, expected);
+        QCOMPARE(actual, expected);
     }
 
     void hockeyFields()

@@ -126,7 +126,7 @@ private Q_SLOTS:
         typed.Execute(QVariant::fromValue(OpponentSide::Home));
         ICommand::SetUnhandledErrorHandler({});
         QCOMPARE(errors, (QStringList{QStringLiteral("boom"), QStringLiteral("typed")}));
-        QTest::ignoreMessage(QtCriticalMsg, "Command failed: quiet");
+        QTest::ignoreMessage(QtCriticalMsg, "Unhandled error: quiet");
         RelayCommand<> unhandled([] { throw std::runtime_error("quiet"); });
         unhandled.Execute(QVariant());
     }

@@ -51,8 +51,12 @@ private Q_SLOTS:
         QSignalSpy failed(model.Games(), &GameModel::Error);
         service.Enqueue(401, QByteArray());
         model.Games()->UpdateGames();
-        QVERIFY(failed.wait(5000));
+        QVERIFY(unauthorized.wait(5000));
+        QTRY_COMPARE(service.Paths().size(), 1);
+        QTest::qWait(20);
         QCOMPARE(unauthorized.count(), 1);
+        // The session-ended message says it all: the list adds no failure of its own.
+        QCOMPARE(failed.count(), 0);
     }
 
     void rotationRequestsIgnoreTheLock()

@@ -89,19 +89,21 @@ private Q_SLOTS:
         QVERIFY(!model.HasActiveGame());
     }
 
-    void listEmptiedAtOnceAndAfterFailure()
+    // A failed reload must not read as "no live games": the last good list stays.
+    void listKeptDuringAndAfterAFailedReload()
     {
         GameModel model;
         QVERIFY(Load(model, GamesJson({{1, false}, {2, false}})));
+        const auto before = model.Games();
         m_Service->Enqueue(200, LoopbackService::Envelope("null", "Error", R"("boom")"));
         QSignalSpy error(&model, &GameModel::Error);
         QSignalSpy updated(&model, &GameModel::GamesListUpdated);
         model.UpdateGames();
-        QVERIFY(model.Games().isEmpty());
+        QCOMPARE(model.Games(), before);
         QVERIFY(error.wait(5000));
         QCOMPARE(error.at(0).at(0).toString(), UI::Format(Error::FetchGamesListFailed(), QStringLiteral("boom")));
         QCOMPARE(updated.count(), 0);
-        QVERIFY(model.Games().isEmpty());
+        QCOMPARE(model.Games(), before);
     }
 
     void overlappingReloadsKeepTheLatestAnswer()
@@ -173,19 +175,24 @@ private Q_SLOTS:
         }
     }
 
-    void selectionDuringReloadIsUnavailable()
+    // The rows on screen stay selectable while a reload runs; the reload's answer replaces them.
+    void selectionDuringReloadTakesTheShownGame()
     {
         GameModel model;
         QVERIFY(Load(model, GamesJson({{1, false}})));
         const auto game = model.Games().at(0);
         QSignalSpy failed(&model, &GameModel::ManageFailed);
+        QSignalSpy success(&model, &GameModel::ManageSuccess);
         m_Service->Enqueue(200, LoopbackService::Envelope(GamesJson({{1, false}})));
         model.UpdateGames();
         model.ManageGame(game, false);
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), Error::GameUnavailable());
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(success.count(), 1);
+        QCOMPARE(model.ActiveGame(), game);
         QSignalSpy updated(&model, &GameModel::GamesListUpdated);
         QVERIFY(updated.wait(5000));
+        QVERIFY(model.Games().at(0) != game);
+        QVERIFY(!model.ActiveGame());
     }
 
     void activeRecordUpdatesAreRelayedUntilTheNextReload()

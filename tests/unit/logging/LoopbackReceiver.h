@@ -12,7 +12,8 @@
 #include <vector>
 
 // A loopback HTTP receiver for the tests: keeps every request and answers each with the next scripted
-// status (200 when the script is empty); a status of 0 holds the answer until Release().
+// status (200 when the script is empty); a status of 0 holds the answer until Release(). A 2xx answer
+// is a bulk answer that takes every item of the post, as a search server that stored them all.
 class LoopbackReceiver : public QAbstractHttpServer
 {
 public:
@@ -53,9 +54,27 @@ public:
     {
         if (m_held.empty())
             return;
-        m_held.front()->write(QByteArrayLiteral("{}"), QByteArrayLiteral("application/json"),
-                              static_cast<QHttpServerResponder::StatusCode>(status));
+        m_held.front().first->write(AnswerFor(status, m_held.front().second), QByteArrayLiteral("application/json"),
+                                    static_cast<QHttpServerResponder::StatusCode>(status));
         m_held.erase(m_held.begin());
+    }
+
+    // The bulk answer that takes all `items` of a post.
+    static QByteArray AnswerFor(int status, qsizetype items)
+    {
+        if (status < 200 || status > 299)
+            return QByteArrayLiteral("{}");
+        QByteArray answer = "{\"took\":0,\"errors\":false,\"items\":[";
+        for (qsizetype i = 0; i < items; ++i)
+            answer += i ? ",{\"create\":{\"status\":201}}" : "{\"create\":{\"status\":201}}";
+        return answer + "]}";
+    }
+    static qsizetype ItemsOf(const QByteArray &body)
+    {
+        qsizetype lines = 0;
+        for (const QByteArray &line : body.split('\n'))
+            lines += line.trimmed().isEmpty() ? 0 : 1;
+        return lines / 2;
     }
 
 protected:
@@ -80,7 +99,7 @@ protected:
         }
         auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
         if (status == 0) {
-            m_held.push_back(std::move(responder));
+            m_held.emplace_back(std::move(responder), ItemsOf(received.Body));
             return true;
         }
         if (status >= 300 && status < 400) {
@@ -89,7 +108,7 @@ protected:
                              static_cast<QHttpServerResponder::StatusCode>(status));
             return true;
         }
-        responder->write(QByteArrayLiteral("{}"), QByteArrayLiteral("application/json"),
+        responder->write(AnswerFor(status, ItemsOf(received.Body)), QByteArrayLiteral("application/json"),
                          static_cast<QHttpServerResponder::StatusCode>(status));
         return true;
     }
@@ -99,5 +118,5 @@ private:
     quint16 m_port = 0;
     std::deque<int> m_script;
     std::vector<Received> m_requests;
-    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    std::vector<std::pair<std::unique_ptr<QHttpServerResponder>, qsizetype>> m_held;
 };

@@ -8,6 +8,9 @@
 #include "utils/logging/targets/ElasticSearchTarget.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +49,18 @@ private:
         for (const QString &name : names)
             outlet.Write(QDateTime::currentDateTime(), QStringLiteral("{\"n\":\"%1\"}").arg(name).toUtf8());
         QVERIFY(!outlet.Flush(0ms) || true); // hands the batch over; the receiver answers on this thread
+    }
+
+    // The "_id" of every action line of a bulk body.
+    static QList<QByteArray> actionIds(const QByteArray &body)
+    {
+        QList<QByteArray> ids;
+        const QList<QByteArray> all = lines(body);
+        for (qsizetype i = 0; i < all.size(); i += 2) {
+            const QJsonObject action = QJsonDocument::fromJson(all.at(i)).object();
+            ids << action.begin().value().toObject().value(QLatin1String("_id")).toString().toUtf8();
+        }
+        return ids;
     }
 
     static QList<QByteArray> lines(const QByteArray &body)
@@ -219,8 +234,13 @@ private Q_SLOTS:
 
         const QList<QByteArray> rePost = lines(receiver.Requests().at(3).Body);
         QCOMPARE(rePost.size(), 12);
+        // The stored events go again under the ids of their first post, so a repeat is stored once.
+        QList<QByteArray> firstIds = actionIds(receiver.Requests().at(0).Body) + actionIds(receiver.Requests().at(1).Body);
+        QCOMPARE(actionIds(receiver.Requests().at(3).Body), firstIds);
+        QCOMPARE(QSet<QByteArray>(firstIds.cbegin(), firstIds.cend()).size(), 6);
         for (int i = 0; i < 12; i += 2) {
-            QCOMPARE(rePost.at(i), QByteArray("{ \"create\": { \"_index\": \"qor_logs\" } }\r"));
+            QVERIFY(rePost.at(i).startsWith("{ \"create\": { \"_index\": \"qor_logs\", \"_id\": \""));
+            QVERIFY(rePost.at(i).endsWith("\" } }\r"));
         }
         const QByteArray documents = rePost.at(1) + rePost.at(3) + rePost.at(5) + rePost.at(7) + rePost.at(9)
                                      + rePost.at(11);
@@ -347,6 +367,55 @@ private Q_SLOTS:
         QCOMPARE(lines(receiver.Requests().at(0).Body).size(), 4);
     }
 
+    // Only what the bulk answer says was stored counts as delivered.
+    void bulkAnswerDecidesPerItem_data()
+    {
+        QTest::addColumn<bool>("dataStream");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<bool>>("delivered");
+        const QByteArray created = R"({"index":{"status":201}})";
+        QTest::newRow("all stored") << false << QByteArray(R"({"errors":false,"items":[)" + created + "," + created + "," + created + "]}")
+                                    << QList<bool>{true, true, true};
+        QTest::newRow("second refused")
+            << false << QByteArray(R"({"errors":true,"items":[)" + created + R"(,{"index":{"status":429,"error":{"type":"x"}}},)" + created + "]}")
+            << QList<bool>{true, false, true};
+        QTest::newRow("repeat of a created id in a stream is already stored")
+            << true << QByteArray(R"({"errors":true,"items":[{"create":{"status":409}},{"create":{"status":201}},{"create":{"status":400}}]})")
+            << QList<bool>{true, true, false};
+        QTest::newRow("409 of an index action is a failure")
+            << false << QByteArray(R"({"errors":true,"items":[{"index":{"status":409}},)" + created + "," + created + "]}")
+            << QList<bool>{false, true, true};
+        QTest::newRow("garbage") << false << QByteArray(R"({"errors":false,"items":[)") << QList<bool>{false, false, false};
+        QTest::newRow("no errors flag") << false << QByteArray(R"({"items":[]})") << QList<bool>{false, false, false};
+        QTest::newRow("fewer items than posted")
+            << false << QByteArray(R"({"errors":false,"items":[)" + created + "]}") << QList<bool>{false, false, false};
+        QTest::newRow("empty body") << false << QByteArray() << QList<bool>{false, false, false};
+    }
+    void bulkAnswerDecidesPerItem()
+    {
+        QFETCH(bool, dataStream);
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<bool>, delivered);
+        ElasticSearchTarget target;
+        target.IsDataStream = dataStream;
+        target.InitializeTarget(nullptr);
+        const std::vector<bool> actual = target.DeliveredItems(answer, 3);
+        QCOMPARE(QList<bool>(actual.cbegin(), actual.cend()), delivered);
+    }
+
+    void memoryKeepsWhatARePostDidNotDeliver()
+    {
+        MemoryTarget memory;
+        for (int i = 1; i <= 4; ++i)
+            memory.Write(QByteArray::number(i), "id-" + QByteArray::number(i));
+        const MemoryTarget::Snapshot snapshot = memory.Take();
+        QCOMPARE(snapshot.Ids, (QList<QByteArray>{"id-1", "id-2", "id-3", "id-4"}));
+        memory.Write("5", "id-5");
+        memory.Remove({snapshot.Sequences.at(0), snapshot.Sequences.at(2)});
+        QCOMPARE(memory.Lines(), (QList<QByteArray>{"2", "4", "5"}));
+        QCOMPARE(memory.Take().Ids, (QList<QByteArray>{"id-2", "id-4", "id-5"}));
+    }
+
     void memoryFallbackIsBounded()
     {
         MemoryTarget memory(3);
@@ -380,7 +449,7 @@ private Q_SLOTS:
         QTRY_COMPARE(receiver.Requests().size(), size_t(1));
         const QList<QByteArray> body = lines(receiver.Requests().front().Body);
         QCOMPARE(body.size(), 2);
-        QCOMPARE(body.at(0), QByteArray("{ \"create\": { \"_index\": \"qor_logs\" } }\r"));
+        QVERIFY2(body.at(0).startsWith("{ \"create\": { \"_index\": \"qor_logs\", \"_id\": \""), body.at(0).constData());
         QVERIFY2(body.at(1).contains(R"("logger":"app","level":"INFO","message":"hello","session":{ }})"),
                  body.at(1).constData());
         QCOMPARE(receiver.Requests().front().Path, QStringLiteral("/_bulk"));

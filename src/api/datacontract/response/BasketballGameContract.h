@@ -20,10 +20,7 @@ struct BasketballGameContract : BasketballLikeGameContract
 
     friend bool operator==(const BasketballGameContract &, const BasketballGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(BasketballGameContract, BasketballLikeGameContract,
-    (GameStatus, "StatusGame"),
-    (Team1Fouls, "FoulTeam1"),
-    (Team2Fouls, "FoulTeam2"),
+KELVANE_BASKETBALL_LIKE_GAME_CONTRACT(BasketballGameContract,
     (RemovedPlayersHome, "RemovePlayers1"),
     (RemovedPlayersAway, "RemovePlayers2"))
 

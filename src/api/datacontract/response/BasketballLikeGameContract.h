@@ -11,7 +11,8 @@ namespace Kelvane::Api::DataContract::Response {
 
 // The state that basketball and ice basketball games share; the per-period points come in
 // `SetsScoreHome` and `SetsScoreAway`, which take the wire names of the common score history. Each
-// sport's contract adds its status and its teams' foul records.
+// sport's contract adds its status, its teams' foul records and its table
+// (KELVANE_BASKETBALL_LIKE_GAME_CONTRACT).
 struct BasketballLikeGameContract : GameContract
 {
     Enums::OpponentSide PenaltySide{};
@@ -23,12 +24,20 @@ struct BasketballLikeGameContract : GameContract
 
     friend bool operator==(const BasketballLikeGameContract &, const BasketballLikeGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(BasketballLikeGameContract, GameContract,
-    (PenaltySide, "PenaltySide"),
-    (PossessionSide, "PossessionSide"),
-    (SetsScoreHome, "Score1Sets"),
-    (SetsScoreAway, "Score2Sets"),
-    (TotalTeam1Fouls, "Foul1"),
-    (TotalTeam2Fouls, "Foul2"))
+
+// The wire table of a basketball-like contract `Type`, written against GameContract so that the
+// sport's status and foul records (declared by `Type`) sit where the service's contract has them;
+// further fields of `Type` follow.
+#define KELVANE_BASKETBALL_LIKE_GAME_CONTRACT(Type, ...) \
+    KELVANE_JSON_CONTRACT_DERIVED(Type, GameContract, \
+        (GameStatus, "StatusGame"), \
+        (PenaltySide, "PenaltySide"), \
+        (PossessionSide, "PossessionSide"), \
+        (SetsScoreHome, "Score1Sets"), \
+        (SetsScoreAway, "Score2Sets"), \
+        (TotalTeam1Fouls, "Foul1"), \
+        (TotalTeam2Fouls, "Foul2"), \
+        (Team1Fouls, "FoulTeam1"), \
+        (Team2Fouls, "FoulTeam2") __VA_OPT__(,) __VA_ARGS__)
 
 } // namespace Kelvane::Api::DataContract::Response

@@ -13,7 +13,6 @@ struct FutsalGameContract : SoccerLikeGameContract
 
     friend bool operator==(const FutsalGameContract &, const FutsalGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(FutsalGameContract, SoccerLikeGameContract,
-    (GameStatus, "StatusGame"))
+KELVANE_SOCCER_LIKE_GAME_CONTRACT(FutsalGameContract)
 
 } // namespace Kelvane::Api::DataContract::Response

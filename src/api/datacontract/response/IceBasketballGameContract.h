@@ -18,9 +18,6 @@ struct IceBasketballGameContract : BasketballLikeGameContract
 
     friend bool operator==(const IceBasketballGameContract &, const IceBasketballGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(IceBasketballGameContract, BasketballLikeGameContract,
-    (GameStatus, "StatusGame"),
-    (Team1Fouls, "FoulTeam1"),
-    (Team2Fouls, "FoulTeam2"))
+KELVANE_BASKETBALL_LIKE_GAME_CONTRACT(IceBasketballGameContract)
 
 } // namespace Kelvane::Api::DataContract::Response

@@ -13,7 +13,6 @@ struct SoccerGameContract : SoccerLikeGameContract
 
     friend bool operator==(const SoccerGameContract &, const SoccerGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(SoccerGameContract, SoccerLikeGameContract,
-    (GameStatus, "StatusGame"))
+KELVANE_SOCCER_LIKE_GAME_CONTRACT(SoccerGameContract)
 
 } // namespace Kelvane::Api::DataContract::Response

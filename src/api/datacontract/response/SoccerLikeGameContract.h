@@ -11,7 +11,8 @@
 
 namespace Kelvane::Api::DataContract::Response {
 
-// The state that soccer and futsal games share; each sport's contract adds its own status.
+// The state that soccer and futsal games share; each sport's contract adds its own status and its
+// table (KELVANE_SOCCER_LIKE_GAME_CONTRACT).
 struct SoccerLikeGameContract : GameContract
 {
     qint32 LastAction = 0;
@@ -39,28 +40,33 @@ struct SoccerLikeGameContract : GameContract
 
     friend bool operator==(const SoccerLikeGameContract &, const SoccerLikeGameContract &) = default;
 };
-KELVANE_JSON_CONTRACT_DERIVED(SoccerLikeGameContract, GameContract,
-    (LastAction, "LastAction"),
-    (RemovedPlayers, "RemovePlayers"),
-    (CornerHome, "CornerKick1"),
-    (CornerAway, "CornerKick2"),
-    (YellowCardsHome, "YellowCard1"),
-    (YellowCardsAway, "YellowCard2"),
-    (RedCardsHome, "RedCard1"),
-    (RedCardsAway, "RedCard2"),
-    (ShotsHome, "Shot1"),
-    (ShotsAway, "Shot2"),
-    (ShotsOnTargetHome, "ShotOnGoal1"),
-    (ShotsOnTargetAway, "ShotOnGoal2"),
-    (BullitsHome, "Bullet1"),
-    (BullitsAway, "Bullet2"),
-    (PenaltySide, "TeamPenalty"),
-    (PenaltyHome, "Penalty1"),
-    (PenaltyAway, "Penalty2"),
-    (PossessionSide, "PossessionSide"),
-    (OutHome, "BallOut1"),
-    (OutAway, "BallOut2"),
-    (PenaltyFoulHome, "PenaltyFoul1"),
-    (PenaltyFoulAway, "PenaltyFoul2"))
+
+// The wire table of a soccer-like contract `Type`, written against GameContract so that the sport's
+// status (declared by `Type`) sits second, where the service's contract has it.
+#define KELVANE_SOCCER_LIKE_GAME_CONTRACT(Type) \
+    KELVANE_JSON_CONTRACT_DERIVED(Type, GameContract, \
+        (LastAction, "LastAction"), \
+        (GameStatus, "StatusGame"), \
+        (RemovedPlayers, "RemovePlayers"), \
+        (CornerHome, "CornerKick1"), \
+        (CornerAway, "CornerKick2"), \
+        (YellowCardsHome, "YellowCard1"), \
+        (YellowCardsAway, "YellowCard2"), \
+        (RedCardsHome, "RedCard1"), \
+        (RedCardsAway, "RedCard2"), \
+        (ShotsHome, "Shot1"), \
+        (ShotsAway, "Shot2"), \
+        (ShotsOnTargetHome, "ShotOnGoal1"), \
+        (ShotsOnTargetAway, "ShotOnGoal2"), \
+        (BullitsHome, "Bullet1"), \
+        (BullitsAway, "Bullet2"), \
+        (PenaltySide, "TeamPenalty"), \
+        (PenaltyHome, "Penalty1"), \
+        (PenaltyAway, "Penalty2"), \
+        (PossessionSide, "PossessionSide"), \
+        (OutHome, "BallOut1"), \
+        (OutAway, "BallOut2"), \
+        (PenaltyFoulHome, "PenaltyFoul1"), \
+        (PenaltyFoulAway, "PenaltyFoul2"))
 
 } // namespace Kelvane::Api::DataContract::Response

@@ -46,7 +46,7 @@ void BasketballLikeGame::ResetLengths()
 
 void BasketballLikeGame::TickGameTimer()
 {
-    setTime(Time() + 1);
+    setTime(GameDetail::NextSecond(Time()));
     OnUpdated();
 }
 

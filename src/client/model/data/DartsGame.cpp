@@ -44,8 +44,8 @@ void DartsGame::Update(const Contract *contract)
     if (!contract)
         return;
     Game::Update(contract);
-    setScoreHome(QString::number(m_StartPoints - contract->PointsHome));
-    setScoreAway(QString::number(m_StartPoints - contract->PointsAway));
+    setScoreHome(QString::number(qint64(m_StartPoints) - contract->PointsHome));
+    setScoreAway(QString::number(qint64(m_StartPoints) - contract->PointsAway));
     setServePlayer(contract->ServeSide);
     setGameStatus(contract->GameStatus);
     setThrowCountHome(contract->ThrowCountHome);

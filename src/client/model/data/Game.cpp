@@ -70,14 +70,14 @@ void Game::UpdateGameTime()
 {
     int shown = m_Time;
     if (m_Config->TimeDirection() == TimeDirection::Reverse)
-        shown = PeriodLengthMinutes() * 60 - m_Time;
+        shown = GameDetail::Saturated(qint64(PeriodLengthMinutes()) * 60 - m_Time);
     if (Set(m_GameTime, shown, "GameTime"))
         OnGameTimeChanged();
 }
 
 bool Game::IsPeriodEnded() const
 {
-    return m_Time >= PeriodLengthMinutes() * 60;
+    return m_Time >= qint64(PeriodLengthMinutes()) * 60;
 }
 
 QVariantMap Game::ScoreHistoryHomeVariant() const

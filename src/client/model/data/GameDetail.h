@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +61,25 @@ inline void MergeScoreMap(ScoreMap &target, const ScoreMap &source)
 }
 
 inline std::chrono::seconds Minutes(int minutes) { return std::chrono::minutes(minutes); }
+
+// The service's integers can be anything a 32-bit field holds: arithmetic on them runs in 64 bits
+// and is brought back into the field's range here.
+inline int Saturated(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// One second on; a clock at the top of its range stays there.
+inline int NextSecond(int seconds)
+{
+    return seconds == std::numeric_limits<int>::max() ? seconds : seconds + 1;
+}
+
+// One second off; a counter at the bottom of its range stays there.
+inline int PreviousSecond(int seconds)
+{
+    return seconds == std::numeric_limits<int>::min() ? seconds : seconds - 1;
+}
 
 // Minutes and seconds of two digits each, "mm:ss"; the sign and whole hours are not shown.
 inline QString MinutesSeconds(qint64 seconds)

@@ -54,7 +54,7 @@ void TickRemovedPlayers(RemovedList *home, RemovedList *away)
     for (RemovedList *list : {home, away}) {
         for (int i = 0; i < list->Size(); ++i) {
             RemovedPlayer *entry = list->At(i);
-            entry->setTime(entry->Time() - 1);
+            entry->setTime(GameDetail::PreviousSecond(entry->Time()));
         }
     }
 }

@@ -127,7 +127,7 @@ void HockeyGame::Reset()
 
 void HockeyGame::TickGameTimer()
 {
-    setTime(Time() + 1);
+    setTime(GameDetail::NextSecond(Time()));
     GameLists::TickRemovedPlayers(m_RemovedPlayersHome, m_RemovedPlayersAway);
     UpdateMinRemovedPlayers();
     OnUpdated();

@@ -137,9 +137,9 @@ void KabaddiGame::Reset()
 
 void KabaddiGame::TickGameTimer()
 {
-    setTime(Time() + 1);
+    setTime(GameDetail::NextSecond(Time()));
     if (m_State == AttackState::Attack)
-        setAttackTime(m_AttackTime + 1);
+        setAttackTime(GameDetail::NextSecond(m_AttackTime));
     OnUpdated();
 }
 

@@ -53,7 +53,7 @@ void RoundsGame::Update(const Contract *contract)
     Game::Update(contract);
     // An answer without a configuration keeps the rounds that the last one gave.
     if (const auto *config = GameDetail::Present(contract->Config))
-        setTotalRounds(2 * config->WinSet - 1);
+        setTotalRounds(config->WinSet > 0 ? GameDetail::Saturated(2 * qint64(config->WinSet) - 1) : 0);
     setGameStatus(contract->GameStatus);
     OnUpdated();
 }

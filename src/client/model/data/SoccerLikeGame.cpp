@@ -140,7 +140,7 @@ void SoccerLikeGame::ResetRecord(const StatusStep &setStatus)
 
 void SoccerLikeGame::TickGameTimer()
 {
-    setTime(Time() + 1);
+    setTime(GameDetail::NextSecond(Time()));
     GameLists::TickRemovedPlayers(m_RemovedPlayersHome, m_RemovedPlayersAway);
     OnUpdated();
 }

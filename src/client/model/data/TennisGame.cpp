@@ -1,5 +1,7 @@
 #include "client/model/data/TennisGame.h"
 
+#include "client/model/data/GameDetail.h"
+
 namespace Kelvane::Client::Model::Data {
 
 using Api::Enums::OpponentSide;
@@ -95,7 +97,7 @@ void TennisGame::Reset()
 
 void TennisGame::TickGameTimer()
 {
-    setWarmUpTime(WarmUpTime() - 1);
+    setWarmUpTime(GameDetail::PreviousSecond(WarmUpTime()));
     OnUpdated();
 }
 

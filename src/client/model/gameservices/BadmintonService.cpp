@@ -26,7 +26,7 @@ void BadmintonService::Timeout(OpponentSide side)
 
 void BadmintonService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -29,13 +29,13 @@ class BasketballLikeService
 public:
     using OpponentSide = Api::Enums::OpponentSide;
 
-    void Start() override { this->Run(this->API()->Start(this->GameID())); }
+    void Start() override { this->Send(this->API()->Start(this->GameID())); }
 
-    void Pause() override { this->Run(this->API()->Pause(this->GameID())); }
+    void Pause() override { this->Send(this->API()->Pause(this->GameID())); }
 
-    void PauseGameTimeWithoutBlock() { this->Run(this->API()->PauseGameTimeWithoutBlock(this->GameID())); }
+    void PauseGameTimeWithoutBlock() { this->Send(this->API()->PauseGameTimeWithoutBlock(this->GameID())); }
 
-    void ResumeGame() override { this->Run(this->API()->Resume(this->GameID())); }
+    void ResumeGame() override { this->Send(this->API()->Resume(this->GameID())); }
 
     void Timeout(OpponentSide side) override
     {
@@ -79,14 +79,14 @@ public:
             OnPeriodBreakBeforeTimeEnds();
             return;
         }
-        this->Run(this->API()->Break(this->GameID()));
+        this->Send(this->API()->Break(this->GameID()));
     }
 
-    void ResumeBreak() override { this->Run(this->API()->ResumeBreak(this->GameID())); }
+    void ResumeBreak() override { this->Send(this->API()->ResumeBreak(this->GameID())); }
 
-    void StartOvertime() override { this->Run(this->API()->StartOvertime(this->GameID())); }
+    void StartOvertime() override { this->Send(this->API()->StartOvertime(this->GameID())); }
 
-    void EditGameTime(int time) { this->Run(this->API()->EditGameTime(this->GameID(), time)); }
+    void EditGameTime(int time) { this->Send(this->API()->EditGameTime(this->GameID(), time)); }
 
     void OnGameTimerTick() override
     {

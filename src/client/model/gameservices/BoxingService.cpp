@@ -1,5 +1,7 @@
 #include "client/model/gameservices/BoxingService.h"
 
+#include "client/model/data/GameDetail.h"
+
 namespace Kelvane::Client::Model::GameServices {
 
 BoxingService::BoxingService(Data::BoxingGame *game, ChatService *chat, QObject *parent)
@@ -11,32 +13,32 @@ BoxingService::~BoxingService() = default;
 
 void BoxingService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void BoxingService::Pause()
 {
-    Run(API()->Pause(GameID()));
+    Send(API()->Pause(GameID()));
 }
 
 void BoxingService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void BoxingService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void BoxingService::Break(bool)
 {
-    Run(API()->Break(GameID()));
+    Send(API()->Break(GameID()));
 }
 
 void BoxingService::ResumeBreak()
 {
-    Run(API()->ResumeBreake(GameID()));
+    Send(API()->ResumeBreake(GameID()));
 }
 
 void BoxingService::Points(OpponentSide side, int value)
@@ -54,7 +56,7 @@ void BoxingService::OnGameTimerTick()
     auto *game = Game();
     if (!game)
         return;
-    TickUntil(game->Time(), std::chrono::minutes(RoundDurationMinutes), [game] { game->setTime(game->Time() + 1); });
+    TickUntil(game->Time(), std::chrono::minutes(RoundDurationMinutes), [game] { game->setTime(Data::GameDetail::NextSecond(game->Time())); });
 }
 
 } // namespace Kelvane::Client::Model::GameServices

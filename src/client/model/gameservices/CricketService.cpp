@@ -11,7 +11,7 @@ CricketService::~CricketService() = default;
 
 void CricketService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void CricketService::Serve(OpponentSide side)
@@ -41,22 +41,22 @@ void CricketService::Out(OpponentSide side)
 
 void CricketService::CompleteBall()
 {
-    Run(API()->CompleteBall(GameID()));
+    Send(API()->CompleteBall(GameID()));
 }
 
 void CricketService::CompleteOver()
 {
-    Run(API()->CompleteOver(GameID()));
+    Send(API()->CompleteOver(GameID()));
 }
 
 void CricketService::CompleteInning()
 {
-    Run(API()->CompleteInning(GameID()));
+    Send(API()->CompleteInning(GameID()));
 }
 
 void CricketService::NextOver()
 {
-    Run(API()->NextOver(GameID()));
+    Send(API()->NextOver(GameID()));
 }
 
 void CricketService::Timeout(OpponentSide side)
@@ -66,7 +66,7 @@ void CricketService::Timeout(OpponentSide side)
 
 void CricketService::Resume()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -11,22 +11,22 @@ FutsalPenaltyService::~FutsalPenaltyService() = default;
 
 void FutsalPenaltyService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void FutsalPenaltyService::Pause()
 {
-    Run(API()->Pause(GameID()));
+    Send(API()->Pause(GameID()));
 }
 
 void FutsalPenaltyService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void FutsalPenaltyService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void FutsalPenaltyService::FirstShoot(OpponentSide side)

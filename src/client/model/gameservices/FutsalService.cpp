@@ -11,17 +11,17 @@ FutsalService::~FutsalService() = default;
 
 void FutsalService::PauseGameTimeWithoutBlock()
 {
-    Run(API()->PauseGameTimeWithoutBlock(GameID()));
+    Send(API()->PauseGameTimeWithoutBlock(GameID()));
 }
 
 void FutsalService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void FutsalService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void FutsalService::Break(bool isConfirmed)
@@ -30,22 +30,22 @@ void FutsalService::Break(bool isConfirmed)
         Q_EMIT PeriodBreakBeforeTimeEnds();
         return;
     }
-    Run(API()->Break(GameID()));
+    Send(API()->Break(GameID()));
 }
 
 void FutsalService::ResumeBreak()
 {
-    Run(API()->ResumeBreak(GameID()));
+    Send(API()->ResumeBreak(GameID()));
 }
 
 void FutsalService::StartOvertime()
 {
-    Run(API()->BeginOvertime(GameID()));
+    Send(API()->BeginOvertime(GameID()));
 }
 
 void FutsalService::SrartBullits()
 {
-    Run(API()->BeginBullits(GameID()));
+    Send(API()->BeginBullits(GameID()));
 }
 
 void FutsalService::OnGoalAfterTime(OpponentSide side)

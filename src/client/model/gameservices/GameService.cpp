@@ -10,6 +10,8 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+
 namespace Kelvane::Client::Model::GameServices {
 
 using Settings::Games;
@@ -86,10 +88,12 @@ void GameService::OnUpdateTimerTick()
     Update();
 }
 
-void GameService::OnError(const QString &message)
+void GameService::OnError(const QString &message, bool isPoll)
 {
-    if (isSignalConnected(QMetaMethod::fromSignal(&GameService::Error)))
-        Q_EMIT Error(Helpers::UI::Format(Resources::Error::GameUpdateFailed(), message));
+    if (!isSignalConnected(QMetaMethod::fromSignal(&GameService::Error)))
+        return;
+    const QString text = isPoll ? Resources::Error::FetchGameInfoFailed() : Resources::Error::GameUpdateFailed();
+    Q_EMIT Error(Helpers::UI::Format(text, message));
 }
 
 void GameService::OnManageGameFailed(const QString &message)
@@ -130,15 +134,24 @@ GameService::Ticket GameService::BeginRequest(RequestKind kind)
 {
     if (kind == RequestKind::Poll)
         m_pollInFlight = true;
-    return Ticket{kind, m_copiedCommands};
+    return Ticket{kind, ++m_lastSequence, m_copiedCommands};
 }
 
 bool GameService::EndRequest(const Ticket &ticket)
 {
+    if (ticket.Kind == RequestKind::Poll) {
+        m_pollInFlight = false;
+        if (ticket.CopiedCommands != m_copiedCommands)
+            return false;
+    }
+    return ticket.Sequence > m_appliedSequence;
+}
+
+void GameService::Applied(const Ticket &ticket)
+{
     if (ticket.Kind != RequestKind::Poll)
-        return true;
-    m_pollInFlight = false;
-    return ticket.CopiedCommands == m_copiedCommands;
+        ++m_copiedCommands;
+    m_appliedSequence = std::max(m_appliedSequence, ticket.Sequence);
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -26,9 +26,10 @@ namespace Kelvane::Client::Model::GameServices {
 // a good answer is copied into the game record; between commands the game is polled. This is the
 // non-template part; TypedGameService adds the sport's record and client.
 //
-// Polls never pile up (a tick is skipped while a poll is in flight), and a poll answer that was
-// requested before a newer command answer was copied is dropped, so that it cannot put back a
-// state the command already moved past.
+// Polls never pile up (a tick is skipped while a poll is in flight). Answers are applied in the
+// order of their requests: an answer is dropped once the answer of a newer request (command or
+// poll) has been copied, and a poll answer also once any command answer was copied while it was
+// in flight, so that no late answer can put back a state the game already moved past.
 class GameService : public QObject
 {
     Q_OBJECT
@@ -77,7 +78,8 @@ protected:
     // `chat` follows the record's chat id; none leaves the chat alone.
     GameService(Data::Game *game, ChatService *chat, QObject *parent);
 
-    void OnError(const QString &message);
+    // A failed command and a failed poll say so in texts of their own.
+    void OnError(const QString &message, bool isPoll = false);
     void OnManageGameFailed(const QString &message);
     // Raised by the services that hold a goal after time for confirmation.
     virtual void OnGoalAfterTime(OpponentSide side);
@@ -94,12 +96,15 @@ protected:
     struct Ticket
     {
         RequestKind Kind = RequestKind::Command;
+        quint64 Sequence = 0;
         quint64 CopiedCommands = 0;
     };
     Ticket BeginRequest(RequestKind kind);
-    // False when the answer must not be looked at: a poll overtaken by a copied command answer.
+    // False when the answer's state must not be copied: the answer of a newer request was copied
+    // already, or (for a poll) a command answer was copied while the poll was in flight.
     bool EndRequest(const Ticket &ticket);
-    void CommandCopied() { ++m_copiedCommands; }
+    // The answer of this request was copied into the record.
+    void Applied(const Ticket &ticket);
     // A new take-over after a stop watches the record again.
     void Resume();
 
@@ -114,6 +119,8 @@ private:
     bool m_pollInFlight = false;
     bool m_stopped = false;
     quint64 m_copiedCommands = 0;
+    quint64 m_lastSequence = 0;
+    quint64 m_appliedSequence = 0;
     QMetaObject::Connection m_watch;
 };
 

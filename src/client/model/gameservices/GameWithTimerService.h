@@ -2,6 +2,8 @@
 
 #include "client/model/gameservices/GameService.h"
 
+#include <limits>
+
 namespace Kelvane::Client::Model::GameServices {
 
 // A game service with a one-second game clock that runs while the record's play time is on.
@@ -33,7 +35,8 @@ protected:
     template <class Tick>
     void TickUntil(int time, std::chrono::seconds limit, Tick tick)
     {
-        if (time >= limit.count()) {
+        // A clock at the top of its range has nowhere to go either.
+        if (time >= limit.count() || time == std::numeric_limits<int>::max()) {
             StopGameTimer();
             return;
         }

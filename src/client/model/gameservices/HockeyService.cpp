@@ -11,27 +11,27 @@ HockeyService::~HockeyService() = default;
 
 void HockeyService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void HockeyService::Pause()
 {
-    Run(API()->Pause(GameID()));
+    Send(API()->Pause(GameID()));
 }
 
 void HockeyService::PauseGameTimeWithoutBlock()
 {
-    Run(API()->PauseGameTimeWithoutBlock(GameID()));
+    Send(API()->PauseGameTimeWithoutBlock(GameID()));
 }
 
 void HockeyService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void HockeyService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void HockeyService::Break(bool isConfirmed)
@@ -40,22 +40,22 @@ void HockeyService::Break(bool isConfirmed)
         Q_EMIT PeriodBreakBeforeTimeEnds();
         return;
     }
-    Run(API()->Break(GameID()));
+    Send(API()->Break(GameID()));
 }
 
 void HockeyService::ResumeBreak()
 {
-    Run(API()->ResumeBreak(GameID()));
+    Send(API()->ResumeBreak(GameID()));
 }
 
 void HockeyService::StartOvertime()
 {
-    Run(API()->BeginOvertime(GameID()));
+    Send(API()->BeginOvertime(GameID()));
 }
 
 void HockeyService::StartBullits()
 {
-    Run(API()->BeginBullits(GameID()));
+    Send(API()->BeginBullits(GameID()));
 }
 
 void HockeyService::Goal(OpponentSide side)
@@ -95,7 +95,7 @@ void HockeyService::MissBullit(OpponentSide side)
 
 void HockeyService::EditGameTime(int time)
 {
-    Run(API()->EditGameTime(GameID(), time));
+    Send(API()->EditGameTime(GameID(), time));
 }
 
 QCoro::Task<> HockeyService::StartVAR()

@@ -51,27 +51,27 @@ void KabaddiService::RestoreAllPlayers(OpponentSide side)
 
 void KabaddiService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void KabaddiService::Pause()
 {
-    Run(API()->Pause(GameID()));
+    Send(API()->Pause(GameID()));
 }
 
 void KabaddiService::PauseGameTimeWithoutBlock()
 {
-    Run(API()->PauseGameTimeWithoutBlock(GameID()));
+    Send(API()->PauseGameTimeWithoutBlock(GameID()));
 }
 
 void KabaddiService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void KabaddiService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void KabaddiService::Break(bool isConfirmed)
@@ -80,12 +80,12 @@ void KabaddiService::Break(bool isConfirmed)
         Q_EMIT PeriodBreakBeforeTimeEnds();
         return;
     }
-    Run(API()->Break(GameID()));
+    Send(API()->Break(GameID()));
 }
 
 void KabaddiService::ResumeBreak()
 {
-    Run(API()->ResumeBreak(GameID()));
+    Send(API()->ResumeBreak(GameID()));
 }
 
 void KabaddiService::OnGameTimerTick()

@@ -11,7 +11,7 @@ RoundsService::~RoundsService() = default;
 
 void RoundsService::StartGame()
 {
-    Run(API()->StartGame(GameID()));
+    Send(API()->StartGame(GameID()));
 }
 
 void RoundsService::Point(OpponentSide side)
@@ -21,7 +21,7 @@ void RoundsService::Point(OpponentSide side)
 
 void RoundsService::Draw()
 {
-    Run(API()->Draw(GameID()));
+    Send(API()->Draw(GameID()));
 }
 
 void RoundsService::Timeout(OpponentSide side)
@@ -31,7 +31,7 @@ void RoundsService::Timeout(OpponentSide side)
 
 void RoundsService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -31,9 +31,9 @@ class SoccerLikeService
 public:
     using OpponentSide = Api::Enums::OpponentSide;
 
-    void Start() override { this->Run(this->API()->Start(this->GameID())); }
+    void Start() override { this->Send(this->API()->Start(this->GameID())); }
 
-    void Pause() override { this->Run(this->API()->Pause(this->GameID())); }
+    void Pause() override { this->Send(this->API()->Pause(this->GameID())); }
 
     void Goal(OpponentSide side)
     {
@@ -107,7 +107,7 @@ public:
         this->RunForSide(side, "MissBullit", [&] { return this->API()->MissBullit(this->GameID(), side); });
     }
 
-    void EditGameTime(int time) { this->Run(this->API()->EditGameTime(this->GameID(), time)); }
+    void EditGameTime(int time) { this->Send(this->API()->EditGameTime(this->GameID(), time)); }
 
     QCoro::Task<> StartVAR() override { co_await this->Run(this->API()->StartVAR(this->GameID())); }
 

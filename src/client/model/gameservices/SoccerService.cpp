@@ -11,12 +11,12 @@ SoccerService::~SoccerService() = default;
 
 void SoccerService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void SoccerService::StartPeriod()
 {
-    Run(API()->StartPeriod(GameID()));
+    Send(API()->StartPeriod(GameID()));
 }
 
 void SoccerService::CompletePeriod(bool isConfirmed)
@@ -25,17 +25,17 @@ void SoccerService::CompletePeriod(bool isConfirmed)
         Q_EMIT PeriodBreakBeforeTimeEnds();
         return;
     }
-    Run(API()->CompletePeriod(GameID()));
+    Send(API()->CompletePeriod(GameID()));
 }
 
 void SoccerService::StartOvertime()
 {
-    Run(API()->StartOvertime(GameID()));
+    Send(API()->StartOvertime(GameID()));
 }
 
 void SoccerService::SrartBullits()
 {
-    Run(API()->StartBullits(GameID()));
+    Send(API()->StartBullits(GameID()));
 }
 
 void SoccerService::OnGoalAfterTime(OpponentSide side)

@@ -11,17 +11,17 @@ TableTennisService::~TableTennisService() = default;
 
 void TableTennisService::StartGame()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void TableTennisService::StartSet()
 {
-    Run(API()->StartSet(GameID()));
+    Send(API()->StartSet(GameID()));
 }
 
 void TableTennisService::CompleteSet()
 {
-    Run(API()->EndSet(GameID()));
+    Send(API()->EndSet(GameID()));
 }
 
 void TableTennisService::Serve(OpponentSide side)
@@ -41,7 +41,7 @@ void TableTennisService::Timeout(OpponentSide side)
 
 void TableTennisService::Resume()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -13,12 +13,12 @@ TennisService::~TennisService() = default;
 
 void TennisService::StartWarmUp()
 {
-    Run(API()->StartWarmUp(GameID()));
+    Send(API()->StartWarmUp(GameID()));
 }
 
 void TennisService::StartGame()
 {
-    Run(API()->StartGame(GameID()));
+    Send(API()->StartGame(GameID()));
 }
 
 void TennisService::Serve(OpponentSide side)
@@ -43,12 +43,12 @@ void TennisService::Fault(OpponentSide side)
 
 void TennisService::Timeout(OpponentSide)
 {
-    Run(API()->Timeout(GameID()));
+    Send(API()->Timeout(GameID()));
 }
 
 void TennisService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 void TennisService::HandleGameTimer()

@@ -3,6 +3,7 @@
 #include "api/utils/ApiHelper.h"
 #include "client/model/data/GameConfig.h"
 #include "client/model/gameservices/GameService.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QPointer>
 
@@ -28,17 +29,17 @@ public:
     void ManageGame() override
     {
         this->Resume();
-        TakeOver();
+        Platform::FireAndForget(TakeOver());
     }
 
-    void Update() override { Run(API()->GetUpdate(GameID()), RequestKind::Poll); }
+    void Update() override { Send(API()->GetUpdate(GameID()), RequestKind::Poll); }
 
-    void UpdateTicker(QString ticker) override { Run(API()->UpdateTicker(GameID(), std::move(ticker))); }
+    void UpdateTicker(QString ticker) override { Send(API()->UpdateTicker(GameID(), std::move(ticker))); }
 
     QCoro::Task<std::pair<bool, QString>> SendMessage(QString message) override
     {
         const Outcome outcome = co_await Run(API()->SendMessage(GameID(), std::move(message)));
-        co_return std::pair<bool, QString>{outcome.Copied, outcome.Copied ? QString() : outcome.ErrorText};
+        co_return std::pair<bool, QString>{outcome.Good, outcome.Good ? QString() : outcome.ErrorText};
     }
 
     // A new configuration in its reset state with only the two colours set: the service takes
@@ -51,7 +52,7 @@ public:
         const QString away = current ? current->TeamColorAway() : QString();
         config.setTeamColorHome(side == OpponentSide::Home ? color : home);
         config.setTeamColorAway(side == OpponentSide::Away ? color : away);
-        Run(API()->UpdateColor(GameID(), config.ToContract()));
+        Send(API()->UpdateColor(GameID(), config.ToContract()));
     }
 
     QCoro::Task<> Undo() override { co_await Run(API()->Undo(GameID())); }
@@ -59,7 +60,7 @@ public:
     void Complete() override
     {
         TBase::Complete();
-        Run(API()->Complete(GameID()));
+        Send(API()->Complete(GameID()));
     }
 
 protected:
@@ -67,6 +68,8 @@ protected:
 
     struct Outcome
     {
+        // The service took the request (a good answer), whether or not its state was still new.
+        bool Good = false;
         bool Copied = false;
         // The service's text of a bad answer.
         QString ErrorText;
@@ -81,6 +84,8 @@ protected:
 
     // The one command pattern: wait for the answer, test it, copy a good one into the record.
     // With a goal side, a refusal as a goal after time is handed to OnGoalAfterTime instead.
+    // An answer that a newer one has overtaken copies nothing; a stale poll says nothing at all,
+    // while a refused command still says so.
     QCoro::Task<Outcome> Run(QCoro::Task<Answer> request, RequestKind kind = RequestKind::Command,
                              std::optional<OpponentSide> goalSide = std::nullopt)
     {
@@ -90,10 +95,11 @@ protected:
         Outcome outcome;
         if (!self)
             co_return outcome;
-        if (!this->EndRequest(ticket))
+        const bool current = this->EndRequest(ticket);
+        if (!current && kind == RequestKind::Poll)
             co_return outcome;
-        if (answer)
-            outcome.ErrorText = answer->Error;
+        if (Api::Utils::ApiHelper::CheckBadResponse(answer))
+            outcome.ErrorText = Api::Utils::ApiHelper::ErrorText(answer);
         if (goalSide) {
             const OpponentSide side = *goalSide;
             if (Api::Utils::ApiHelper::HandleGoalAfterTimeResponse(answer, [this, side] { this->OnGoalAfterTime(side); }))
@@ -103,16 +109,25 @@ protected:
             if (kind == RequestKind::TakeOver)
                 this->OnManageGameFailed(message);
             else
-                this->OnError(message);
+                this->OnError(message, kind == RequestKind::Poll);
         });
-        if (bad || !self || !Game())
+        if (bad || !self)
+            co_return outcome;
+        outcome.Good = true;
+        if (!current || !Game())
             co_return outcome;
         Game()->Update(answer->Data ? &*answer->Data : static_cast<const Contract *>(nullptr));
-        if (kind != RequestKind::Poll)
-            this->CommandCopied();
+        this->Applied(ticket);
         outcome.Copied = true;
         Q_EMIT this->AnswerAccepted();
         co_return outcome;
+    }
+
+    // Run for a request that nobody awaits.
+    void Send(QCoro::Task<Answer> request, RequestKind kind = RequestKind::Command,
+              std::optional<OpponentSide> goalSide = std::nullopt)
+    {
+        Platform::FireAndForget(Run(std::move(request), kind, goalSide));
     }
 
     // A command of a side: nothing is sent for a side that is neither home nor away.
@@ -120,14 +135,14 @@ protected:
     void RunForSide(OpponentSide side, const char *command, MakeRequest makeRequest)
     {
         if (this->AcceptSide(side, command))
-            Run(makeRequest());
+            Send(makeRequest());
     }
 
     template <class MakeRequest>
     void RunGoal(OpponentSide side, const char *command, MakeRequest makeRequest)
     {
         if (this->AcceptSide(side, command))
-            Run(makeRequest(), RequestKind::Command, side);
+            Send(makeRequest(), RequestKind::Command, side);
     }
 
 private:

@@ -11,7 +11,7 @@ VolleyballService::~VolleyballService() = default;
 
 void VolleyballService::Start()
 {
-    Run(API()->Start(GameID()));
+    Send(API()->Start(GameID()));
 }
 
 void VolleyballService::Serve(OpponentSide side)
@@ -31,7 +31,7 @@ void VolleyballService::Timeout(OpponentSide side)
 
 void VolleyballService::ResumeGame()
 {
-    Run(API()->Resume(GameID()));
+    Send(API()->Resume(GameID()));
 }
 
 } // namespace Kelvane::Client::Model::GameServices

@@ -9,6 +9,7 @@
 #include "client/viewmodels/games/IGameManageShell.h"
 #include "client/viewmodels/games/ShellGameManageShell.h"
 #include "platform/DispatcherTimer.h"
+#include "platform/UnhandledErrors.h"
 
 #include <chrono>
 
@@ -17,26 +18,6 @@ namespace Kelvane::Client::ViewModels::Games {
 using Api::Enums::OpponentSide;
 using Commands::RelayCommand;
 
-namespace {
-
-// Reaches the commands' guard, so that errors of detached continuations end where those of
-// command bodies do.
-struct UnhandledErrorRoute : Commands::ICommand
-{
-    using Commands::ICommand::RunGuarded;
-};
-
-QCoro::Task<> Guarded(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        BaseGameManageViewModel::ReportUnhandled(std::current_exception());
-    }
-}
-
-} // namespace
-
 QCoro::Task<> BaseGameManageViewModel::Nothing()
 {
     co_return;
@@ -44,13 +25,12 @@ QCoro::Task<> BaseGameManageViewModel::Nothing()
 
 void BaseGameManageViewModel::ReportUnhandled(std::exception_ptr error)
 {
-    UnhandledErrorRoute::RunGuarded([error] { std::rethrow_exception(error); });
+    Platform::UnhandledErrors::Report(error);
 }
 
 void BaseGameManageViewModel::FireAndForget(QCoro::Task<> task)
 {
-    // The task runs on by itself; nobody waits for it.
-    (void)Guarded(std::move(task));
+    Platform::FireAndForget(std::move(task));
 }
 
 BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QString viewName,

@@ -13,6 +13,7 @@
 #include "client/viewmodels/games/SideCommand.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -360,7 +361,7 @@ int HockeyGameManageViewModel::ElapsedSecondsFor(int entered) const
         return entered;
     const int minutes = HOCKEY_PERIOD_TYPE() == PeriodType::Overtime ? ReadConfig("OvertimeDuration").toInt()
                                                                       : ReadConfig("PeriodDuration").toInt();
-    const int length = std::max(0, minutes * 60);
+    const int length = static_cast<int>(std::clamp<qint64>(qint64(minutes) * 60, 0, std::numeric_limits<int>::max()));
     // A time left beyond the period's length would set the clock before the period's start.
     return length - std::clamp(entered, 0, length);
 }

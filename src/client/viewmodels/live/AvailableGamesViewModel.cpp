@@ -5,6 +5,7 @@
 #include "client/services/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "platform/UnhandledErrors.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/model/ActionLogMessage.h"
 
@@ -141,7 +142,7 @@ void AvailableGamesViewModel::Games_ManageSuccess(const Model::GameModel::GamePt
 
 void AvailableGamesViewModel::Games_HasActive(const Model::GameModel::GamePtr &game)
 {
-    WarnNotActive(game ? QString::number(game->ID()) : QString());
+    Platform::FireAndForget(WarnNotActive(game ? QString::number(game->ID()) : QString()));
 }
 
 QCoro::Task<> AvailableGamesViewModel::WarnNotActive(QString gameId)

@@ -5,6 +5,8 @@
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+#include "platform/window/ApplicationView.h"
+#include "platform/window/WindowPlacement.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -35,6 +37,8 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
         auto *vm = new HockeyScoreboardViewModel(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), boardSession);
         auto *window = new ScoreboardWindow(
             boardEngine, QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Hockey/HockeyScoreboardView.qml")), vm);
+        Platform::Window::WindowPlacement::PlaceSecondary(
+            window, Platform::Window::ApplicationView::GetForCurrentView()->AttachedWindow());
         window->show();
         return window;
     }

@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -41,6 +43,16 @@ QString typeName(const std::type_info &type)
 void closeAtQuit()
 {
     ErrorReporter::Instance().Close(std::chrono::milliseconds(2000));
+}
+
+QString timestamp(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString hexId(int bytes)
+{
+    return QUuid::createUuid().toString(QUuid::Id128).left(bytes * 2);
 }
 
 } // namespace
@@ -78,10 +90,155 @@ bool ErrorReporter::Init(const ErrorReporterOptions &options)
         qAddPostRoutine(&closeAtQuit);
     }
     auto sender = std::make_shared<ErrorReportSender>(url, options.Key.toUtf8(), options.TransferTimeoutMs);
-    QMutexLocker lock(&m_lock);
-    m_options = options;
-    m_sender = std::move(sender);
+    {
+        QMutexLocker lock(&m_lock);
+        m_options = options;
+        m_options.TracesSampleRate = std::clamp(options.TracesSampleRate, 0.0, 1.0);
+        m_sender = std::move(sender);
+    }
+    if (options.AutoSessionTracking)
+        StartSession();
     return true;
+}
+
+QJsonObject ErrorReporter::SessionRecord(const QDateTime &now)
+{
+    QJsonObject record{{QStringLiteral("type"), QStringLiteral("session")},
+                       {QStringLiteral("sid"), m_session->Id},
+                       {QStringLiteral("init"), !m_session->InitSent},
+                       {QStringLiteral("started"), timestamp(m_session->Started)},
+                       {QStringLiteral("timestamp"), timestamp(now)},
+                       {QStringLiteral("status"), m_session->Status},
+                       {QStringLiteral("errors"), m_session->Errors},
+                       {QStringLiteral("duration"), double(m_session->Started.msecsTo(now)) / 1000.0}};
+    const QString device = m_scope.Tags().value(QStringLiteral("device.id"));
+    if (!device.isEmpty())
+        record.insert(QStringLiteral("did"), device);
+    QJsonObject attrs;
+    if (!m_options.Release.isEmpty())
+        attrs.insert(QStringLiteral("release"), m_options.Release);
+    if (!m_options.Environment.isEmpty())
+        attrs.insert(QStringLiteral("environment"), m_options.Environment);
+    record.insert(QStringLiteral("attrs"), attrs);
+    m_session->InitSent = true;
+    return record;
+}
+
+void ErrorReporter::StartSession()
+{
+    QByteArray ended;
+    QByteArray started;
+    std::shared_ptr<ErrorReportSender> sender;
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_sender)
+            return;
+        EndSessionLocked(sender, ended);
+        m_session = Session{QUuid::createUuid().toString(QUuid::WithoutBraces), QDateTime::currentDateTimeUtc()};
+        started = QJsonDocument(SessionRecord(m_session->Started)).toJson(QJsonDocument::Compact);
+        sender = m_sender;
+    }
+    if (!ended.isEmpty())
+        sender->Send(ended);
+    sender->Send(started);
+}
+
+void ErrorReporter::EndSessionLocked(std::shared_ptr<ErrorReportSender> &sender, QByteArray &record)
+{
+    if (!m_session || !m_sender)
+        return;
+    // A session that an unhandled error marked stays crashed; any other ends normally.
+    if (m_session->Status == QLatin1String("ok"))
+        m_session->Status = QStringLiteral("exited");
+    record = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+    m_session.reset();
+    sender = m_sender;
+}
+
+void ErrorReporter::EndSession()
+{
+    QByteArray record;
+    std::shared_ptr<ErrorReportSender> sender;
+    {
+        QMutexLocker lock(&m_lock);
+        EndSessionLocked(sender, record);
+    }
+    if (sender && !record.isEmpty())
+        sender->Send(record);
+}
+
+QString ErrorReporter::SessionStatus() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_session ? m_session->Status : QString();
+}
+
+void ErrorReporter::SetSampler(std::function<double()> sampler)
+{
+    QMutexLocker lock(&m_lock);
+    m_sampler = std::move(sampler);
+}
+
+ErrorReporter::Transaction ErrorReporter::StartTransaction(const QString &name, const QString &operation)
+{
+    Transaction transaction;
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_sender || m_options.TracesSampleRate <= 0.0)
+            return transaction;
+        const double draw = m_sampler ? m_sampler() : QRandomGenerator::global()->generateDouble();
+        transaction.m_sampled = draw < m_options.TracesSampleRate;
+    }
+    if (!transaction.m_sampled)
+        return transaction;
+    transaction.m_name = name;
+    transaction.m_operation = operation;
+    transaction.m_traceId = hexId(16);
+    transaction.m_spanId = hexId(8);
+    transaction.m_start = QDateTime::currentDateTimeUtc();
+    return transaction;
+}
+
+void ErrorReporter::Transaction::Finish(const QString &status, int httpCode)
+{
+    if (!m_sampled || std::exchange(m_finished, true))
+        return;
+    ErrorReporter::Instance().FinishTransaction(*this, status, httpCode);
+}
+
+void ErrorReporter::FinishTransaction(const Transaction &transaction, const QString &status, int httpCode)
+{
+    std::shared_ptr<ErrorReportSender> sender;
+    QJsonObject record;
+    {
+        QMutexLocker lock(&m_lock);
+        if (!m_sender)
+            return;
+        sender = m_sender;
+        QJsonObject tags;
+        for (auto it = m_scope.Tags().cbegin(); it != m_scope.Tags().cend(); ++it)
+            tags.insert(it.key(), it.value());
+        if (httpCode != 0)
+            tags.insert(QStringLiteral("http.status_code"), QString::number(httpCode));
+        record = QJsonObject{{QStringLiteral("type"), QStringLiteral("transaction")},
+                             {QStringLiteral("event_id"), QUuid::createUuid().toString(QUuid::Id128)},
+                             {QStringLiteral("transaction"), transaction.m_name},
+                             {QStringLiteral("start_timestamp"), timestamp(transaction.m_start)},
+                             {QStringLiteral("timestamp"), timestamp(QDateTime::currentDateTimeUtc())},
+                             {QStringLiteral("platform"), QStringLiteral("native")},
+                             {QStringLiteral("tags"), tags},
+                             {QStringLiteral("contexts"),
+                              QJsonObject{{QStringLiteral("trace"),
+                                           QJsonObject{{QStringLiteral("trace_id"), transaction.m_traceId},
+                                                       {QStringLiteral("span_id"), transaction.m_spanId},
+                                                       {QStringLiteral("op"), transaction.m_operation},
+                                                       {QStringLiteral("status"), status}}}}}};
+        if (!m_options.Release.isEmpty())
+            record.insert(QStringLiteral("release"), m_options.Release);
+        if (!m_options.Environment.isEmpty())
+            record.insert(QStringLiteral("environment"), m_options.Environment);
+    }
+    sender->Send(QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
 bool ErrorReporter::IsEnabled() const
@@ -102,28 +259,29 @@ Scope ErrorReporter::CurrentScope() const
     return m_scope;
 }
 
-QString ErrorReporter::CaptureException(const std::exception &error, ReportLevel level)
+QString ErrorReporter::CaptureException(const std::exception &error, ReportLevel level,
+                                        const std::optional<ExceptionMechanism> &mechanism)
 {
-    return Capture(level, QString(), typeName(typeid(error)), QString::fromUtf8(error.what()),
-                   QString());
+    return Capture(level, QString(), typeName(typeid(error)), QString::fromUtf8(error.what()), QString(), mechanism);
 }
 
 QString ErrorReporter::CaptureException(const QString &type, const QString &message, const QString &stackTrace,
-                                        ReportLevel level)
+                                        ReportLevel level, const std::optional<ExceptionMechanism> &mechanism)
 {
-    return Capture(level, QString(), type, message, stackTrace);
+    return Capture(level, QString(), type, message, stackTrace, mechanism);
 }
 
 QString ErrorReporter::CaptureMessage(const QString &message, ReportLevel level)
 {
-    return Capture(level, message, QString(), QString(), QString());
+    return Capture(level, message, QString(), QString(), QString(), std::nullopt);
 }
 
 QString ErrorReporter::Capture(ReportLevel level, const QString &message, const QString &type, const QString &value,
-                               const QString &stackTrace)
+                               const QString &stackTrace, const std::optional<ExceptionMechanism> &mechanism)
 {
     std::shared_ptr<ErrorReportSender> sender;
     QJsonObject report;
+    QByteArray sessionUpdate;
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     {
         QMutexLocker lock(&m_lock);
@@ -131,9 +289,20 @@ QString ErrorReporter::Capture(ReportLevel level, const QString &message, const 
             return QString();
         sender = m_sender;
         report = BuildReport(id, QDateTime::currentDateTimeUtc(), level, m_options, m_scope, message, type, value,
-                             stackTrace);
+                             stackTrace, mechanism);
+        if (m_session && (!type.isNull() || !value.isNull())) {
+            ++m_session->Errors;
+            // An unhandled error marks the session at once: the record says so even if the run
+            // never reaches its normal end.
+            if (mechanism && !mechanism->Handled && m_session->Status != QLatin1String("crashed")) {
+                m_session->Status = QStringLiteral("crashed");
+                sessionUpdate = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+            }
+        }
     }
     sender->Send(QJsonDocument(report).toJson(QJsonDocument::Compact));
+    if (!sessionUpdate.isEmpty())
+        sender->Send(sessionUpdate);
     return id;
 }
 
@@ -150,18 +319,25 @@ bool ErrorReporter::Flush(std::chrono::milliseconds timeout)
 void ErrorReporter::Close(std::chrono::milliseconds timeout)
 {
     std::shared_ptr<ErrorReportSender> sender;
+    QByteArray sessionEnd;
     {
         QMutexLocker lock(&m_lock);
+        std::shared_ptr<ErrorReportSender> ending;
+        EndSessionLocked(ending, sessionEnd);
         sender = std::exchange(m_sender, nullptr);
     }
-    if (sender)
-        sender->Flush(timeout);
+    if (!sender)
+        return;
+    if (!sessionEnd.isEmpty())
+        sender->Send(sessionEnd);
+    sender->Flush(timeout);
 }
 
 QJsonObject ErrorReporter::BuildReport(const QString &eventId, const QDateTime &time, ReportLevel level,
                                        const ErrorReporterOptions &options, const Scope &scope,
                                        const QString &message, const QString &exceptionType,
-                                       const QString &exceptionValue, const QString &stackTrace)
+                                       const QString &exceptionValue, const QString &stackTrace,
+                                       const std::optional<ExceptionMechanism> &mechanism)
 {
     QJsonObject report = scope.ToJson();
     report.insert(QStringLiteral("event_id"), eventId);
@@ -178,6 +354,9 @@ QJsonObject ErrorReporter::BuildReport(const QString &eventId, const QDateTime &
         QJsonObject exception{{QStringLiteral("type"), exceptionType}, {QStringLiteral("value"), exceptionValue}};
         if (!stackTrace.isEmpty())
             exception.insert(QStringLiteral("stacktrace"), stackTrace);
+        if (mechanism)
+            exception.insert(QStringLiteral("mechanism"), QJsonObject{{QStringLiteral("type"), mechanism->Type},
+                                                                      {QStringLiteral("handled"), mechanism->Handled}});
         report.insert(QStringLiteral("exception"), exception);
     }
     return report;

@@ -4,6 +4,7 @@
 #include "utils/logging/errorreporting/ReportLevel.h"
 #include "utils/logging/errorreporting/Scope.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Kelvane::Utils::Logging::ErrorReporting {
 
@@ -39,11 +41,46 @@ public:
     void ConfigureScope(const std::function<void(Scope &)> &change);
     [[nodiscard]] Scope CurrentScope() const;
 
-    // Each gives the report's id, or an empty text when reports are off.
-    QString CaptureException(const std::exception &error, ReportLevel level = ReportLevel::Error);
+    // Each gives the report's id, or an empty text when reports are off. A mechanism is written into
+    // the report's exception; one that is not handled marks the session crashed.
+    QString CaptureException(const std::exception &error, ReportLevel level = ReportLevel::Error,
+                             const std::optional<ExceptionMechanism> &mechanism = std::nullopt);
     QString CaptureException(const QString &type, const QString &message, const QString &stackTrace = QString(),
-                             ReportLevel level = ReportLevel::Error);
+                             ReportLevel level = ReportLevel::Error,
+                             const std::optional<ExceptionMechanism> &mechanism = std::nullopt);
     QString CaptureMessage(const QString &message, ReportLevel level = ReportLevel::Info);
+
+    // The session of this run (automatic session tracking): started by Init, ended by EndSession or
+    // Close. Each change is sent as a session record: {"type": "session", "sid", "init", "started",
+    // "timestamp", "status" ("ok", "exited", "crashed"), "errors", "duration", "did", "attrs"}.
+    void StartSession();
+    void EndSession();
+    [[nodiscard]] QString SessionStatus() const; // empty without a running session
+
+    // One traced operation: a transaction record {"type": "transaction", "transaction", "op",
+    // "start_timestamp", "timestamp", "contexts": {"trace": {...}}, "tags"} sent when it finishes,
+    // for the share of operations the sample rate picks.
+    class Transaction
+    {
+    public:
+        Transaction() = default;
+        [[nodiscard]] bool IsSampled() const { return m_sampled; }
+        // "ok", or the failure's kind ("internal_error", "unauthenticated", ...); httpCode 0 for none.
+        void Finish(const QString &status, int httpCode = 0);
+
+    private:
+        friend class ErrorReporter;
+        bool m_sampled = false;
+        bool m_finished = false;
+        QString m_name;
+        QString m_operation;
+        QString m_traceId;
+        QString m_spanId;
+        QDateTime m_start;
+    };
+    [[nodiscard]] Transaction StartTransaction(const QString &name, const QString &operation);
+    // For tests: the draw that decides whether an operation is sampled (a number in [0, 1)).
+    void SetSampler(std::function<double()> sampler);
 
     // Waits until the reports handed over are sent, at most timeout; true when nothing is left.
     bool Flush(std::chrono::milliseconds timeout);
@@ -54,17 +91,33 @@ public:
     [[nodiscard]] static QJsonObject BuildReport(const QString &eventId, const QDateTime &time, ReportLevel level,
                                                  const ErrorReporterOptions &options, const Scope &scope,
                                                  const QString &message, const QString &exceptionType,
-                                                 const QString &exceptionValue, const QString &stackTrace);
+                                                 const QString &exceptionValue, const QString &stackTrace,
+                                                 const std::optional<ExceptionMechanism> &mechanism = std::nullopt);
 
 private:
     ErrorReporter() = default;
     QString Capture(ReportLevel level, const QString &message, const QString &type, const QString &value,
-                    const QString &stackTrace);
+                    const QString &stackTrace, const std::optional<ExceptionMechanism> &mechanism);
+    void FinishTransaction(const Transaction &transaction, const QString &status, int httpCode);
+
+    struct Session
+    {
+        QString Id;
+        QDateTime Started;
+        QString Status = QStringLiteral("ok");
+        int Errors = 0;
+        bool InitSent = false;
+    };
+    // Under m_lock: the record of the session as it is now.
+    [[nodiscard]] QJsonObject SessionRecord(const QDateTime &now);
+    void EndSessionLocked(std::shared_ptr<ErrorReportSender> &sender, QByteArray &record);
 
     mutable QMutex m_lock;
     ErrorReporterOptions m_options;
     Scope m_scope;
     std::shared_ptr<ErrorReportSender> m_sender;
+    std::optional<Session> m_session;
+    std::function<double()> m_sampler;
 };
 
 } // namespace Kelvane::Utils::Logging::ErrorReporting

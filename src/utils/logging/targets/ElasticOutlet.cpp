@@ -7,6 +7,7 @@
 #include "platform/LoopbackHost.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -122,6 +123,7 @@ ElasticOutlet::ElasticOutlet(const ElasticOutletSettings &settings)
     , m_memory(settings.MemoryCapacity)
 {
     m_settings.Uri = m_settings.Uri.trimmed();
+    m_idPrefix = QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '-';
     m_thread = new QThread();
     m_thread->setObjectName(QStringLiteral("search-log"));
     m_worker = new ElasticWorker();
@@ -147,7 +149,7 @@ void ElasticOutlet::Write(const QDateTime &time, const QByteArray &line)
     bool wake = false;
     {
         QMutexLocker queueLock(&m_queueLock);
-        m_queue.push_back(BufferedLogEvent{time, line});
+        m_queue.push_back(BufferedLogEvent{time, line, m_idPrefix + QByteArray::number(++m_nextId)});
         wake = !std::exchange(m_drainScheduled, true);
     }
     if (wake) {

@@ -70,6 +70,9 @@ private:
     QMutex m_queueLock;
     std::vector<BufferedLogEvent> m_queue;
     bool m_drainScheduled = false;
+    // Document ids: a random prefix of this outlet and a running number, unique across processes.
+    QByteArray m_idPrefix;
+    quint64 m_nextId = 0;
 };
 
 } // namespace Kelvane::Utils::Logging::Targets

@@ -3,6 +3,9 @@
 #include "utils/logging/InternalLogger.h"
 #include "utils/logging/JsonText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -51,7 +54,7 @@ void ElasticSearchTarget::InitializeTarget(MemoryTarget *memory)
         m_memory = memory;
 }
 
-QByteArray ElasticSearchTarget::ActionLine(const QDateTime &time) const
+QByteArray ElasticSearchTarget::ActionLine(const QDateTime &time, const QByteArray &id) const
 {
     LogEvent event;
     if (!m_index.IsFixed())
@@ -68,6 +71,11 @@ QByteArray ElasticSearchTarget::ActionLine(const QDateTime &time) const
         line += any ? ", \"_type\": \"_doc\"" : "\"_type\": \"_doc\"";
         any = true;
     }
+    if (!id.isEmpty()) {
+        line += any ? ", \"_id\": " : "\"_id\": ";
+        JsonText::AppendString(line, QString::fromLatin1(id));
+        any = true;
+    }
     line += any ? " } }" : "} }";
     return line;
 }
@@ -76,7 +84,7 @@ QByteArray ElasticSearchTarget::FromPayload(const std::vector<AsyncLogEvent> &ba
 {
     QByteArray body;
     for (const AsyncLogEvent &event : batch) {
-        body += ActionLine(event.Event.Time);
+        body += ActionLine(event.Event.Time, event.Event.Id);
         body += kCrLf;
         body += event.Event.Line;
         body += kCrLf;
@@ -87,14 +95,35 @@ QByteArray ElasticSearchTarget::FromPayload(const std::vector<AsyncLogEvent> &ba
 QByteArray ElasticSearchTarget::FromMemoryPayload(const MemoryTarget::Snapshot &snapshot) const
 {
     QByteArray body;
-    for (const QByteArray &line : snapshot.Lines) {
-        // Stored lines go under the index of the re-post's own moment.
-        body += ActionLine(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < snapshot.Lines.size(); ++i) {
+        // Stored lines go under the index of the re-post's own moment, with their own ids.
+        body += ActionLine(now, snapshot.Ids.value(i));
         body += kCrLf;
-        body += line;
+        body += snapshot.Lines.at(i);
         body += kCrLf;
     }
     return body;
+}
+
+std::vector<bool> ElasticSearchTarget::DeliveredItems(const QByteArray &answer, qsizetype count) const
+{
+    std::vector<bool> delivered(std::size_t(count), false);
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    const QJsonValue errors = document.object().value(QLatin1String("errors"));
+    const QJsonValue items = document.object().value(QLatin1String("items"));
+    if (!document.isObject() || !errors.isBool() || !items.isArray() || items.toArray().size() != count)
+        return delivered;
+    const QJsonArray list = items.toArray();
+    for (qsizetype i = 0; i < count; ++i) {
+        // Each item is { "<action>": { "status": N, ... } }.
+        const QJsonObject item = list.at(i).toObject();
+        const QJsonObject result = item.isEmpty() ? QJsonObject() : item.begin().value().toObject();
+        const int status = result.value(QLatin1String("status")).toInt(0);
+        // A "create" of an id the stream already holds is a repeat the server dropped: stored once.
+        delivered[std::size_t(i)] = (status >= 200 && status <= 299) || (IsDataStream && status == 409);
+    }
+    return delivered;
 }
 
 void ElasticSearchTarget::Post(const QByteArray &body, std::function<void(QNetworkReply *)> done)
@@ -139,17 +168,21 @@ void ElasticSearchTarget::WriteAsyncLogEvents(std::vector<AsyncLogEvent> batch)
     const QByteArray body = FromPayload(batch);
     Post(body, [this, batch = std::move(batch)](QNetworkReply *reply) {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        bool sent = false;
+        std::vector<bool> delivered(batch.size(), false);
         if (!status.isValid()) {
             InternalLogger::Error(QStringLiteral("ElasticSearch: Cannot POST log messages"), describe(reply));
         } else {
             const int code = status.toInt();
-            sent = code >= 200 && code <= 299;
+            if (code >= 200 && code <= 299)
+                delivered = DeliveredItems(reply->readAll(), qsizetype(batch.size()));
         }
         // The batch's outcome is its own post's; what happens to the re-post cannot change it.
-        for (const AsyncLogEvent &event : batch)
-            event.Done(sent);
-        if (sent)
+        bool any = false;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            batch[i].Done(delivered[i]);
+            any = any || delivered[i];
+        }
+        if (any)
             RePostMemory();
     });
 }
@@ -162,8 +195,8 @@ void ElasticSearchTarget::RePostMemory()
     if (snapshot.Lines.isEmpty())
         return;
     m_rePostInFlight = true;
-    const quint64 last = snapshot.Last;
-    Post(FromMemoryPayload(snapshot), [this, last](QNetworkReply *reply) {
+    const QList<quint64> sequences = snapshot.Sequences;
+    Post(FromMemoryPayload(snapshot), [this, sequences](QNetworkReply *reply) {
         m_rePostInFlight = false;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
@@ -171,8 +204,15 @@ void ElasticSearchTarget::RePostMemory()
             return;
         }
         const int code = status.toInt();
-        if (code >= 200 && code <= 299)
-            m_memory->RemoveUpTo(last);
+        if (code < 200 || code > 299)
+            return;
+        const std::vector<bool> delivered = DeliveredItems(reply->readAll(), sequences.size());
+        QList<quint64> taken;
+        for (qsizetype i = 0; i < sequences.size(); ++i) {
+            if (delivered[std::size_t(i)])
+                taken.append(sequences.at(i));
+        }
+        m_memory->Remove(taken);
     });
 }
 

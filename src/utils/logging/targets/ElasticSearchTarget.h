@@ -18,8 +18,12 @@ class QNetworkReply;
 namespace Kelvane::Utils::Logging::Targets {
 
 // Posts batches of events to the search server's bulk interface (an action line and a document line per
-// event) and reports the outcome per event. After a batch is taken, the lines kept in the memory
-// fallback are posted again, one such re-post at a time. Lives on the outlet's worker thread.
+// event) and reports the outcome per event, as the bulk answer tells it: an event counts as delivered
+// only when the answer is readable and its item says so; the others go to the memory fallback. Every
+// action line carries the event's own id, so a batch posted again (after a time-out whose post the
+// server did take) is not stored twice. After a batch is taken, the lines kept in the memory fallback
+// are posted again, one such re-post at a time; only the delivered ones leave the store. Lives on the
+// outlet's worker thread.
 class ElasticSearchTarget : public QObject
 {
     Q_OBJECT
@@ -45,7 +49,10 @@ public:
 
     [[nodiscard]] QByteArray FromPayload(const std::vector<AsyncLogEvent> &batch) const;
     [[nodiscard]] QByteArray FromMemoryPayload(const MemoryTarget::Snapshot &snapshot) const;
-    [[nodiscard]] QByteArray ActionLine(const QDateTime &time) const;
+    [[nodiscard]] QByteArray ActionLine(const QDateTime &time, const QByteArray &id = {}) const;
+    // Per item of a bulk post of `count` items, whether the server stored it. An answer that cannot
+    // be read, or does not account for every item, delivers nothing.
+    [[nodiscard]] std::vector<bool> DeliveredItems(const QByteArray &answer, qsizetype count) const;
     [[nodiscard]] static QByteArray BuildAuthorizationToken(const QString &login, const QString &password);
 
     // Posts not yet answered, the re-post included.

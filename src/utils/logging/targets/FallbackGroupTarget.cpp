@@ -14,9 +14,9 @@ FallbackGroupTarget::FallbackGroupTarget(BufferingTargetWrapper &first, MemoryTa
 void FallbackGroupTarget::Write(const BufferedLogEvent &event)
 {
     MemoryTarget *fallback = &m_fallback;
-    m_first.Write(AsyncLogEvent{event, [fallback, line = event.Line](bool sent) {
+    m_first.Write(AsyncLogEvent{event, [fallback, line = event.Line, id = event.Id](bool sent) {
                                     if (!sent)
-                                        fallback->Write(line);
+                                        fallback->Write(line, id);
                                 }});
 }
 

@@ -76,7 +76,11 @@ ControlRoutes::ControlRoutes(StandinServer &server)
     });
     m_table.add(del, QStringLiteral("_control/bulk"), [this](const StandinRequest &, const PathIds &) {
         m_server.bulkPosts().clear();
+        m_server.searchIndex().clear();
         return done();
+    });
+    m_table.add(get, QStringLiteral("_control/bulk/documents"), [this](const StandinRequest &, const PathIds &) {
+        return json(QJsonObject{{QStringLiteral("documents"), m_server.searchIndex().toJson()}});
     });
     m_table.add(get, QStringLiteral("_control/reports"), [this](const StandinRequest &, const PathIds &) {
         return json(QJsonObject{{QStringLiteral("reports"), m_server.errorReports().toJson()}});

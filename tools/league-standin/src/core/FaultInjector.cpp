@@ -60,8 +60,11 @@ std::optional<FaultInjector::Fault> FaultInjector::fromJson(const QJsonObject &o
         f.codeError = code;
         f.errorText = o.value(QLatin1String("error")).toString();
     }
-    if (!f.replacesAnswer() && f.delayMs == 0)
-        return bad(QStringLiteral("a fault needs one of delayMs, status, body or codeError"));
+    if (o.contains(QLatin1String("itemErrors"))
+        && !wholeNumber(o.value(QLatin1String("itemErrors")), 1, 1000000, &f.itemErrors))
+        return bad(QStringLiteral("\"itemErrors\" must be a whole number from 1"));
+    if (!f.replacesAnswer() && f.delayMs == 0 && f.itemErrors == 0)
+        return bad(QStringLiteral("a fault needs one of delayMs, status, body, codeError or itemErrors"));
     return f;
 }
 
@@ -113,6 +116,8 @@ QJsonArray FaultInjector::toJson() const
             o.insert(QStringLiteral("codeError"), *f.codeError);
             o.insert(QStringLiteral("error"), f.errorText);
         }
+        if (f.itemErrors)
+            o.insert(QStringLiteral("itemErrors"), f.itemErrors);
         out.append(o);
     }
     return out;

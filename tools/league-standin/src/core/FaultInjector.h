@@ -25,6 +25,7 @@ public:
         BodyFault body = BodyFault::None;
         std::optional<int> codeError;
         QString errorText;
+        int itemErrors = 0;     // bulk route: the route runs, but its first N items are refused
 
         // Whether the route still runs (only a pure delay lets it); otherwise the fault is the answer.
         [[nodiscard]] bool replacesAnswer() const { return httpStatus != 0 || body != BodyFault::None || codeError.has_value(); }

@@ -23,6 +23,7 @@ struct StandinRequest
     QString operatorLogin;
     qint64 nowMs = 0;      // the stand-in's clock (real time plus the offset the control interface set)
     const LeagueStore *store = nullptr; // teams, championships and schedule as they are now (read only)
+    int refusedBulkItems = 0; // a fault's "itemErrors" for the bulk route
 };
 
 // The answer of a route handler. Use the factories: they build the service's envelope.

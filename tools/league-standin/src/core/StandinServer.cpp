@@ -10,6 +10,7 @@
 #include "games/GameRouter.h"
 
 #include <QHttpServerRequest>
+#include <QJsonDocument>
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QTcpSocket>
@@ -120,6 +121,7 @@ void StandinServer::resetToSeed()
     m_journal.clear();
     m_faults.clear();
     m_bulk.clear();
+    m_searchIndex.clear();
     m_reports.clear();
     m_clock.setOffsetMs(0);
 }
@@ -191,6 +193,8 @@ StandinServer::Outcome StandinServer::answer(const RawRequest &raw)
         }
     }
 
+    if (fault)
+        request.refusedBulkItems = fault->itemErrors;
     out.reply = serviceAnswer(request, raw);
     m_journal.setStatus(seq, out.reply.httpStatus, request.operatorLogin);
     return out;
@@ -210,7 +214,7 @@ StandinReply StandinServer::bulkAnswer(const StandinRequest &request, const RawR
         pathAndQuery += QLatin1Char('?') + raw.url.query();
     m_bulk.add(request.nowMs, pathAndQuery, raw.headers, raw.body);
     StandinReply r;
-    r.body = QByteArrayLiteral("{\"took\":0,\"errors\":false,\"items\":[]}");
+    r.body = QJsonDocument(m_searchIndex.bulk(raw.body, request.refusedBulkItems)).toJson(QJsonDocument::Compact);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/CapturedPosts.h"
+#include "control/SearchIndex.h"
 #include "core/FaultInjector.h"
 #include "core/Journal.h"
 #include "core/StandinClock.h"
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
     [[nodiscard]] StandinClock &clock() { return m_clock; }
     [[nodiscard]] CapturedPosts &bulkPosts() { return m_bulk; }
+    // What the bulk posts stored, document by document.
+    [[nodiscard]] SearchIndex &searchIndex() { return m_searchIndex; }
     [[nodiscard]] CapturedPosts &errorReports() { return m_reports; }
 
     static constexpr int kAdvanceIntervalMs = 200;
@@ -91,6 +94,7 @@ private:
     Journal m_journal;
     FaultInjector m_faults;
     CapturedPosts m_bulk;
+    SearchIndex m_searchIndex;
     CapturedPosts m_reports;
     QString m_searchLogin;
     QString m_searchPassword;

@@ -1,0 +1,240 @@
+#include "client/model/AccountModel.h"
+#include "client/model/AppModel.h"
+#include "client/model/TeamsModel.h"
+#include "client/services/App.h"
+#include "client/services/DialogService.h"
+#include "client/services/NavigationFrame.h"
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+#include "platform/AppConfiguration.h"
+#include "platform/GuardedApplication.h"
+#include "platform/LocalSettingsStore.h"
+#include "platform/ScopedLocalSettingsFile.h"
+#include "utils/logging/LogHelper.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <stdexcept>
+
+using Kelvane::Client::App;
+using Kelvane::Client::Helpers::DialogRequest;
+using Kelvane::Client::Helpers::DialogService;
+using Kelvane::Platform::LocalSettingsStore;
+using Kelvane::Utils::Logging::LogHelper;
+
+namespace {
+
+int FatalEvents()
+{
+    LogHelper::Flush();
+    QFile file(LocalSettingsStore::LogsFolder() + QStringLiteral("/app/app.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count(R"("level":"FATAL","message":"Unhandled exception")"));
+}
+
+QStringList TakeDialogs()
+{
+    QTest::qWait(30);
+    QStringList shown;
+    while (auto *open = DialogService::Instance()->Current()) {
+        shown << open->Content();
+        open->Close(DialogRequest::Result::None);
+        QTest::qWait(1);
+    }
+    return shown;
+}
+
+} // namespace
+
+// An error that nothing caught, in a session model's background operation or in a slot: reported as
+// unhandled, logged Fatal, told once with the session id, and the client goes on. The error reports
+// and the sessions go to the stand-in, which runs on a thread of its own so that the reporter's
+// flush (which blocks the UI thread) is answered.
+class UnhandledTest : public QObject
+{
+    Q_OBJECT
+
+    QThread m_serverThread;
+    QObject m_serverContext;
+    Standin::StandinServer *m_server = nullptr;
+    QUrl m_base;
+    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
+
+    // The bodies of the kept error-reporting posts, read on the stand-in's thread.
+    QList<QJsonObject> Posts()
+    {
+        QJsonArray posts;
+        QMetaObject::invokeMethod(&m_serverContext, [&] { posts = m_server->errorReports().toJson(); },
+                                  Qt::BlockingQueuedConnection);
+        QList<QJsonObject> bodies;
+        for (const QJsonValue post : posts)
+            bodies << QJsonDocument::fromJson(post.toObject().value(QLatin1String("body")).toString().toUtf8()).object();
+        return bodies;
+    }
+    QList<QJsonObject> OfType(const QString &type)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &post : Posts())
+            if (post.value(QLatin1String("type")).toString() == type)
+                out << post;
+        return out;
+    }
+    QList<QJsonObject> Reports()
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &post : Posts())
+            if (post.contains(QLatin1String("exception")))
+                out << post;
+        return out;
+    }
+    void ClearPosts()
+    {
+        QMetaObject::invokeMethod(&m_serverContext, [&] { m_server->errorReports().clear(); },
+                                  Qt::BlockingQueuedConnection);
+    }
+
+    Kelvane::Platform::AppConfiguration Configuration() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KELVANE_CONFIG"), QStringLiteral("/nonexistent/kelvane.ini"));
+        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), m_base.toString());
+        environment.insert(QStringLiteral("KELVANE_ERROR_REPORTING_URL"), m_base.toString() + QStringLiteral("_reports/7"));
+        environment.insert(QStringLiteral("KELVANE_ERROR_REPORTING_KEY"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+        return Kelvane::Platform::AppConfiguration::Load(environment);
+    }
+
+    // What one unhandled error must leave behind.
+    void CheckOneUnhandled(const QString &message, int fatalBefore)
+    {
+        QTRY_COMPARE(Reports().size(), 1);
+        const QJsonObject exception = Reports().front().value(QLatin1String("exception")).toObject();
+        QCOMPARE(exception.value(QLatin1String("value")).toString(), message);
+        QCOMPARE(exception.value(QLatin1String("mechanism")).toObject(),
+                 (QJsonObject{{QStringLiteral("type"), QStringLiteral("Application.UnhandledException")},
+                              {QStringLiteral("handled"), false}}));
+        QCOMPARE(FatalEvents(), fatalBefore + 1);
+        const QStringList dialogs = TakeDialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(dialogs.front().contains(App::SessionId()));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_serverContext.moveToThread(&m_serverThread);
+        m_serverThread.start();
+        QMetaObject::invokeMethod(&m_serverContext, [this] {
+            m_server = new Standin::StandinServer(Standin::SeedLoader::builtIn());
+            m_server->start();
+            m_base = m_server->baseUrl();
+        }, Qt::BlockingQueuedConnection);
+        QVERIFY(m_base.isValid());
+        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
+        App::SetActivateWindow([] {});
+    }
+
+    void cleanupTestCase()
+    {
+        App::SetActivateWindow({});
+        QMetaObject::invokeMethod(&m_serverContext, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_serverThread.quit();
+        m_serverThread.wait();
+    }
+
+    void cleanRunEndsItsSessionAsExited()
+    {
+        ClearPosts();
+        {
+            App app(Configuration());
+            app.OnLaunched();
+            QTRY_COMPARE(OfType(QStringLiteral("session")).size(), 1);
+            const QJsonObject started = OfType(QStringLiteral("session")).front();
+            QCOMPARE(started.value(QLatin1String("init")), QJsonValue(true));
+            QCOMPARE(started.value(QLatin1String("status")).toString(), QStringLiteral("ok"));
+            app.OnQuitting();
+        }
+        QTRY_COMPARE(OfType(QStringLiteral("session")).size(), 2);
+        const QList<QJsonObject> sessions = OfType(QStringLiteral("session"));
+        QCOMPARE(sessions.at(1).value(QLatin1String("sid")), sessions.at(0).value(QLatin1String("sid")));
+        QCOMPARE(sessions.at(1).value(QLatin1String("status")).toString(), QStringLiteral("exited"));
+        QCOMPARE(sessions.at(1).value(QLatin1String("init")), QJsonValue(false));
+    }
+
+    void errorsThatNothingCaughtAreReportedAndTheClientGoesOn()
+    {
+        ClearPosts();
+        App app(Configuration());
+        app.OnLaunched();
+        QTRY_COMPARE(OfType(QStringLiteral("session")).size(), 1);
+
+        QSignalSpy in(App::Account(), &Kelvane::Client::Model::AccountModel::LoggedIn);
+        App::Account()->Login(QStringLiteral("demo"), QStringLiteral("demo"));
+        QVERIFY(in.wait(5000));
+
+        // 1. A subscriber of a session model fails inside the model's background load.
+        auto *teams = App::Model()->Teams();
+        bool failOnce = true;
+        QSignalSpy updated(teams, &Kelvane::Client::Model::TeamsModel::TeamsUpdated);
+        const auto failing = connect(teams, &Kelvane::Client::Model::TeamsModel::TeamsUpdated, this, [&failOnce] {
+            if (std::exchange(failOnce, false))
+                throw std::runtime_error("a subscriber failed");
+        });
+        int fatal = FatalEvents();
+        teams->LoadAll();
+        CheckOneUnhandled(QStringLiteral("a subscriber failed"), fatal);
+        teams->LoadAll(); // the model still works
+        QTRY_COMPARE(updated.count(), 2);
+        disconnect(failing);
+
+        // The first unhandled error marks the session crashed at once.
+        QTRY_COMPARE(OfType(QStringLiteral("session")).size(), 2);
+        QCOMPARE(OfType(QStringLiteral("session")).at(1).value(QLatin1String("status")).toString(),
+                 QStringLiteral("crashed"));
+
+        // 2. A slot called from the event loop fails.
+        ClearPosts();
+        fatal = FatalEvents();
+        bool after = false;
+        QTimer::singleShot(0, this, [] { throw std::logic_error("a slot failed"); });
+        QTimer::singleShot(5, this, [&after] { after = true; });
+        QTRY_VERIFY(after);
+        CheckOneUnhandled(QStringLiteral("a slot failed"), fatal);
+
+        // 3. A slot on a worker thread fails: told on the UI thread all the same.
+        ClearPosts();
+        fatal = FatalEvents();
+        QThread worker;
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        worker.start();
+        QMetaObject::invokeMethod(&onWorker, [] { throw std::runtime_error("a worker failed"); }, Qt::QueuedConnection);
+        CheckOneUnhandled(QStringLiteral("a worker failed"), fatal);
+        worker.quit();
+        worker.wait();
+
+        // Quitting ends the session, still marked crashed.
+        ClearPosts();
+        app.OnQuitting();
+        QTRY_COMPARE(OfType(QStringLiteral("session")).size(), 1);
+        QCOMPARE(OfType(QStringLiteral("session")).front().value(QLatin1String("status")).toString(),
+                 QStringLiteral("crashed"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Kelvane::Platform::GuardedApplication application(argc, argv);
+    UnhandledTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_unhandled.moc"

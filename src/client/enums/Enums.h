@@ -20,4 +20,8 @@ Q_ENUM_NS(GameType)
 enum class Language { Russian = 0, English = 1 };
 Q_ENUM_NS(Language)
 
+// The look of a team row: every detail, the name only, offered for adding, removable.
+enum class TeamListItemState { Full = 0, Name = 1, Add = 2, Remove = 3 };
+Q_ENUM_NS(TeamListItemState)
+
 } // namespace Kelvane::Client::Enums

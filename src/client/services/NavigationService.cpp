@@ -82,7 +82,8 @@ QString NavigationService::PageForSport(int sport)
 
 QStringList NavigationService::AvailablePages()
 {
-    return {AuthView, AppSettingsView, AvailableGamesView, HockeyGameManageView};
+    return {AuthView,      AppSettingsView,  AvailableGamesView, HockeyGameManageView,
+            ChampsListView, ChampDetailsView, TeamsListView,      TeamDetailsView};
 }
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)

@@ -14,6 +14,7 @@
 #include "TableTennisEngine.h"
 #include "TennisEngine.h"
 #include "VolleyballEngine.h"
+#include "store/LeagueStore.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -369,6 +370,17 @@ QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
     // Active for the operator who manages it: another operator's list must not count it as theirs.
     QJsonObject out = w;
     out.insert(QStringLiteral("IsActive"), game.holder >= 0 && game.holder == viewer);
+    if (m_store) {
+        const auto idOf = [&w](const char *key) { return qint32(w.value(QLatin1String(key)).toInteger()); };
+        const ChampionshipRecord *champ = m_store->championship(idOf("ChampID"));
+        out.insert(QStringLiteral("Champ"), champ ? QJsonValue(m_store->championshipJson(*champ)) : QJsonValue(QJsonValue::Null));
+        const LeagueRecord *league = m_store->league(idOf("SubchampID"));
+        out.insert(QStringLiteral("Subchamp"), league ? QJsonValue(LeagueStore::leagueJson(*league)) : QJsonValue(QJsonValue::Null));
+        const TeamRecord *home = m_store->team(idOf("Team1ID"));
+        out.insert(QStringLiteral("Team1"), home ? QJsonValue(LeagueStore::teamJson(*home)) : QJsonValue(QJsonValue::Null));
+        const TeamRecord *away = m_store->team(idOf("Team2ID"));
+        out.insert(QStringLiteral("Team2"), away ? QJsonValue(LeagueStore::teamJson(*away)) : QJsonValue(QJsonValue::Null));
+    }
     return out;
 }
 

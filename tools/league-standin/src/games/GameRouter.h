@@ -16,6 +16,7 @@
 namespace Standin {
 
 class GameEngine;
+class LeagueStore;
 
 // Every route whose first segment is "games" or a sport's route: the live games list and creation,
 // the common operations on one game (take-over, poll, undo, completion, ticker, message, colours,
@@ -29,6 +30,9 @@ public:
     ~GameRouter() override;
 
     void reset(const QJsonObject &seed);
+    // The championships, leagues and teams a game's nested objects are answered from, as they are
+    // at the time of the answer; without a store they are null.
+    void setStore(const LeagueStore *store) { m_store = store; }
 
     std::optional<StandinReply> handle(const StandinRequest &request) override;
     void advance(qint64 nowMs) override;
@@ -79,6 +83,7 @@ private:
     QHash<qint64, QString> m_teamNames;
     QHash<QString, QJsonObject> m_operators; // by login
     qint64 m_nowMs = 0;
+    const LeagueStore *m_store = nullptr;
 };
 
 } // namespace Standin

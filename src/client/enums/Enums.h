@@ -6,6 +6,8 @@
 // one header because a namespace has one meta-object (for the member names the option lists show).
 namespace Kelvane::Client::Enums {
 Q_NAMESPACE
+// Several enumerations share member names (Full): QML names them with their enumeration.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class ScoreboardType { Scaled = 0, FullHD = 1, Colorful = 2, TennisPro = 3 };
 Q_ENUM_NS(ScoreboardType)

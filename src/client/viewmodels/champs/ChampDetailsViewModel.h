@@ -2,8 +2,8 @@
 
 #include "api/datacontract/request/ChampionshipDetailsRequest.h"
 #include "client/commands/RelayCommand.h"
-#include "client/entities/LeagueListItemData.h"
-#include "client/entities/TeamListItemData.h"
+#include "client/viewmodels/entities/LeagueListItemData.h"
+#include "client/viewmodels/entities/TeamListItemData.h"
 #include "client/model/BaseDataModel.h"
 #include "client/model/data/Championship.h"
 #include "client/model/data/League.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commands/RelayCommand.h"
-#include "client/entities/TeamListItemData.h"
+#include "client/viewmodels/entities/TeamListItemData.h"
 #include "client/model/BaseDataModel.h"
 #include "client/model/data/RecordListModel.h"
 #include "client/model/data/Team.h"

@@ -61,7 +61,8 @@ Page {
         DetailsSection {
             objectName: "generalSection"
             sectionName: Texts.App("ChampDetails_Section_General")
-            Layout.preferredWidth: 400
+            Layout.preferredWidth: 380
+            Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignTop
 
@@ -138,7 +139,11 @@ Page {
                     text: page.viewModel.SubmitTitle
                     enabled: !page.viewModel.IsSubmitting
                     highlighted: true
-                    onClicked: page.viewModel.SubmitCommand.Execute(undefined)
+                    // Taking the focus makes a box still being typed in write its text back first.
+                    onClicked: {
+                        forceActiveFocus()
+                        page.viewModel.SubmitCommand.Execute(undefined)
+                    }
                 }
                 Button {
                     objectName: "cancelButton"
@@ -215,7 +220,8 @@ Page {
         DetailsSection {
             objectName: "leaguesSection"
             sectionName: Texts.App("ChampDetails_Section_League")
-            Layout.preferredWidth: 360
+            Layout.preferredWidth: 340
+            Layout.fillWidth: false
             Layout.fillHeight: true
 
             // The number of leagues under the section's own title.

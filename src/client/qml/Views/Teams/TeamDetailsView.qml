@@ -88,7 +88,11 @@ Page {
                 text: page.viewModel.SubmitTitle
                 enabled: !page.viewModel.IsSubmitting
                 highlighted: true
-                onClicked: page.viewModel.SubmitCommand.Execute(undefined)
+                // Taking the focus makes a box still being typed in write its text back first.
+                onClicked: {
+                    forceActiveFocus()
+                    page.viewModel.SubmitCommand.Execute(undefined)
+                }
             }
             Button {
                 objectName: "cancelButton"

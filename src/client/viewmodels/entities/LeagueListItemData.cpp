@@ -1,4 +1,4 @@
-#include "client/entities/LeagueListItemData.h"
+#include "client/viewmodels/entities/LeagueListItemData.h"
 
 namespace Kelvane::Client::Entities {
 

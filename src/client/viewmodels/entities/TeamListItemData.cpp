@@ -1,4 +1,4 @@
-#include "client/entities/TeamListItemData.h"
+#include "client/viewmodels/entities/TeamListItemData.h"
 
 namespace Kelvane::Client::Entities {
 

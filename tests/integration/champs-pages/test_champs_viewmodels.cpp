@@ -293,6 +293,35 @@ private Q_SLOTS:
         QCOMPARE(Row(*list, 2)->Name(), QStringLiteral("Renamed Cup"));
     }
 
+    void listOpensTheSelectedChampionship_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("show") << false << QStringLiteral("click ChampDetailsView ShowChamp Champ:");
+        QTest::newRow("edit") << true << QStringLiteral("click ChampsListView EditChamp Champ:");
+    }
+
+    void listOpensTheSelectedChampionship()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, record);
+        auto list = LoadedList();
+        QVERIFY(list);
+        const auto open = [&list, edit] { edit ? list->EditChamp() : list->ShowChamp(); };
+        // Nothing selected: the record, nothing opened.
+        open();
+        QVERIFY(m_f->HasAction(record));
+        QCOMPARE(m_f->frame->CurrentPage(), QStringLiteral("Live.AvailableGamesView"));
+
+        list->setSelectedChamp(Row(*list, 3));
+        open();
+        QVERIFY(m_f->HasAction(record + u'3'));
+        QCOMPARE(m_f->frame->CurrentPage(), NavigationService::ChampDetailsView);
+        QCOMPARE(Shown().IsEdit, edit);
+        QVERIFY(!Shown().IsNew);
+        QCOMPARE(Shown().Championship()->ID(), 3);
+    }
+
     void editModeIsANewPageOnACopy()
     {
         auto list = LoadedList();

@@ -21,6 +21,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -149,6 +150,18 @@ class ChampsUiTest : public QObject
                 return row;
         }
         return nullptr;
+    }
+
+    // The looks of the team rows inside a list of the page.
+    [[nodiscard]] QSet<QString> RowLooks(const QString &listName) const
+    {
+        QSet<QString> looks;
+        QList<QQuickItem *> rows;
+        if (QQuickItem *list = One(listName))
+            CollectItems(list, QStringLiteral("teamRow"), rows);
+        for (QQuickItem *row : std::as_const(rows))
+            looks.insert(row->property("state").toString());
+        return looks;
     }
 
     // The teams list's row of the team, brought into view.
@@ -292,6 +305,8 @@ private Q_SLOTS:
             QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), added);
         }
         QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 6);
+        QCOMPARE(RowLooks(QStringLiteral("champTeams")), QSet<QString>{QStringLiteral("StateRemove")});
+        QCOMPARE(RowLooks(QStringLiteral("availableTeams")), QSet<QString>{QStringLiteral("StateAdd")});
         QVERIFY(Press(QStringLiteral("createLeagueButton")));
         QTRY_VERIFY(One(QStringLiteral("RootText")) && One(QStringLiteral("RootText"))->isVisible());
         QVERIFY(Type(One(QStringLiteral("RootText")), QStringLiteral("Group North")));
@@ -306,6 +321,8 @@ private Q_SLOTS:
         QTRY_VERIFY(IsOn(QStringLiteral("ChampDetailsView")) && One(QStringLiteral("nameText"))->isVisible());
         QCOMPARE(One(QStringLiteral("nameText"))->property("text").toString(), QStringLiteral("Harbour Hockey Trophy"));
         QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), 2);
+        QCOMPARE(RowLooks(QStringLiteral("champTeams")), QSet<QString>{QStringLiteral("StateName")});
+        QVERIFY(!One(QStringLiteral("availableTeams"))->isVisible());
         QVERIFY(Press(QStringLiteral("goBackButton")));
         QTRY_VERIFY(IsOn(QStringLiteral("ChampsListView")));
         QTRY_VERIFY(RowOf(QStringLiteral("champRow"), 5));
@@ -335,6 +352,7 @@ private Q_SLOTS:
         QVERIFY(Press(QStringLiteral("teamsButton")));
         QTRY_VERIFY(IsOn(QStringLiteral("TeamsListView")));
         QTRY_COMPARE(One(QStringLiteral("teamsList"))->property("count").toInt(), 100);
+        QCOMPARE(RowLooks(QStringLiteral("teamsList")), QSet<QString>{QStringLiteral("StateFull")});
         Save(QStringLiteral("teams-list-en"));
 
         QVERIFY(Press(QStringLiteral("createButton")));

@@ -27,12 +27,12 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 6
-        spacing: Theme.spacing
+        spacing: 8
         Label {
             objectName: "leagueId"
             text: root.league ? idFormat.Convert(root.league.ID) : ""
             textFormat: Text.PlainText
-            Layout.preferredWidth: 80
+            Layout.preferredWidth: 60
         }
         Label {
             objectName: "leagueName"

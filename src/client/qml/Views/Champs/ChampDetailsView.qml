@@ -61,7 +61,7 @@ Page {
         DetailsSection {
             objectName: "generalSection"
             sectionName: Texts.App("ChampDetails_Section_General")
-            Layout.preferredWidth: 380
+            Layout.preferredWidth: 360
             Layout.fillWidth: false
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignTop
@@ -220,7 +220,7 @@ Page {
         DetailsSection {
             objectName: "leaguesSection"
             sectionName: Texts.App("ChampDetails_Section_League")
-            Layout.preferredWidth: 340
+            Layout.preferredWidth: 400
             Layout.fillWidth: false
             Layout.fillHeight: true
 

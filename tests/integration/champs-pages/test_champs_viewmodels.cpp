@@ -507,6 +507,14 @@ private Q_SLOTS:
                                              QStringLiteral("DELETE championships/2/teams/5/delete")}));
         QCOMPARE(TeamIds(page->ChampTeams()), (QList<int>{6, 7, 8, 77}));
         QCOMPARE(TeamIds(page->AvailableTeams()), (QList<int>{5, 78, 79, 80}));
+
+        // A reload of the entries that fails: said so, the lists as they were.
+        m_f->standin->Fault(QStringLiteral("championships/2/teams"), 500);
+        m_f->championships->LoadTeams(2);
+        QVERIFY(PagesFixture::Dialog());
+        QVERIFY(DialogService::Instance()->Current()->Content().startsWith(
+            Texts::Error::Champ_LoadFailed().section(QStringLiteral("{0}"), 0, 0)));
+        QCOMPARE(TeamIds(page->ChampTeams()), (QList<int>{6, 7, 8, 77}));
     }
 
     void createTeamOnTheWay()

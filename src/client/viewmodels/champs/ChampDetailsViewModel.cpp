@@ -103,6 +103,8 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
         m_subscriptions << connect(m_championships, &C::TeamAddFailed, this, error);
         m_subscriptions << connect(m_championships, &C::TeamRemoveFailed, this, error);
         m_subscriptions << connect(m_championships, &C::LeaguesLoadFailed, this, error);
+        // A failed reload of the entered teams would otherwise leave the lists silently stale.
+        m_subscriptions << connect(m_championships, &C::TeamsUpdateFailed, this, error);
         for (auto signal : {&C::LeagueCreateFailed, &C::LeagueUpdateFailed}) {
             m_subscriptions << connect(m_championships, signal, this, [this](const QString &text) {
                 m_leagueSubmit.End();

@@ -6,6 +6,8 @@
 // one header because a namespace has one meta-object (for the member names the option lists show).
 namespace Kelvane::Client::Enums {
 Q_NAMESPACE
+// Several enumerations share member names (Full): QML names them with their enumeration.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class ScoreboardType { Scaled = 0, FullHD = 1, Colorful = 2, TennisPro = 3 };
 Q_ENUM_NS(ScoreboardType)
@@ -19,5 +21,9 @@ Q_ENUM_NS(GameType)
 
 enum class Language { Russian = 0, English = 1 };
 Q_ENUM_NS(Language)
+
+// The look of a team row: every detail, the name only, offered for adding, removable.
+enum class TeamListItemState { Full = 0, Name = 1, Add = 2, Remove = 3 };
+Q_ENUM_NS(TeamListItemState)
 
 } // namespace Kelvane::Client::Enums

@@ -56,6 +56,12 @@
 #include "client/viewmodels/live/GamesListModel.h"
 #include "client/viewmodels/schedule/AvailableScheduleGamesViewModel.h"
 #include "client/viewmodels/schedule/ScheduleGameDetailsViewModel.h"
+#include "client/viewmodels/entities/LeagueListItemData.h"
+#include "client/viewmodels/entities/TeamListItemData.h"
+#include "client/viewmodels/champs/ChampDetailsViewModel.h"
+#include "client/viewmodels/champs/ChampsListViewModel.h"
+#include "client/viewmodels/teams/TeamDetailsViewModel.h"
+#include "client/viewmodels/teams/TeamsListViewModel.h"
 
 #include <QQmlEngine>
 
@@ -140,6 +146,13 @@ void QmlTypes::Register()
     qmlRegisterType<ViewModels::Schedule::ScheduleGameDetailsViewModel>(Uri, 1, 0, "ScheduleGameDetailsViewModel");
     qmlRegisterType<Triggers::AndStateTrigger>(Uri, 1, 0, "AndStateTrigger");
     qmlRegisterType<Triggers::MultiAndStateTrigger>(Uri, 1, 0, "MultiAndStateTrigger");
+    qmlRegisterType<ViewModels::Champs::ChampsListViewModel>(Uri, 1, 0, "ChampsListViewModel");
+    qmlRegisterType<ViewModels::Champs::ChampDetailsViewModel>(Uri, 1, 0, "ChampDetailsViewModel");
+    qmlRegisterType<ViewModels::Teams::TeamsListViewModel>(Uri, 1, 0, "TeamsListViewModel");
+    qmlRegisterType<ViewModels::Teams::TeamDetailsViewModel>(Uri, 1, 0, "TeamDetailsViewModel");
+    qmlRegisterUncreatableType<Entities::TeamListItemData>(Uri, 1, 0, "TeamListItemData", QStringLiteral("Rows come from view models"));
+    qmlRegisterUncreatableType<Entities::LeagueListItemData>(Uri, 1, 0, "LeagueListItemData", QStringLiteral("Rows come from view models"));
+    qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, Uri, 1, 0, "ClientEnums", QStringLiteral("Enumerations only"));
 }
 
 } // namespace Kelvane::Client::Helpers

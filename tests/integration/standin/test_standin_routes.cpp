@@ -268,6 +268,48 @@ private Q_SLOTS:
         QVERIFY(m_server->store().scheduledGame(1));
     }
 
+    // A live game carries its championship, league and teams as the store holds them when it answers.
+    void liveGamesCarryTheirNestedRecords()
+    {
+        const auto game = [this](int id) {
+            const QJsonArray games = m_client->get(QStringLiteral("games/games?typesport=0")).data().toArray();
+            for (const QJsonValue &g : games) {
+                if (g.toObject().value(QLatin1String("ID")).toInt() == id)
+                    return g.toObject();
+            }
+            return QJsonObject();
+        };
+        QJsonObject hockey = game(102);
+        QCOMPARE(hockey.value(QLatin1String("Champ")).toObject().value(QLatin1String("ID")).toInt(), 2);
+        QCOMPARE(hockey.value(QLatin1String("Champ")).toObject().value(QLatin1String("Name")).toString(),
+                 QStringLiteral("Demo Hockey Cup"));
+        QStringList leagueKeys = kLeagueKeys;
+        leagueKeys.sort();
+        QCOMPARE(hockey.value(QLatin1String("Subchamp")).toObject().keys(), leagueKeys);
+        QCOMPARE(hockey.value(QLatin1String("Subchamp")).toObject().value(QLatin1String("ID")).toInt(), 3);
+        QStringList teamKeys = kTeamKeys;
+        teamKeys.sort();
+        QCOMPARE(hockey.value(QLatin1String("Team1")).toObject().keys(), teamKeys);
+        QCOMPARE(hockey.value(QLatin1String("Team1")).toObject().value(QLatin1String("Name")).toString(),
+                 QStringLiteral("Northport Hockey"));
+        QCOMPARE(hockey.value(QLatin1String("Team2")).toObject().value(QLatin1String("ID")).toInt(), 6);
+        // A game outside any championship has its teams but no championship or league.
+        const QJsonObject basketball = game(103);
+        QVERIFY(basketball.value(QLatin1String("Champ")).isNull());
+        QVERIFY(basketball.value(QLatin1String("Subchamp")).isNull());
+        QCOMPARE(basketball.value(QLatin1String("Team1")).toObject().value(QLatin1String("ID")).toInt(), 9);
+
+        // Edits of the records show in the next answer; a deleted record is null.
+        QCOMPARE(m_client->post(QStringLiteral("teams/5/update"), kTeamBody).status, 200);
+        QCOMPARE(m_client->send("DELETE", QStringLiteral("championships/2/subchamps/3/delete")).status, 200);
+        QCOMPARE(m_client->send("DELETE", QStringLiteral("teams/6/delete")).status, 200);
+        hockey = game(102);
+        QCOMPARE(hockey.value(QLatin1String("Team1")).toObject().value(QLatin1String("Name")).toString(), QStringLiteral("New team"));
+        QVERIFY(hockey.value(QLatin1String("Subchamp")).isNull());
+        QVERIFY(hockey.value(QLatin1String("Team2")).isNull());
+        QCOMPARE(hockey.value(QLatin1String("Champ")).toObject().value(QLatin1String("ID")).toInt(), 2);
+    }
+
 private:
     std::unique_ptr<StandinServer> m_server;
     std::unique_ptr<StandinTestClient> m_client;

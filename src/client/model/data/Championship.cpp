@@ -92,10 +92,17 @@ void Championship::Update(const Championship *other)
     setDescription(other->Description());
     setSport(other->Sport());
     m_Logo->Update(other->Logo());
+    UpdateTeams(other->Teams());
+}
+
+void Championship::UpdateTeams(const TeamList *teams)
+{
+    if (teams == m_Teams)
+        return;
     m_Teams->Clear();
-    for (int i = 0; i < other->Teams()->Size(); ++i) {
+    for (int i = 0; teams && i < teams->Size(); ++i) {
         auto *team = new Team();
-        team->Update(other->Teams()->At(i));
+        team->Update(teams->At(i));
         m_Teams->Append(team);
     }
 }

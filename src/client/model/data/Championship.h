@@ -53,6 +53,8 @@ public:
     void Update(const Contract *contract);
     // Takes the other's values; its logo and teams are copied into this record's own objects.
     void Update(const Championship *other);
+    // Replaces the entered teams with copies of the given ones.
+    void UpdateTeams(const TeamList *teams);
 
 private:
     QString m_Name;

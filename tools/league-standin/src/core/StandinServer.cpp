@@ -89,7 +89,7 @@ void StandinServer::buildHandlers()
     m_handlers.push_back(std::make_unique<ScheduleRoutes>(m_store));
     m_handlers.push_back(std::make_unique<ChatRoutes>(m_store));
     auto games = std::make_unique<GameRouter>(m_seed);
-    games->setChatStore(&m_store);
+    games->setStore(&m_store);
     m_games = games.get();
     m_handlers.push_back(std::move(games));
 }

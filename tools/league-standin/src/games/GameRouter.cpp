@@ -371,8 +371,19 @@ QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
     QJsonObject out = w;
     out.insert(QStringLiteral("IsActive"), game.holder >= 0 && game.holder == viewer);
     const qint64 chatId = w.value(QStringLiteral("XChatId")).toInteger();
-    if (m_chats && chatId > 0 && viewer >= 0)
-        out.insert(QStringLiteral("CountXMsg"), m_chats->unreadCount(chatId, static_cast<qint32>(viewer)));
+    if (m_store && chatId > 0 && viewer >= 0)
+        out.insert(QStringLiteral("CountXMsg"), m_store->unreadCount(chatId, static_cast<qint32>(viewer)));
+    if (m_store) {
+        const auto idOf = [&w](const char *key) { return qint32(w.value(QLatin1String(key)).toInteger()); };
+        const ChampionshipRecord *champ = m_store->championship(idOf("ChampID"));
+        out.insert(QStringLiteral("Champ"), champ ? QJsonValue(m_store->championshipJson(*champ)) : QJsonValue(QJsonValue::Null));
+        const LeagueRecord *league = m_store->league(idOf("SubchampID"));
+        out.insert(QStringLiteral("Subchamp"), league ? QJsonValue(LeagueStore::leagueJson(*league)) : QJsonValue(QJsonValue::Null));
+        const TeamRecord *home = m_store->team(idOf("Team1ID"));
+        out.insert(QStringLiteral("Team1"), home ? QJsonValue(LeagueStore::teamJson(*home)) : QJsonValue(QJsonValue::Null));
+        const TeamRecord *away = m_store->team(idOf("Team2ID"));
+        out.insert(QStringLiteral("Team2"), away ? QJsonValue(LeagueStore::teamJson(*away)) : QJsonValue(QJsonValue::Null));
+    }
     return out;
 }
 

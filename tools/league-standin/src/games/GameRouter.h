@@ -15,9 +15,8 @@
 
 namespace Standin {
 
-class LeagueStore;
-
 class GameEngine;
+class LeagueStore;
 
 // Every route whose first segment is "games" or a sport's route: the live games list and creation,
 // the common operations on one game (take-over, poll, undo, completion, ticker, message, colours,
@@ -31,8 +30,10 @@ public:
     ~GameRouter() override;
 
     void reset(const QJsonObject &seed);
-    // Where "CountXMsg" is counted from: the unread messages of the game's chat for the caller.
-    void setChatStore(const LeagueStore *store) { m_chats = store; }
+    // The championships, leagues and teams a game's nested objects are answered from, as they are
+    // at the time of the answer, and the chats "CountXMsg" is counted from; without a store they are
+    // null and no count is given.
+    void setStore(const LeagueStore *store) { m_store = store; }
 
     std::optional<StandinReply> handle(const StandinRequest &request) override;
     void advance(qint64 nowMs) override;
@@ -83,7 +84,7 @@ private:
     QHash<qint64, QString> m_teamNames;
     QHash<QString, QJsonObject> m_operators; // by login
     qint64 m_nowMs = 0;
-    const LeagueStore *m_chats = nullptr;
+    const LeagueStore *m_store = nullptr;
 };
 
 } // namespace Standin

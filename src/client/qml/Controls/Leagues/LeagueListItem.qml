@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../Common/Buttons"
+
+// One league: its number and name and, in edit mode, the buttons that edit and delete it; both
+// pass the league itself to their commands.
+Item {
+    id: root
+    property QtObject league: null
+    property QtObject editCommand: null
+    property QtObject deleteCommand: null
+    property bool isEdit: false
+
+    implicitHeight: Theme.controlHeight + 12
+
+    IDFormatter { id: idFormat }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: Theme.cardColor
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 6
+        spacing: 8
+        Label {
+            objectName: "leagueId"
+            text: root.league ? idFormat.Convert(root.league.ID) : ""
+            textFormat: Text.PlainText
+            Layout.preferredWidth: 60
+        }
+        Label {
+            objectName: "leagueName"
+            text: root.league ? root.league.LocalizedName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        IconButton {
+            objectName: "EditLeagueButton"
+            visible: root.isEdit
+            glyph: "\u270E"
+            flat: true
+            command: root.editCommand
+            commandParameter: root.league
+        }
+        IconButton {
+            objectName: "DeleteLeagueButton"
+            visible: root.isEdit
+            glyph: "\u2716"
+            flat: true
+            command: root.deleteCommand
+            commandParameter: root.league
+        }
+    }
+}

@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Common/Buttons"
+import "../../Controls/Leagues"
+import "../../Controls/Teams"
+
+// One championship, new, shown or edited: its names and sport, its teams (and in edit mode the
+// teams that can join) and its leagues. Every mode is a page of its own, opened by navigating.
+Page {
+    id: page
+    objectName: "ChampDetailsView"
+    property var navigationParameter
+    readonly property ChampDetailsViewModel viewModel: ChampDetailsViewModel {}
+    readonly property QtObject champ: viewModel.Championship
+
+    Component.onCompleted: viewModel.OnNavigatedTo(navigationParameter)
+    StackView.onRemoved: viewModel.Destroy()
+
+    background: Rectangle { color: Theme.panelColor }
+
+    header: NavigationTopPanel {
+        title: page.viewModel.PageTitle
+        goBackCommand: page.viewModel.GoBackCommand
+        isGoBackAvailable: true
+        goSettingsCommand: page.viewModel.GoSettingsCommand
+        isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
+
+        Label {
+            objectName: "champIdText"
+            visible: !page.viewModel.IsNew
+            text: page.champ ? idFormat.Convert(page.champ.ID) : ""
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.titleFontSize
+        }
+        IconButton {
+            objectName: "editButton"
+            visible: !page.viewModel.IsEditMode
+            glyph: "\u270E"
+            text: Texts.App("ListView_Edit")
+            command: page.viewModel.EditCommand
+        }
+        IconButton {
+            objectName: "deleteButton"
+            visible: !page.viewModel.IsNew
+            glyph: "\u2716"
+            text: Texts.App("ListView_Delete")
+            command: page.viewModel.DeleteCommand
+        }
+    }
+
+    IDFormatter { id: idFormat }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.margin
+
+        DetailsSection {
+            objectName: "generalSection"
+            sectionName: Texts.App("ChampDetails_Section_General")
+            Layout.preferredWidth: 360
+            Layout.fillWidth: false
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignTop
+
+            Label {
+                text: Texts.App("ChampDetails_Name")
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            TextField {
+                objectName: "nameBox"
+                visible: page.viewModel.IsEditMode
+                text: page.champ ? page.champ.Name : ""
+                placeholderText: Texts.App("ChampDetails_NamePlaceholder")
+                Layout.fillWidth: true
+                // Written into the record when the box is left.
+                onEditingFinished: if (page.champ) page.champ.Name = text
+            }
+            Label {
+                objectName: "nameText"
+                visible: !page.viewModel.IsEditMode
+                text: page.champ ? page.champ.Name : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                text: Texts.App("ChampDetails_AdditionalName")
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            TextField {
+                objectName: "nameEnBox"
+                visible: page.viewModel.IsEditMode
+                text: page.champ ? page.champ.NameEn : ""
+                placeholderText: Texts.App("ChampDetails_NamePlaceholder")
+                Layout.fillWidth: true
+                onEditingFinished: if (page.champ) page.champ.NameEn = text
+            }
+            Label {
+                objectName: "nameEnText"
+                visible: !page.viewModel.IsEditMode
+                text: page.champ ? page.champ.NameEn : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                text: Texts.App("ChampDetails_Sport")
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            ComboBox {
+                objectName: "sportBox"
+                visible: page.viewModel.IsEditMode
+                model: page.viewModel.AvailableSport
+                textRole: "Name"
+                currentIndex: page.viewModel.SelectedSportIndex
+                displayText: currentIndex < 0 ? Texts.App("ChampDetails_SportPlaceholder") : currentText
+                Layout.fillWidth: true
+                onActivated: (index) => page.viewModel.SelectedSportIndex = index
+            }
+            Label {
+                objectName: "sportText"
+                visible: !page.viewModel.IsEditMode
+                text: page.champ && page.champ.Sport ? page.champ.Sport.Name : ""
+                textFormat: Text.PlainText
+            }
+            RowLayout {
+                visible: page.viewModel.IsEditMode
+                spacing: Theme.spacing
+                Layout.topMargin: Theme.spacing
+                Button {
+                    objectName: "submitButton"
+                    text: page.viewModel.SubmitTitle
+                    enabled: !page.viewModel.IsSubmitting
+                    highlighted: true
+                    // Taking the focus makes a box still being typed in write its text back first.
+                    onClicked: {
+                        forceActiveFocus()
+                        page.viewModel.SubmitCommand.Execute(undefined)
+                    }
+                }
+                Button {
+                    objectName: "cancelButton"
+                    text: Texts.App("CommonButton_Cancel")
+                    onClicked: page.viewModel.CancelCommand.Execute(undefined)
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        DetailsSection {
+            objectName: "teamsSection"
+            sectionName: Texts.App("ChampDetails_Section_Teams")
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Label {
+                objectName: "champTeamsCount"
+                text: Texts.Format(Texts.App("ChampDetails_Teams_Current"), champTeams.count)
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            Label {
+                objectName: "noTeamsText"
+                visible: !page.viewModel.HasChampTeams
+                text: Texts.App("ChampDetails_NoTeams")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            TeamList {
+                id: champTeams
+                objectName: "champTeams"
+                visible: page.viewModel.ShowChampTeams
+                selectable: false
+                teams: page.viewModel.ChampTeams
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 60
+            }
+            Label {
+                objectName: "availableTeamsCount"
+                visible: page.viewModel.ShowAvailableTeams
+                text: Texts.Format(Texts.App("ChampDetails_Teams_Available"), availableTeams.count)
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            Label {
+                objectName: "noAvailableTeamsText"
+                visible: page.viewModel.ShowAvailableTeams && !page.viewModel.HasAvailableTeams
+                text: Texts.Format(Texts.App("ChampDetails_NoAvailableTeams"), Texts.App("CommonButton_Create"))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            TeamList {
+                id: availableTeams
+                objectName: "availableTeams"
+                visible: page.viewModel.ShowAvailableTeams
+                selectable: false
+                teams: page.viewModel.AvailableTeams
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 60
+            }
+            Button {
+                objectName: "createTeamButton"
+                visible: page.viewModel.IsEdit
+                text: Texts.App("CommonButton_Create")
+                onClicked: page.viewModel.CreateTeamCommand.Execute(undefined)
+            }
+        }
+
+        DetailsSection {
+            objectName: "leaguesSection"
+            sectionName: Texts.App("ChampDetails_Section_League")
+            Layout.preferredWidth: 400
+            Layout.fillWidth: false
+            Layout.fillHeight: true
+
+            // The number of leagues under the section's own title.
+            Label {
+                objectName: "leaguesCount"
+                text: String(page.viewModel.ChampLeagues.Count)
+                textFormat: Text.PlainText
+                color: Theme.mutedTextColor
+            }
+            Label {
+                objectName: "noLeaguesText"
+                visible: !page.viewModel.HasLeagues
+                text: Texts.Format(Texts.App("Championship_NoLeagues"), Texts.App("CommonButton_Create"))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            LeagueList {
+                objectName: "leagues"
+                leagues: page.viewModel.Leagues
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 60
+            }
+            Button {
+                objectName: "createLeagueButton"
+                visible: page.viewModel.IsEdit
+                text: Texts.App("CommonButton_Create")
+                onClicked: page.viewModel.CreateLeagueCommand.Execute(undefined)
+            }
+        }
+    }
+}

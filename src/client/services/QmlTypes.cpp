@@ -49,6 +49,7 @@
 #include "client/viewmodels/AuthViewModel.h"
 #include "client/viewmodels/LanguageItem.h"
 #include "client/viewmodels/live/AvailableGamesViewModel.h"
+#include "client/viewmodels/live/GameCreateViewModel.h"
 #include "client/viewmodels/live/GamesListModel.h"
 
 #include <QQmlEngine>
@@ -122,6 +123,7 @@ void QmlTypes::Register()
     qmlRegisterType<ViewModels::AuthViewModel>(Uri, 1, 0, "AuthViewModel");
     qmlRegisterType<ViewModels::AppSettingsViewModel>(Uri, 1, 0, "AppSettingsViewModel");
     qmlRegisterType<ViewModels::Live::AvailableGamesViewModel>(Uri, 1, 0, "AvailableGamesViewModel");
+    qmlRegisterType<ViewModels::Live::GameCreateViewModel>(Uri, 1, 0, "GameCreateViewModel");
     qmlRegisterUncreatableType<Entities::LanguageItem>(Uri, 1, 0, "LanguageItem", QStringLiteral("Offered by the sign-in page"));
     qmlRegisterUncreatableType<ViewModels::Live::GamesListModel>(Uri, 1, 0, "GamesListModel",
                                                                  QStringLiteral("Rows of the live games page"));

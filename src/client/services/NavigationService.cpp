@@ -82,7 +82,7 @@ QString NavigationService::PageForSport(int sport)
 
 QStringList NavigationService::AvailablePages()
 {
-    return {AuthView, AppSettingsView, AvailableGamesView, HockeyGameManageView};
+    return {AuthView, AppSettingsView, AvailableGamesView, GameCreateView, HockeyGameManageView};
 }
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)

@@ -579,6 +579,8 @@ private Q_SLOTS:
                                                             {"BasketballRemovedPlayersLimit", "2"}};
         QTest::newRow("tie-break keeps its sets at 0") << QJsonObject{{"WinSet", 0}, {"DeciderType", 3}} << 4001
                                                        << QVariantMap{{"SetsCount", "1"}, {"TennisTieBreakSetTypeItem", 3}};
+        QTest::newRow("shoot-out index in plain digits") << QJsonObject{{"IndexGame", 1234}, {"MaxPointWin", 7}} << 201
+                                                         << QVariantMap{{"GameIndex", "1234"}, {"ShootoutDuration", "7"}};
         QTest::newRow("kabaddi") << QJsonObject{{"AttackDuration", 30}, {"PeriodDuration", 15}} << 6601
                                  << QVariantMap{{"AttackDuration", "30"}, {"PeriodDuration", "15"}};
         // Lengths and counts that the last game's sport did not set keep the form's defaults.

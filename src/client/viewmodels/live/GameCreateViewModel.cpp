@@ -886,7 +886,8 @@ void GameCreateViewModel::LoadSavedValues()
     setOpponentHomeColor(SafeColor(config.TeamColorHome(), DefaultHomeColor, "saved home"));
     setOpponentAwayColor(SafeColor(config.TeamColorAway(), DefaultAwayColor, "saved away"));
 
-    const auto number = [](int value) { return Helpers::UI::Culture().toString(value); };
+    // Plain digits, as the form reads them back (no group separators of the fixed culture).
+    const auto number = [](int value) { return QString::number(value); };
     const auto reverse = [&] { setIsReverseTimer(config.TimeDirection() == Api::Enums::TimeDirection::Reverse); };
     // A length or a count of 0 was not set by the sport of the last game (its configuration holds
     // 0 there): the form keeps its default rather than offer "-1" sets or 0-minute removals.

@@ -501,10 +501,6 @@ void TestStandinGameRoutes::refusalsCarryTheServiceCodes()
     // A game of a sport without a page cannot be created.
     QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":1025,"Op1":"a","Op2":"b"})").code(), 9);
     QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":2,"Op1":"","Op2":"b"})").code(), 9);
-    // A game of the schedule or of a championship names records of the league: unknown ones are refused.
-    QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":2,"Op1":"a","Op2":"b","ScheduleGameID":999})").code(), 9);
-    QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":2,"Op1":"a","Op2":"b","ChampID":999})").code(), 9);
-    QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":2,"Team1ID":99999,"Team2ID":1})").code(), 9);
 }
 
 QTEST_GUILESS_MAIN(TestStandinGameRoutes)

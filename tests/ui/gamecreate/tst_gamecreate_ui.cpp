@@ -392,6 +392,34 @@ private Q_SLOTS:
         QTRY_VERIFY(Listed(QStringLiteral("Riverside Hockey"), QStringLiteral("Eastfield Hockey")));
     }
 
+    // A game from the schedule: the pickers wait for a championship, the chosen game names both
+    // sides, which cannot be typed over, and only the scheduled game is sent.
+    void scheduledGameNamesTheSides()
+    {
+        SignInAndOpenTheForm();
+        QVERIFY(Choose("gameTypeBox", Kelvane::Client::Resources::App::CreateGame_GameType_Schedule()));
+        QTRY_VERIFY(Find(QStringLiteral("scheduledGameBox"))->isVisible());
+        QVERIFY(!Find(QStringLiteral("scheduledGameBox"))->isEnabled());
+        QVERIFY(!Find(QStringLiteral("player1Suggest"))->isVisible());
+        QTRY_VERIFY(Choose("championshipBox", QStringLiteral("Demo Hockey Cup")));
+        auto *games = Find(QStringLiteral("scheduledGameBox"));
+        QTRY_VERIFY(games->isEnabled() && games->property("count").toInt() == 2);
+        games->setProperty("currentIndex", 0);
+        QVERIFY(QMetaObject::invokeMethod(games, "activated", Q_ARG(int, 0)));
+        auto *home = Find(QStringLiteral("player1NameBox"));
+        QTRY_COMPARE(home->property("text").toString(), QStringLiteral("NOR"));
+        QVERIFY(home->property("readOnly").toBool());
+        QVERIFY(Click(home));
+        Type(QStringLiteral("xyz"));
+        QCOMPARE(home->property("text").toString(), QStringLiteral("NOR"));
+        QVERIFY(Click("createButton"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        const QJsonObject body = LastCreation();
+        QCOMPARE(body.value(QStringLiteral("ScheduleGameID")).toInt(), 5);
+        QCOMPARE(body.value(QStringLiteral("Type")).toInt(), 0);
+        QTRY_VERIFY(Listed(QStringLiteral("Northport Hockey"), QStringLiteral("Riverside Hockey")));
+    }
+
     // The form of two sports in both languages, for the pictures.
     void formInBothLanguages_data()
     {

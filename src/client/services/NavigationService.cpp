@@ -82,9 +82,9 @@ QString NavigationService::PageForSport(int sport)
 
 QStringList NavigationService::AvailablePages()
 {
-    return {AuthView,         AppSettingsView,         AvailableGamesView, HockeyGameManageView,
-            ScheduleEditorView, ScheduleGameDetailsView, ChampsListView,     ChampDetailsView,
-            TeamsListView,      TeamDetailsView};
+    return {AuthView,           AppSettingsView,         AvailableGamesView, GameCreateView,
+            HockeyGameManageView, ScheduleEditorView,    ScheduleGameDetailsView,
+            ChampsListView,     ChampDetailsView,        TeamsListView,      TeamDetailsView};
 }
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)

@@ -53,6 +53,7 @@
 #include "client/viewmodels/chat/ChatViewModel.h"
 #include "client/viewmodels/LanguageItem.h"
 #include "client/viewmodels/live/AvailableGamesViewModel.h"
+#include "client/viewmodels/live/GameCreateViewModel.h"
 #include "client/viewmodels/live/GamesListModel.h"
 #include "client/viewmodels/schedule/AvailableScheduleGamesViewModel.h"
 #include "client/viewmodels/schedule/ScheduleGameDetailsViewModel.h"
@@ -134,6 +135,7 @@ void QmlTypes::Register()
     qmlRegisterType<ViewModels::AuthViewModel>(Uri, 1, 0, "AuthViewModel");
     qmlRegisterType<ViewModels::AppSettingsViewModel>(Uri, 1, 0, "AppSettingsViewModel");
     qmlRegisterType<ViewModels::Live::AvailableGamesViewModel>(Uri, 1, 0, "AvailableGamesViewModel");
+    qmlRegisterType<ViewModels::Live::GameCreateViewModel>(Uri, 1, 0, "GameCreateViewModel");
     qmlRegisterUncreatableType<Entities::LanguageItem>(Uri, 1, 0, "LanguageItem", QStringLiteral("Offered by the sign-in page"));
     qmlRegisterUncreatableType<ViewModels::Live::GamesListModel>(Uri, 1, 0, "GamesListModel",
                                                                  QStringLiteral("Rows of the live games page"));

@@ -259,6 +259,44 @@ private Q_SLOTS:
         QCOMPARE(m_server->store().teams().size(), size_t(status == 200 ? 101 : 100));
     }
 
+    // A game from the schedule or a championship takes what the league knows of it; a record the
+    // league does not know is refused with the creation code.
+    void gameFromTheLeague_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<int>("sport");
+        QTest::newRow("scheduled game") << QByteArray(R"({"Type":0,"ScheduleGameID":5,"Config":null})") << 0
+                                        << "Demo Hockey Cup" << "Northport Hockey" << 2;
+        QTest::newRow("championship teams") << QByteArray(R"({"Type":1,"ChampID":1,"Team1ID":3,"Team2ID":1})") << 0
+                                            << "Demo Soccer League" << "Eastfield Soccer" << 1;
+        QTest::newRow("unknown scheduled game") << QByteArray(R"({"Type":2,"Op1":"a","Op2":"b","ScheduleGameID":999})") << 9
+                                                << "" << "" << 0;
+        QTest::newRow("unknown championship") << QByteArray(R"({"Type":2,"Op1":"a","Op2":"b","ChampID":999})") << 9 << ""
+                                              << "" << 0;
+        QTest::newRow("unknown team") << QByteArray(R"({"Type":2,"Team1ID":99999,"Team2ID":1})") << 9 << "" << "" << 0;
+    }
+
+    void gameFromTheLeague()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, home);
+        QFETCH(int, sport);
+        const StandinAnswer a = m_client->post(QStringLiteral("games/creategame"), body);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.json().value(QLatin1String("CodeError")).toInt(), code);
+        if (code != 0)
+            return;
+        const QJsonObject game = a.data().toObject();
+        QCOMPARE(game.value(QLatin1String("Title")).toString(), title);
+        QCOMPARE(game.value(QLatin1String("Op1")).toString(), home);
+        QCOMPARE(game.value(QLatin1String("Type")).toInt(), sport);
+    }
+
     void wrongVerbIsRefused()
     {
         QCOMPARE(m_client->send("DELETE", QStringLiteral("teams/5/update")).status, 405);

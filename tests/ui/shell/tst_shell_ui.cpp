@@ -215,8 +215,8 @@ private Q_SLOTS:
         QVERIFY(!FindOnPage(QStringLiteral("emptyListText"))->isVisible());
         // The operator mark follows the user's data.
         QTRY_VERIFY(m_window->title().contains(QStringLiteral("[Operator: ")));
-        // Pages that are not part of this program yet offer no way there.
-        QVERIFY(!FindOnPage(QStringLiteral("createButton"))->isVisible());
+        // The creation page is part of this program: its button is offered.
+        QVERIFY(FindOnPage(QStringLiteral("createButton"))->isVisible());
         QVERIFY(FindOnPage(QStringLiteral("refreshButton"))->isVisible());
         Save(QStringLiteral("live-games-en"));
     }

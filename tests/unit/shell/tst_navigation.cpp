@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::AuthView));
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::AvailableGamesView));
-        QVERIFY(!NavigationService::IsPageAvailable(NavigationService::GameCreateView));
+        QVERIFY(NavigationService::IsPageAvailable(NavigationService::GameCreateView));
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::PageForSport(2)));
         QVERIFY(!NavigationService::IsPageAvailable(NavigationService::PageForSport(1)));
         QVERIFY(!NavigationService::IsPageAvailable(QString()));

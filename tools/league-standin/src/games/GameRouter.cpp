@@ -570,8 +570,6 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
     const QJsonValue config = member(body, QStringLiteral("Config"));
     if (!config.isUndefined() && !config.isNull() && !config.isObject())
         return StandinReply::badRequest(QStringLiteral("\"Config\" must be an object or null"));
-    if (!engineForSport(int(*sport)))
-        return StandinReply::refused(kCreateGameError, QStringLiteral("live games of this sport cannot be created"));
 
     QJsonObject seedGame;
     for (const char *n : {"Type", "Title", "Op1", "Op2", "SubchampID", "ChampID", "Team1ID", "Team2ID", "ScheduleGameID",
@@ -580,10 +578,14 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
         if (!v.isUndefined())
             seedGame.insert(QLatin1String(n), v);
     }
+    if (auto refusal = fillFromLeague(seedGame, request.store))
+        return *refusal;
+    if (!engineForSport(member(seedGame, QStringLiteral("Type")).toInt()))
+        return StandinReply::refused(kCreateGameError, QStringLiteral("live games of this sport cannot be created"));
     seedGame.remove(QStringLiteral("ID"));
     auto side = [&](const char *name, const char *team) {
-        const QString n = member(body, QLatin1String(name)).toString();
-        return !n.trimmed().isEmpty() || !teamName(wholeNumber(member(body, QLatin1String(team))).value_or(0)).isEmpty();
+        const QString n = member(seedGame, QLatin1String(name)).toString();
+        return !n.trimmed().isEmpty() || !teamName(wholeNumber(member(seedGame, QLatin1String(team))).value_or(0)).isEmpty();
     };
     if (!side("Op1", "Team1ID") || !side("Op2", "Team2ID"))
         return StandinReply::refused(kCreateGameError, QStringLiteral("both sides need a name or a known team"));
@@ -591,6 +593,53 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
     if (id < 0)
         return StandinReply::refused(kCreateGameError, QStringLiteral("the game could not be created"));
     return StandinReply::ok(baseContract(contract(*find(id), request.operatorId)));
+}
+
+// A game of the schedule takes the sport, the championship, the league and the teams of that
+// scheduled game; a game of a championship takes the championship's title and its teams' names.
+// What the request names (a sport, a title, a side's name) is kept.
+std::optional<StandinReply> GameRouter::fillFromLeague(QJsonObject &seedGame, const LeagueStore *store) const
+{
+    if (!store)
+        return std::nullopt;
+    auto number = [&seedGame](const char *name) { return wholeNumber(member(seedGame, QLatin1String(name))).value_or(0); };
+    auto keep = [&seedGame](const char *name, const QJsonValue &value) {
+        const QJsonValue given = member(seedGame, QLatin1String(name));
+        const bool empty = given.isUndefined() || given.isNull() || (given.isString() && given.toString().trimmed().isEmpty())
+                           || (given.isDouble() && given.toInteger() == 0);
+        if (empty)
+            seedGame.insert(QLatin1String(name), value);
+    };
+    if (const qint64 scheduled = number("ScheduleGameID"); scheduled > 0) {
+        const ScheduledGameRecord *game = store->scheduledGame(qint32(scheduled));
+        if (!game)
+            return StandinReply::refused(kCreateGameError, QStringLiteral("no such scheduled game"));
+        keep("ChampID", game->champId);
+        keep("Team1ID", game->homeId);
+        keep("Team2ID", game->awayId);
+        keep("SubchampID", game->leagueId);
+    }
+    if (const qint64 champId = number("ChampID"); champId > 0) {
+        const ChampionshipRecord *champ = store->championship(qint32(champId));
+        if (!champ)
+            return StandinReply::refused(kCreateGameError, QStringLiteral("no such championship"));
+        keep("Type", champ->sport);
+        keep("Title", champ->name);
+    }
+    if (const qint64 leagueId = number("SubchampID"); leagueId > 0) {
+        if (const LeagueRecord *league = store->league(qint32(leagueId)))
+            keep("SubchampName", league->name);
+    }
+    for (const auto &[teamKey, nameKey] : {std::pair{"Team1ID", "Op1"}, std::pair{"Team2ID", "Op2"}}) {
+        const qint64 teamId = number(teamKey);
+        if (teamId <= 0)
+            continue;
+        const TeamRecord *team = store->team(qint32(teamId));
+        if (!team)
+            return StandinReply::refused(kCreateGameError, QStringLiteral("no such team %1").arg(teamId));
+        keep(nameKey, team->name);
+    }
+    return std::nullopt;
 }
 
 StandinReply GameRouter::manage(LiveGame &game, const StandinRequest &request)

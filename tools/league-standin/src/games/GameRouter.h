@@ -58,6 +58,7 @@ private:
     StandinReply handleSport(const GameEngine &engine, const StandinRequest &request);
     StandinReply listGames(const StandinRequest &request);
     StandinReply createGame(const StandinRequest &request);
+    std::optional<StandinReply> fillFromLeague(QJsonObject &seedGame, const LeagueStore *store) const;
     StandinReply manage(LiveGame &game, const StandinRequest &request);
     StandinReply undo(LiveGame &game, const StandinRequest &request);
     StandinReply completeGame(LiveGame &game, const StandinRequest &request);

@@ -4,11 +4,13 @@
 #include "client/services/QmlTypes.h"
 #include "platform/AppConfiguration.h"
 #include "platform/window/ApplicationView.h"
+#include "platform/window/SceneGraphSelection.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -25,6 +27,13 @@ int main(int argc, char *argv[])
     const Kelvane::Platform::AppConfiguration configuration = Kelvane::Platform::AppConfiguration::Load();
     for (const QString &problem : configuration.Problems())
         std::fprintf(stderr, "kelvane: %s\n", qPrintable(problem));
+    // Qt's own QT_QUICK_BACKEND, when set, is left to decide.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        using Kelvane::Platform::Window::SceneGraphSelection;
+        const bool software = SceneGraphSelection::UseSoftware(configuration.SceneGraphChoice(),
+                                                               &SceneGraphSelection::ProbeOpenGLRenderer);
+        QQuickWindow::setGraphicsApi(software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
+    }
 
     Kelvane::Client::App app(configuration);
 

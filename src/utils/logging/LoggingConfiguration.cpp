@@ -91,9 +91,11 @@ void LoggingConfiguration::Enqueue(Pending &&pending)
         }
         m_queue.push_back(std::move(pending));
         ++m_enqueued;
-        // A running worker takes the event with its next swap: only a sleeping one costs a wake-up.
-        wake = m_workerWaiting;
-        m_workerWaiting = false;
+        // Waking the worker costs the writer tens of microseconds: the worker looks for events by
+        // itself every DrainDelay and is woken only for a burst.
+        wake = m_workerWaiting && m_queue.size() >= WakeAtQueued;
+        if (wake)
+            m_workerWaiting = false;
     }
     if (wake)
         m_wake.notify_one();
@@ -108,7 +110,7 @@ void LoggingConfiguration::Run()
     for (;;) {
         while (m_queue.empty() && !m_stopping) {
             m_workerWaiting = true;
-            m_wake.wait(lock);
+            m_wake.wait_for(lock, DrainDelay);
         }
         m_workerWaiting = false;
         if (m_queue.empty())
@@ -180,6 +182,10 @@ bool LoggingConfiguration::Flush(std::chrono::milliseconds timeout)
     {
         std::unique_lock lock(m_queueLock);
         const std::uint64_t target = m_enqueued;
+        if (m_workerWaiting) {
+            m_workerWaiting = false;
+            m_wake.notify_one();
+        }
         if (m_worker.joinable())
             all = m_written.wait_until(lock, deadline, [&] { return m_done >= target; });
     }

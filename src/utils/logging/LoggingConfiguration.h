@@ -76,6 +76,10 @@ private:
     std::shared_mutex m_loggersLock;
     std::unordered_map<std::string, std::shared_ptr<spdlog::logger>> m_loggers;
 
+    // How long an event may wait before the worker looks (a flush or a burst wakes it at once).
+    static constexpr std::chrono::milliseconds DrainDelay{100};
+    static constexpr std::size_t WakeAtQueued = 512;
+
     // The hand-over to the worker. The worker swaps the whole queue out at once, so a writer holds
     // the lock only for one append; the emptied vector comes back with its capacity.
     std::mutex m_queueLock;

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -48,6 +49,18 @@ int main(int argc, char *argv[])
     view->Attach(window);
 
     QObject::connect(&application, &QGuiApplication::aboutToQuit, &app, &Kelvane::Client::App::OnQuitting);
+    // For the start-up measurement: say when the sign-in page has been drawn for the first time, and quit.
+    if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_FIRST_FRAME")) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [window] {
+            auto *pages = window->findChild<QQuickItem *>(QStringLiteral("pages"));
+            auto *page = pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+            if (!page || page->objectName() != QLatin1String("AuthView"))
+                return;
+            std::fprintf(stdout, "first frame\n");
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+    }
     app.OnLaunched();
     return QGuiApplication::exec();
 }

@@ -99,9 +99,12 @@ int main(int argc, char *argv[])
     QString renderer = QStringLiteral("QT_QUICK_BACKEND");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
         using Kelvane::Platform::Window::SceneGraphSelection;
-        const QString gl = SceneGraphSelection::ProbeOpenGLRenderer();
-        const bool software =
-            SceneGraphSelection::UseSoftware(configuration.SceneGraphChoice(), [&gl] { return gl; });
+        // Probed only when the machine decides, as in the client: the probe loads the OpenGL driver.
+        QString gl = QStringLiteral("not probed, forced");
+        const bool software = SceneGraphSelection::UseSoftware(configuration.SceneGraphChoice(), [&gl] {
+            gl = SceneGraphSelection::ProbeOpenGLRenderer();
+            return gl;
+        });
         QQuickWindow::setGraphicsApi(software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
         renderer = (software ? QStringLiteral("software scene graph") : QStringLiteral("OpenGL scene graph"))
             + QStringLiteral(" (OpenGL: ") + (gl.isEmpty() ? QStringLiteral("none") : gl) + QLatin1Char(')');

@@ -1,5 +1,6 @@
 #include "platform/window/SceneGraphSelection.h"
 
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -29,8 +30,17 @@ bool SceneGraphSelection::UseSoftware(AppConfiguration::SceneGraph choice, const
     return renderer.isEmpty() || IsSoftwareRasterizer(renderer);
 }
 
+bool SceneGraphSelection::HasGraphicsDevice(const QString &devices)
+{
+    const auto filter = QDir::Files | QDir::System;
+    return !QDir(devices + QStringLiteral("/dri")).entryList({QStringLiteral("renderD*")}, filter).isEmpty()
+        || !QDir(devices).entryList({QStringLiteral("nvidia[0-9]*")}, filter).isEmpty();
+}
+
 QString SceneGraphSelection::ProbeOpenGLRenderer()
 {
+    if (!HasGraphicsDevice())
+        return {};
     QOpenGLContext context;
     if (!context.create())
         return {};

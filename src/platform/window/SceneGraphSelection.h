@@ -23,7 +23,12 @@ public:
     [[nodiscard]] static bool IsSoftwareRasterizer(const QString &renderer);
     // True for the software renderer. The probe runs only when the choice is Automatic.
     [[nodiscard]] static bool UseSoftware(AppConfiguration::SceneGraph choice, const RendererProbe &probe);
+    // Asks OpenGL for its renderer. Without a graphics device (see HasGraphicsDevice) OpenGL can only
+    // run in software: then nothing is asked and "" comes back, so that no driver is loaded into a
+    // process that will not use it.
     [[nodiscard]] static QString ProbeOpenGLRenderer();
+    // A GPU's render node (/dev/dri/renderD*) or an NVIDIA device (/dev/nvidia0..) below devices.
+    [[nodiscard]] static bool HasGraphicsDevice(const QString &devices = QStringLiteral("/dev"));
 };
 
 } // namespace Kelvane::Platform::Window

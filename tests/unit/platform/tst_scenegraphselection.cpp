@@ -1,5 +1,9 @@
 #include "platform/window/SceneGraphSelection.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Kelvane::Platform::AppConfiguration;
@@ -43,6 +47,31 @@ private Q_SLOTS:
         });
         QCOMPARE(result, software);
         QCOMPARE(probes, probed ? 1 : 0);
+    }
+
+    // Device files stand in as plain files: only their names count.
+    void graphicsDevice_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("display card only") << QStringList{QStringLiteral("dri/card0")} << false;
+        QTest::newRow("render node") << QStringList{QStringLiteral("dri/card0"), QStringLiteral("dri/renderD128")}
+                                     << true;
+        QTest::newRow("NVIDIA device") << QStringList{QStringLiteral("nvidia0"), QStringLiteral("nvidiactl")} << true;
+        QTest::newRow("NVIDIA control only") << QStringList{QStringLiteral("nvidiactl")} << false;
+    }
+    void graphicsDevice()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, present);
+        QTemporaryDir devices;
+        for (const QString &name : files) {
+            QDir().mkpath(QFileInfo(devices.filePath(name)).path());
+            QFile file(devices.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(SceneGraphSelection::HasGraphicsDevice(devices.path()), present);
     }
 };
 

@@ -124,7 +124,7 @@ void LoggingConfiguration::Run()
             Render(pending, line);
         const auto count = batch.size();
         batch.clear();
-        // Once per batch rather than per line: a burst costs one write, a lone event is on disk at once.
+        // Once per batch rather than per line: a burst costs one write.
         for (auto &sink : m_sinks) {
             try {
                 sink->flush();

@@ -84,11 +84,8 @@ void LoggingConfiguration::Enqueue(Pending &&pending)
         std::lock_guard lock(m_queueLock);
         if (m_stopping)
             return;
-        if (!m_worker.joinable()) {
-            m_queue.reserve(1024);
-            m_spare.reserve(1024);
+        if (!m_worker.joinable())
             m_worker = std::thread([this] { Run(); });
-        }
         m_queue.push_back(std::move(pending));
         ++m_enqueued;
         // Waking the worker costs the writer tens of microseconds: the worker looks for events by
@@ -103,7 +100,7 @@ void LoggingConfiguration::Enqueue(Pending &&pending)
 
 void LoggingConfiguration::Run()
 {
-    std::vector<Pending> batch;
+    std::deque<Pending> batch;
     QByteArray line;
     line.reserve(1024);
     std::unique_lock lock(m_queueLock);
@@ -116,8 +113,6 @@ void LoggingConfiguration::Run()
         if (m_queue.empty())
             break; // stopping, and everything is written
         batch.swap(m_queue);
-        if (m_queue.capacity() < m_spare.capacity())
-            m_queue.swap(m_spare);
         lock.unlock();
 
         for (Pending &pending : batch)
@@ -134,8 +129,6 @@ void LoggingConfiguration::Run()
         }
 
         lock.lock();
-        if (m_spare.capacity() < batch.capacity())
-            m_spare.swap(batch);
         m_done += count;
         m_written.notify_all();
     }

@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -81,12 +82,12 @@ private:
     static constexpr std::size_t WakeAtQueued = 512;
 
     // The hand-over to the worker. The worker swaps the whole queue out at once, so a writer holds
-    // the lock only for one append; the emptied vector comes back with its capacity.
+    // the lock only for one append; a deque never moves what it holds when it grows, so no append
+    // pays for the events still waiting.
     std::mutex m_queueLock;
     std::condition_variable m_wake;
     std::condition_variable m_written;
-    std::vector<Pending> m_queue;
-    std::vector<Pending> m_spare;
+    std::deque<Pending> m_queue;
     std::uint64_t m_enqueued = 0;
     std::uint64_t m_done = 0;
     bool m_workerWaiting = false;

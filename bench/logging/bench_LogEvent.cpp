@@ -1,6 +1,8 @@
 // Cost on the caller's thread of one Info event with a record property, every outlet on: the debugger
 // stream (to the null device here), the rolling files and the search-server outlet (its worker posts to
-// a closed loopback port, so batches fail and go to the memory fallback).
+// a closed loopback port, so batches fail and go to the memory fallback). Each event is timed on its
+// own: the counters give the median and the 99.9th percentile in microseconds. Events are written in
+// paced rounds so that the worker keeps up, as it does with an operator's pace of events.
 
 #include "utils/logging/Log.h"
 #include "utils/logging/LogManager.h"
@@ -16,7 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 using namespace Kelvane::Utils::Logging;
 using namespace Kelvane::Utils::Logging::Model;
@@ -63,14 +69,28 @@ void BM_InfoEventWithActionProperty(benchmark::State &state)
     configuration->AddOutlet(outlet);
     LogManager::Activate(configuration);
 
+    std::vector<double> micros;
+    micros.reserve(size_t(state.max_iterations));
+    std::int64_t n = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         KLOG_INFO(LogHelper::Loggers().APP)
             .Property(LogHelper::Properties().ACTION,
                       ActionLogMessage{ActionType::Click, QStringLiteral("GamesView"),
                                        QStringLiteral("RefreshCommand"), QStringLiteral("42")})
             .Write();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (state.range(0) > 0 && ++n % state.range(0) == 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            state.ResumeTiming();
+        }
     }
     state.SetItemsProcessed(state.iterations());
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p999_us"] = micros[std::min(micros.size() - 1, micros.size() * 999 / 1000)];
+    state.counters["max_us"] = micros.back();
 
     LogManager::Shutdown(std::chrono::milliseconds(0));
     std::fclose(devnull);
@@ -78,4 +98,5 @@ void BM_InfoEventWithActionProperty(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_InfoEventWithActionProperty)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+// Argument: events per round before a 2 ms pause (0: one uninterrupted burst).
+BENCHMARK(BM_InfoEventWithActionProperty)->Arg(20)->Arg(0)->Iterations(20000)->Unit(benchmark::kMicrosecond);

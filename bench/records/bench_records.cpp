@@ -1,5 +1,6 @@
 // Copying a full answer of the large sport contracts into their records, as every command and
-// poll does: once into a record that changes (alternating answers) and once unchanged.
+// poll does: once into a record that changes (alternating answers) and once unchanged. The
+// DecodeAndApply cases pay what one answer costs as a whole: its bytes decoded, then applied.
 
 #include "api/datacontract/APIResponse.h"
 #include "api/json/JsonCodec.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace Response = Kelvane::Api::DataContract::Response;
@@ -19,13 +22,32 @@ using namespace Kelvane::Client::Model::Data;
 
 namespace {
 
-template <class Contract> Contract Fixture(const char *name)
+QByteArray FixtureBytes(const char *name)
 {
     QFile file(QStringLiteral(KELVANE_FIXTURES_DIR "/api/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const auto answer = Kelvane::Api::Json::ReadBytes<Kelvane::Api::DataContract::APIResponse<Contract>>(file.readAll());
-    return answer && answer->Data ? *answer->Data : Contract{};
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <class Contract> std::optional<Contract> Decode(const QByteArray &bytes)
+{
+    auto answer = Kelvane::Api::Json::ReadBytes<Kelvane::Api::DataContract::APIResponse<Contract>>(bytes);
+    if (!answer || !answer->Data)
+        return std::nullopt;
+    return std::move(*answer->Data);
+}
+
+template <class Contract> Contract Fixture(const char *name)
+{
+    return Decode<Contract>(FixtureBytes(name)).value_or(Contract{});
+}
+
+// Deletes the items that the list merges let go. The filtered call alone would leave the spent
+// entries in the thread's posted-event list (only an unfiltered call compacts it), and every later
+// call would walk them again.
+void DeletePosted()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, 0);
 }
 
 // A second answer that differs from the first in the parts that are merged in place.
@@ -54,8 +76,31 @@ template <class Record, class Contract> void ApplyAnswer(benchmark::State &state
     for (auto _ : state) {
         record.Update(flip ? &second : &first);
         flip = !flip;
-        // Items that the list merges removed wait for the event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeletePosted();
+    }
+}
+
+template <class Record, class Contract> void DecodeAndApply(benchmark::State &state, const char *fixture)
+{
+    const QByteArray firstBytes = FixtureBytes(fixture);
+    const auto first = Decode<Contract>(firstBytes);
+    if (!first) {
+        state.SkipWithError("answer did not decode");
+        return;
+    }
+    Kelvane::Api::DataContract::APIResponse<Contract> moved;
+    moved.Status = QStringLiteral("OK");
+    moved.Data = Moved(*first);
+    const QByteArray secondBytes = Kelvane::Api::Json::WriteBytes(moved);
+    const QByteArray &other = state.range(0) ? secondBytes : firstBytes;
+    Record record;
+    record.Update(&*first);
+    bool flip = false;
+    for (auto _ : state) {
+        const auto contract = Decode<Contract>(flip ? other : firstBytes);
+        record.Update(&*contract);
+        flip = !flip;
+        DeletePosted();
     }
 }
 
@@ -67,6 +112,18 @@ void Basketball(benchmark::State &state)
     ApplyAnswer<BasketballGame, Response::BasketballGameContract>(state, "basketball.json");
 }
 void Cricket(benchmark::State &state) { ApplyAnswer<CricketGame, Response::CricketGameContract>(state, "cricket.json"); }
+void DecodeAndApplySoccer(benchmark::State &state)
+{
+    DecodeAndApply<SoccerGame, Response::SoccerGameContract>(state, "soccer.json");
+}
+void DecodeAndApplyFutsal(benchmark::State &state)
+{
+    DecodeAndApply<FutsalGame, Response::FutsalGameContract>(state, "futsal.json");
+}
+void DecodeAndApplyCricket(benchmark::State &state)
+{
+    DecodeAndApply<CricketGame, Response::CricketGameContract>(state, "cricket.json");
+}
 
 } // namespace
 
@@ -76,3 +133,6 @@ BENCHMARK(Futsal)->Arg(0)->Arg(1);
 BENCHMARK(Hockey)->Arg(0)->Arg(1);
 BENCHMARK(Basketball)->Arg(0)->Arg(1);
 BENCHMARK(Cricket)->Arg(0)->Arg(1);
+BENCHMARK(DecodeAndApplySoccer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeAndApplyFutsal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeAndApplyCricket)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -35,14 +35,16 @@ QGuiApplication &application()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    static QGuiApplication app(argc, argv);
+    // Never torn down: destroyed among the statics at exit, it went after the singletons that
+    // outlive every page and took the process down with it.
+    static auto *app = new QGuiApplication(argc, argv);
     static bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Kelvane::Client::Helpers::QmlTypes::Register();
         return true;
     }();
     (void)styled;
-    return app;
+    return *app;
 }
 
 // Runs the loop until the window has shown a frame for which ready() holds; false after 10 s.

@@ -5,11 +5,14 @@
 #include "platform/AppConfiguration.h"
 #include "platform/GuardedApplication.h"
 #include "platform/window/ApplicationView.h"
+#include "platform/window/SceneGraphSelection.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -26,6 +29,13 @@ int main(int argc, char *argv[])
     const Kelvane::Platform::AppConfiguration configuration = Kelvane::Platform::AppConfiguration::Load();
     for (const QString &problem : configuration.Problems())
         std::fprintf(stderr, "kelvane: %s\n", qPrintable(problem));
+    // Qt's own QT_QUICK_BACKEND, when set, is left to decide.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) {
+        using Kelvane::Platform::Window::SceneGraphSelection;
+        const bool software = SceneGraphSelection::UseSoftware(configuration.SceneGraphChoice(),
+                                                               &SceneGraphSelection::ProbeOpenGLRenderer);
+        QQuickWindow::setGraphicsApi(software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
+    }
 
     Kelvane::Client::App app(configuration);
 
@@ -40,6 +50,18 @@ int main(int argc, char *argv[])
     view->Attach(window);
 
     QObject::connect(&application, &QGuiApplication::aboutToQuit, &app, &Kelvane::Client::App::OnQuitting);
+    // For the start-up measurement: say when the sign-in page has been drawn for the first time, and quit.
+    if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_FIRST_FRAME")) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [window] {
+            auto *pages = window->findChild<QQuickItem *>(QStringLiteral("pages"));
+            auto *page = pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+            if (!page || page->objectName() != QLatin1String("AuthView"))
+                return;
+            std::fprintf(stdout, "first frame\n");
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+    }
     app.OnLaunched();
     return QGuiApplication::exec();
 }

@@ -25,6 +25,7 @@ constexpr Entry SearchPasswordEntry{"Search", "Password", "KELVANE_SEARCH_PASSWO
 constexpr Entry SearchIndexEntry{"Search", "Index", "KELVANE_SEARCH_INDEX"};
 constexpr Entry ErrorReportingUrlEntry{"ErrorReporting", "Url", "KELVANE_ERROR_REPORTING_URL"};
 constexpr Entry ErrorReportingKeyEntry{"ErrorReporting", "Key", "KELVANE_ERROR_REPORTING_KEY"};
+constexpr Entry SceneGraphEntry{"Window", "SceneGraph", "KELVANE_SCENE_GRAPH"};
 
 QString EntryName(const Entry &entry)
 {
@@ -174,6 +175,16 @@ AppConfiguration AppConfiguration::Load(const QProcessEnvironment &environment)
     if (configuration.m_errorReportingUrl.isValid() && configuration.m_errorReportingKey.isEmpty()) {
         problems << QStringLiteral("%1 is not set").arg(EntryName(ErrorReportingKeyEntry));
     }
+
+    const QString sceneGraph = source.Value(SceneGraphEntry).trimmed().toLower();
+    if (sceneGraph == QLatin1String("software")) {
+        configuration.m_sceneGraph = SceneGraph::Software;
+    } else if (sceneGraph == QLatin1String("opengl")) {
+        configuration.m_sceneGraph = SceneGraph::OpenGL;
+    } else if (!sceneGraph.isEmpty() && sceneGraph != QLatin1String("auto")) {
+        problems << QStringLiteral("%1 is not one of software, opengl, auto; the machine decides")
+                        .arg(EntryName(SceneGraphEntry));
+    }
     return configuration;
 }
 
@@ -210,6 +221,11 @@ QUrl AppConfiguration::ErrorReportingUrl() const
 QString AppConfiguration::ErrorReportingKey() const
 {
     return m_errorReportingKey;
+}
+
+AppConfiguration::SceneGraph AppConfiguration::SceneGraphChoice() const
+{
+    return m_sceneGraph;
 }
 
 bool AppConfiguration::IsServiceUrlSet() const

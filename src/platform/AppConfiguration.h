@@ -16,6 +16,10 @@ namespace Kelvane::Platform {
 class AppConfiguration
 {
 public:
+    // How the window's scene is drawn ([Window] SceneGraph, KELVANE_SCENE_GRAPH): "software" or
+    // "opengl" force one; nothing, or "auto", lets the machine decide (see SceneGraphSelection).
+    enum class SceneGraph { Automatic, Software, OpenGL };
+
     // Nothing set.
     AppConfiguration() = default;
 
@@ -32,6 +36,8 @@ public:
     [[nodiscard]] QString SearchIndex() const;
     [[nodiscard]] QUrl ErrorReportingUrl() const;
     [[nodiscard]] QString ErrorReportingKey() const;
+
+    [[nodiscard]] SceneGraph SceneGraphChoice() const;
 
     [[nodiscard]] bool IsServiceUrlSet() const;
     // The search-server log outlet can run: a usable address and an index.
@@ -55,6 +61,7 @@ private:
     QString m_searchIndex;
     QUrl m_errorReportingUrl;
     QString m_errorReportingKey;
+    SceneGraph m_sceneGraph = SceneGraph::Automatic;
     QStringList m_problems;
 };
 

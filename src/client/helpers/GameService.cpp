@@ -23,10 +23,12 @@ PenaltyResult *NewPenalty(int id, PenaltyShootResult result)
     return entry;
 }
 
-// Writes a new entry at `slot` when its result differs (an entry is never changed in place).
-void SetSlot(GameService::PenaltyList *target, int slot, PenaltyShootResult value, bool always = false)
+// Writes a new entry at `slot` when its place or result differs (an entry is never changed in place);
+// an equal one stays, so that an answer without news rebuilds no shoot-out place.
+void SetSlot(GameService::PenaltyList *target, int slot, PenaltyShootResult value)
 {
-    if (always || target->At(slot)->Result() != value)
+    const PenaltyResult *entry = target->At(slot);
+    if (entry->ID() != slot || entry->Result() != value)
         target->Replace(slot, NewPenalty(slot, value));
 }
 
@@ -77,7 +79,7 @@ void GameService::UpdateBullits(PenaltyList *target, const QList<PenaltyShootRes
         if (j >= target->Size())
             target->Append(NewPenalty(j, value));
         else
-            SetSlot(target, j, value, j >= n);
+            SetSlot(target, j, value);
     }
 }
 

@@ -109,13 +109,31 @@ ApplicationWindow {
         function onChatRequested() { chatDrawer.open() }
     }
 
-    DialogHost {
+    // The dialog host and the toast are built on first use, not before the first page's first frame.
+    Loader {
+        id: dialogHost
         anchors.fill: parent
+        // Once built, the host stays for the next dialogs.
+        property bool built: false
+        active: built || DialogService.Current !== null
+        onLoaded: built = true
+        sourceComponent: Component { DialogHost {} }
     }
 
-    ToastHost {
+    Loader {
+        id: toastHost
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        active: false
+        sourceComponent: Component { ToastHost {} }
+        Connections {
+            target: NotificationService
+            enabled: !toastHost.active
+            function onInWindowToast(title, details, expirationMs) {
+                toastHost.active = true
+                toastHost.item.show(title, details, expirationMs)
+            }
+        }
     }
 }

@@ -263,7 +263,8 @@ void App::OnQuitting()
     KLOG_INFO(LogHelper::Loggers().APP)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
         .Write();
-    LogHelper::Shutdown();
+    // The framework's default flush time; it returns as soon as everything is handed on.
+    LogHelper::Shutdown(std::chrono::seconds(15));
 }
 
 void App::OnUnhandled(const std::exception *error, const QString &message, const QString &sender,

@@ -3,8 +3,8 @@
 #include "client/resources/App.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QQmlEngine>
 #include <QVariantMap>
 
@@ -38,27 +38,36 @@ void NotificationService::SetDesktopSender(DesktopSender sender)
     Instance()->m_sender = sender ? std::move(sender) : DesktopSender(&NotificationService::SendToDesktop);
 }
 
-bool NotificationService::SendToDesktop(const QString &title, const QString &details, int expirationMs)
+void NotificationService::SendToDesktop(const QString &title, const QString &details, int expirationMs, Done done)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(NotificationsService))
-        return false;
+    if (!bus.isConnected()) {
+        // Still later, as the answer of a bus would be.
+        QMetaObject::invokeMethod(Instance(), [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(NotificationsService, NotificationsPath, NotificationsService,
                                                        QStringLiteral("Notify"));
     // The desktop shows the body as markup; the details are the service's or the operator's text.
     QString body = details.toHtmlEscaped();
     call << QStringLiteral("Kelvane") << uint(0) << QString() << title << body << QStringList()
          << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}} << expirationMs;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    // Without a notification service the bus answers with an error; a hung one is given up on after 2 s.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), Instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, Instance(),
+                     [done = std::move(done)](QDBusPendingCallWatcher *finished) {
+                         finished->deleteLater();
+                         done(!finished->isError());
+                     });
 }
 
 void NotificationService::Show(const QString &title, const QString &details)
 {
     NotificationService *service = Instance();
-    if (service->m_sender(title, details, ExpirationMs))
-        return;
-    Q_EMIT service->inWindowToast(title, details, ExpirationMs);
+    service->m_sender(title, details, ExpirationMs, [title, details](bool shown) {
+        if (!shown)
+            Q_EMIT Instance()->inWindowToast(title, details, ExpirationMs);
+    });
 }
 
 void NotificationService::NotifyTechMessageStatus(bool isSent, const QString &details)

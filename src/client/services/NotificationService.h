@@ -20,8 +20,11 @@ class NotificationService : public QObject
 public:
     static constexpr int ExpirationMs = 2 * 60 * 1000;
 
-    // Sends one notice to the desktop; false when no notification service answered.
-    using DesktopSender = std::function<bool(const QString &title, const QString &details, int expirationMs)>;
+    // Sends one notice to the desktop and returns at once; done(false), later and on this thread, when
+    // no notification service showed it.
+    using Done = std::function<void(bool shown)>;
+    using DesktopSender =
+        std::function<void(const QString &title, const QString &details, int expirationMs, Done done)>;
 
     [[nodiscard]] static NotificationService *Instance();
     static NotificationService *create(QQmlEngine *, QJSEngine *);
@@ -32,7 +35,8 @@ public:
 
     // The freedesktop sender by default; tests put their own.
     static void SetDesktopSender(DesktopSender sender);
-    [[nodiscard]] static bool SendToDesktop(const QString &title, const QString &details, int expirationMs);
+    // Never waits for the bus: the answer of the desktop arrives through the event loop.
+    static void SendToDesktop(const QString &title, const QString &details, int expirationMs, Done done);
 
 Q_SIGNALS:
     // For the window's toast: no desktop notification could be shown.

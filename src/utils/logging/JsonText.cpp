@@ -72,36 +72,80 @@ bool appendValueTo(QByteArray &out, const QJsonValue &value)
 
 } // namespace
 
+// An escape or a character of the string as it goes into the line; dst has room for six bytes.
+static inline char *appendEscapedAscii(char *dst, unsigned char c)
+{
+    switch (c) {
+    case '"': *dst++ = '\\'; *dst++ = '"'; return dst;
+    case '\\': *dst++ = '\\'; *dst++ = '\\'; return dst;
+    case '\n': *dst++ = '\\'; *dst++ = 'n'; return dst;
+    case '\r': *dst++ = '\\'; *dst++ = 'r'; return dst;
+    case '\t': *dst++ = '\\'; *dst++ = 't'; return dst;
+    case '\b': *dst++ = '\\'; *dst++ = 'b'; return dst;
+    case '\f': *dst++ = '\\'; *dst++ = 'f'; return dst;
+    default:
+        if (c < 0x20) {
+            *dst++ = '\\';
+            *dst++ = 'u';
+            *dst++ = '0';
+            *dst++ = '0';
+            *dst++ = kHex[c >> 4];
+            *dst++ = kHex[c & 0xF];
+        } else {
+            *dst++ = char(c);
+        }
+        return dst;
+    }
+}
+
 void JsonText::AppendString(QByteArray &out, QStringView text)
 {
-    AppendUtf8String(out, text.toUtf8());
+    // Straight from UTF-16 into the line: no UTF-8 copy of the text first. A code unit takes at most
+    // six bytes (an escape, or three bytes of UTF-8; a surrogate pair takes four for two units).
+    const qsizetype start = out.size();
+    out.resize(start + 6 * text.size() + 2);
+    char *const begin = out.data() + start;
+    char *dst = begin;
+    *dst++ = '"';
+    const char16_t *src = text.utf16();
+    const char16_t *const end = src + text.size();
+    while (src < end) {
+        const char16_t u = *src++;
+        if (u < 0x80) {
+            dst = appendEscapedAscii(dst, static_cast<unsigned char>(u));
+        } else if (u < 0x800) {
+            *dst++ = char(0xC0 | (u >> 6));
+            *dst++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && src < end && QChar::isLowSurrogate(*src)) {
+            const char32_t code = QChar::surrogateToUcs4(u, *src++);
+            *dst++ = char(0xF0 | (code >> 18));
+            *dst++ = char(0x80 | ((code >> 12) & 0x3F));
+            *dst++ = char(0x80 | ((code >> 6) & 0x3F));
+            *dst++ = char(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            // A lone surrogate is no character: the same replacement as QString::toUtf8.
+            *dst++ = '?';
+        } else {
+            *dst++ = char(0xE0 | (u >> 12));
+            *dst++ = char(0x80 | ((u >> 6) & 0x3F));
+            *dst++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    *dst++ = '"';
+    out.truncate(start + (dst - begin));
 }
 
 void JsonText::AppendUtf8String(QByteArray &out, const QByteArray &utf8)
 {
-    out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        default:
-            if (u < 0x20) {
-                out.append("\\u00");
-                out.append(kHex[u >> 4]);
-                out.append(kHex[u & 0xF]);
-            } else {
-                out.append(c);
-            }
-        }
-    }
-    out.append('"');
+    const qsizetype start = out.size();
+    out.resize(start + 6 * utf8.size() + 2);
+    char *const begin = out.data() + start;
+    char *dst = begin;
+    *dst++ = '"';
+    for (const char c : utf8)
+        dst = appendEscapedAscii(dst, static_cast<unsigned char>(c));
+    *dst++ = '"';
+    out.truncate(start + (dst - begin));
 }
 
 bool JsonText::AppendValue(QByteArray &out, const QJsonValue &value)

@@ -61,10 +61,8 @@ void LogEventBuilder::Write()
     if (!LogManager::IsActive())
         return;
     m_event.Time = EventClock::Now();
-    m_event.Properties.emplace_back(QStringLiteral("CallerMemberName"), MemberName(m_caller.function_name()));
-    m_event.Properties.emplace_back(QStringLiteral("CallerFilePath"), QString::fromUtf8(m_caller.file_name()));
-    m_event.Properties.emplace_back(QStringLiteral("CallerLineNumber"), static_cast<qint64>(m_caller.line()));
-    LogManager::Write(std::move(m_event));
+    // The caller's member name, file and line are made into properties on the logging worker.
+    LogManager::Write(std::move(m_event), m_caller);
     m_event = LogEvent();
 }
 

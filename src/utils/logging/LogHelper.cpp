@@ -36,9 +36,12 @@ Statics &statics()
     return s;
 }
 
+// The framework's own flush time: a slow search server may hold the last batch that long.
+constexpr std::chrono::seconds QuitFlushTimeout(15);
+
 void shutdownAtQuit()
 {
-    LogManager::Shutdown(std::chrono::milliseconds(3000));
+    LogManager::Shutdown(QuitFlushTimeout);
 }
 
 // Linux has no suspension: what the suspension flush does happens when the application quits.
@@ -52,7 +55,7 @@ void installQuitHooks()
     if (app && connected != app) {
         connected = app;
         QObject::connect(app, &QCoreApplication::aboutToQuit, app,
-                         [] { LogManager::Flush(std::chrono::milliseconds(3000)); });
+                         [] { LogManager::Flush(QuitFlushTimeout); });
     }
 }
 

@@ -52,7 +52,13 @@ std::shared_ptr<LoggingConfiguration> LogManager::Active()
 void LogManager::Write(LogEvent &&event)
 {
     if (auto configuration = Active())
-        configuration->Write(event);
+        configuration->Write(std::move(event));
+}
+
+void LogManager::Write(LogEvent &&event, const std::source_location &caller)
+{
+    if (auto configuration = Active())
+        configuration->Write(std::move(event), caller);
 }
 
 bool LogManager::Flush(std::chrono::milliseconds timeout)

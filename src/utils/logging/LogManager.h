@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <source_location>
 
 namespace Kelvane::Utils::Logging {
 
@@ -18,7 +19,9 @@ public:
     [[nodiscard]] static bool IsActive();
     [[nodiscard]] static std::shared_ptr<LoggingConfiguration> Active();
 
+    // Hands the event to the active configuration's worker; see LoggingConfiguration::Write.
     static void Write(LogEvent &&event);
+    static void Write(LogEvent &&event, const std::source_location &caller);
     // Hands on everything buffered and waits for it, at most timeout.
     static bool Flush(std::chrono::milliseconds timeout);
     // Flushes (at most timeout), stops every outlet and deactivates the configuration.

@@ -26,9 +26,29 @@ QStringList splitRenderer(const QString &inner)
     return pieces;
 }
 
+// The decimal digits of value, zero-padded to width (wider values keep every digit).
+void appendPadded(QString &out, int value, int width)
+{
+    char16_t digits[12];
+    int n = 0;
+    unsigned v = unsigned(value < 0 ? -value : value);
+    do {
+        digits[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0 && n < 12);
+    if (value < 0)
+        out.append(QLatin1Char('-'));
+    for (int i = n; i < width; ++i)
+        out.append(QLatin1Char('0'));
+    while (n > 0)
+        out.append(QChar(digits[--n]));
+}
+
 QString padded(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    QString out;
+    appendPadded(out, value, width);
+    return out;
 }
 
 } // namespace
@@ -138,6 +158,7 @@ QString SimpleLayout::FormatDate(const QDateTime &time, const QString &format)
     const QDate date = time.date();
     const QTime clock = time.time();
     QString out;
+    out.reserve(format.size() + 8);
     qsizetype i = 0;
     auto runOf = [&](QChar c) {
         qsizetype n = 0;
@@ -150,33 +171,33 @@ QString SimpleLayout::FormatDate(const QDateTime &time, const QString &format)
         const qsizetype n = runOf(c);
         switch (c.unicode()) {
         case 'y':
-            out += n <= 2 ? padded(date.year() % 100, int(n)) : padded(date.year(), int(n));
+            appendPadded(out, n <= 2 ? date.year() % 100 : date.year(), int(n));
             i += n;
             break;
         case 'M':
-            out += padded(date.month(), n >= 2 ? 2 : 1);
+            appendPadded(out, date.month(), n >= 2 ? 2 : 1);
             i += n;
             break;
         case 'd':
-            out += padded(date.day(), n >= 2 ? 2 : 1);
+            appendPadded(out, date.day(), n >= 2 ? 2 : 1);
             i += n;
             break;
         case 'H':
-            out += padded(clock.hour(), n >= 2 ? 2 : 1);
+            appendPadded(out, clock.hour(), n >= 2 ? 2 : 1);
             i += n;
             break;
         case 'h': {
             const int h = clock.hour() % 12 == 0 ? 12 : clock.hour() % 12;
-            out += padded(h, n >= 2 ? 2 : 1);
+            appendPadded(out, h, n >= 2 ? 2 : 1);
             i += n;
             break;
         }
         case 'm':
-            out += padded(clock.minute(), n >= 2 ? 2 : 1);
+            appendPadded(out, clock.minute(), n >= 2 ? 2 : 1);
             i += n;
             break;
         case 's':
-            out += padded(clock.second(), n >= 2 ? 2 : 1);
+            appendPadded(out, clock.second(), n >= 2 ? 2 : 1);
             i += n;
             break;
         case 'f':
@@ -196,9 +217,12 @@ QString SimpleLayout::FormatDate(const QDateTime &time, const QString &format)
             const int offset = time.offsetFromUtc();
             const int minutes = std::abs(offset) / 60;
             out += offset < 0 ? QLatin1Char('-') : QLatin1Char('+');
-            out += padded(minutes / 60, 2);
+            appendPadded(out, minutes / 60, 2);
             if (c == QLatin1Char('K') || n >= 3)
-                out += QLatin1Char(':') + padded(minutes % 60, 2);
+                {
+                out += QLatin1Char(':');
+                appendPadded(out, minutes % 60, 2);
+            }
             i += c == QLatin1Char('K') ? 1 : n;
             break;
         }

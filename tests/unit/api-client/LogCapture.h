@@ -21,15 +21,16 @@ public:
     LogCapture()
         : m_sink(std::make_shared<Sink>())
     {
-        auto configuration = std::make_shared<Kelvane::Utils::Logging::LoggingConfiguration>(
+        m_configuration = std::make_shared<Kelvane::Utils::Logging::LoggingConfiguration>(
             Kelvane::Utils::Logging::LogHelper::BuildLayout());
-        configuration->AddSink(m_sink);
-        Kelvane::Utils::Logging::LogManager::Activate(std::move(configuration));
+        m_configuration->AddSink(m_sink);
+        Kelvane::Utils::Logging::LogManager::Activate(m_configuration);
     }
     ~LogCapture() { Kelvane::Utils::Logging::LogManager::Shutdown(std::chrono::milliseconds(100)); }
 
     void Clear()
     {
+        Settle();
         std::lock_guard lock(m_sink->Lock);
         m_sink->Lines.clear();
     }
@@ -37,6 +38,7 @@ public:
     // The events of the "http" logger, in order, each as its parsed JSON object.
     [[nodiscard]] QList<QJsonObject> HttpEvents() const
     {
+        Settle();
         std::lock_guard lock(m_sink->Lock);
         QList<QJsonObject> events;
         for (const QByteArray &line : m_sink->Lines) {
@@ -49,6 +51,7 @@ public:
 
     [[nodiscard]] QList<QByteArray> Lines() const
     {
+        Settle();
         std::lock_guard lock(m_sink->Lock);
         return m_sink->Lines;
     }
@@ -68,5 +71,9 @@ private:
         void flush_() override {}
     };
 
+    // Events are rendered on the logging worker: every reading first waits for what was written.
+    void Settle() const { m_configuration->Flush(std::chrono::seconds(10)); }
+
     std::shared_ptr<Sink> m_sink;
+    std::shared_ptr<Kelvane::Utils::Logging::LoggingConfiguration> m_configuration;
 };

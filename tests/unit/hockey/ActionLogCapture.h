@@ -28,20 +28,22 @@ public:
         layout->AddAttribute({QStringLiteral("level"), SimpleLayout(QStringLiteral("${level:upperCase=true}"))});
         layout->AddAttribute({QStringLiteral("message"), SimpleLayout(QStringLiteral("${message}"))});
         layout->SetIncludeEventProperties(true);
-        auto configuration = std::make_shared<LoggingConfiguration>(layout);
-        configuration->AddSink(m_sink);
-        LogManager::Activate(std::move(configuration));
+        m_configuration = std::make_shared<LoggingConfiguration>(layout);
+        m_configuration->AddSink(m_sink);
+        LogManager::Activate(m_configuration);
     }
     ~ActionLogCapture() { Kelvane::Utils::Logging::LogManager::Shutdown(std::chrono::milliseconds(100)); }
 
     void Clear()
     {
+        Settle();
         std::lock_guard lock(m_sink->Lock);
         m_sink->Lines.clear();
     }
 
     [[nodiscard]] QList<QJsonObject> Events() const
     {
+        Settle();
         std::lock_guard lock(m_sink->Lock);
         QList<QJsonObject> events;
         for (const QByteArray &line : m_sink->Lines)
@@ -95,5 +97,9 @@ private:
         void flush_() override {}
     };
 
+    // Events are rendered on the logging worker: every reading first waits for what was written.
+    void Settle() const { m_configuration->Flush(std::chrono::seconds(10)); }
+
     std::shared_ptr<Sink> m_sink;
+    std::shared_ptr<Kelvane::Utils::Logging::LoggingConfiguration> m_configuration;
 };

@@ -1,8 +1,10 @@
 #include "utils/logging/EventClock.h"
+#include "utils/logging/JsonText.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/LogVariables.h"
 #include "utils/logging/SimpleLayout.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -160,6 +162,38 @@ private Q_SLOTS:
         QVERIFY(now.toMSecsSinceEpoch() >= before.toMSecsSinceEpoch());
         QVERIFY(now.toMSecsSinceEpoch() - before.toMSecsSinceEpoch() < 1000);
         QCOMPARE(now.time().hour(), QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch()).time().hour());
+    }
+
+    // Text is escaped straight from UTF-16: the bytes must be what escaping its UTF-8 gives, and read
+    // back as the same text.
+    void stringsEscapedFromUtf16_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("plain") << QStringLiteral("GamesView/RefreshCommand") << true;
+        QTest::newRow("quotes, backslash, controls")
+            << QStringLiteral("a\"b\\c\n\r\t\b\f\x01\x1f\x7f") << true;
+        QTest::newRow("two-byte letters") << QStringLiteral("Слишком долго: é") << true;
+        QTest::newRow("three-byte characters") << QStringLiteral("€ 中 \u0800 \uffff") << true;
+        QTest::newRow("surrogate pair") << QString::fromUcs4(U"goal \U0001F3D2 \U0010FFFF") << true;
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83C)) + QStringLiteral("x") << false;
+        QTest::newRow("lone low surrogate at the end") << QStringLiteral("x") + QChar(0xDFD2) << false;
+        QTest::newRow("two high surrogates") << QString(QChar(0xD83C)) + QChar(0xD83C) + QChar(0xDFD2) << false;
+    }
+    void stringsEscapedFromUtf16()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QByteArray direct("x");
+        JsonText::AppendString(direct, text);
+        QByteArray viaUtf8("x");
+        JsonText::AppendUtf8String(viaUtf8, text.toUtf8());
+        QCOMPARE(direct, viaUtf8);
+        if (valid) {
+            const QJsonDocument doc = QJsonDocument::fromJson("[" + direct.mid(1) + "]");
+            QCOMPARE(doc.array().at(0).toString(), text);
+        }
     }
 
     void memberNameOfCaller_data()

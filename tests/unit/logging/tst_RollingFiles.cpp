@@ -32,13 +32,14 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    // Writes n lines of width bytes each (the new line included).
+    // Writes n lines of width bytes each (the new line included); the sink buffers until flushed.
     static void writeLines(spdlog::logger &logger, int n, int width, char fill = 'x')
     {
         for (int i = 0; i < n; ++i) {
             std::string line(size_t(width - 1), fill);
             logger.info(spdlog::string_view_t(line));
         }
+        logger.flush();
     }
 
 private Q_SLOTS:

@@ -135,6 +135,37 @@ private Q_SLOTS:
         QCOMPARE(configuration.IsServiceUrlSet(), !serviceUrl.isEmpty());
     }
 
+    void sceneGraphChoice_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("problem");
+        using SG = AppConfiguration::SceneGraph;
+        QTest::newRow("nothing: the machine decides") << QByteArray() << Variables{} << int(SG::Automatic) << false;
+        QTest::newRow("file forces software") << QByteArray("[Window]\nSceneGraph = Software\n") << Variables{}
+                                              << int(SG::Software) << false;
+        QTest::newRow("variable overrides the file")
+            << QByteArray("[Window]\nSceneGraph=software\n")
+            << Variables{{QStringLiteral("KELVANE_SCENE_GRAPH"), QStringLiteral("opengl")}} << int(SG::OpenGL) << false;
+        QTest::newRow("auto") << QByteArray("[Window]\nSceneGraph=auto\n") << Variables{} << int(SG::Automatic)
+                              << false;
+        QTest::newRow("unknown value: a problem, the machine decides")
+            << QByteArray() << Variables{{QStringLiteral("KELVANE_SCENE_GRAPH"), QStringLiteral("vulkan")}}
+            << int(SG::Automatic) << true;
+    }
+    void sceneGraphChoice()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Variables, variables);
+        QFETCH(int, expected);
+        QFETCH(bool, problem);
+        const auto configuration = AppConfiguration::Load(Environment(WriteFile(file), variables));
+        QCOMPARE(int(configuration.SceneGraphChoice()), expected);
+        const bool named = configuration.Problems().join(u'\n').contains(QLatin1String("KELVANE_SCENE_GRAPH"));
+        QCOMPARE(named, problem);
+    }
+
     void problemsNameKeysButNeverValues()
     {
         const QString path = WriteFile(
@@ -186,6 +217,8 @@ private Q_SLOTS:
         QString filled = QString::fromUtf8(text);
         filled.replace(QRegularExpression(QStringLiteral("^Url=$"), QRegularExpression::MultilineOption),
                        QStringLiteral("Url=https://h.example/"));
+        filled.replace(QRegularExpression(QStringLiteral("^SceneGraph=$"), QRegularExpression::MultilineOption),
+                       QStringLiteral("SceneGraph=software"));
         filled.replace(QRegularExpression(QStringLiteral("^(\\w+)=$"), QRegularExpression::MultilineOption),
                        QStringLiteral("\\1=v"));
         const auto configuration = AppConfiguration::Load(Environment(WriteFile(filled.toUtf8()), {}));
@@ -194,6 +227,7 @@ private Q_SLOTS:
         QVERIFY(configuration.IsErrorReportingConfigured());
         QCOMPARE(configuration.SearchLogin(), QStringLiteral("v"));
         QCOMPARE(configuration.SearchPassword(), QStringLiteral("v"));
+        QCOMPARE(configuration.SceneGraphChoice(), AppConfiguration::SceneGraph::Software);
         QVERIFY(configuration.Problems().isEmpty());
     }
 

@@ -82,9 +82,9 @@ private Q_SLOTS:
         QTest::newRow("same length, one differs") << Results{G, M, U, U, U} << Results{G, G, U, U, U}
                                                   << Results{G, G, U, U, U} << QList<int>{0, 2, 3, 4};
         QTest::newRow("first kick into five empty places") << Results{U, U, U, U, U} << Results{G}
-                                                           << Results{G, U, U, U, U} << QList<int>{};
+                                                           << Results{G, U, U, U, U} << QList<int>{1, 2, 3, 4};
         QTest::newRow("two kicks into five empty places") << Results{U, U, U, U, U} << Results{G, M}
-                                                          << Results{G, M, U, U, U} << QList<int>{};
+                                                          << Results{G, M, U, U, U} << QList<int>{2, 3, 4};
         QTest::newRow("sixth kick appended") << Results{G, M, G, M, G} << Results{G, M, G, M, G, M}
                                              << Results{G, M, G, M, G, M} << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("undo from six to four") << Results{G, M, G, M, G, M} << Results{G, M, G, M}
@@ -96,7 +96,9 @@ private Q_SLOTS:
         QTest::newRow("eight to seven") << Results{G, M, G, M, G, M, G, M} << Results{G, M, G, M, G, M, G}
                                         << Results{G, M, G, M, G, M, G} << QList<int>{0, 1, 2, 3, 4, 5, 6};
         QTest::newRow("empty series empties the places") << Results{G, M, U, U, U} << Results{}
-                                                         << Results{U, U, U, U, U} << QList<int>{};
+                                                         << Results{U, U, U, U, U} << QList<int>{2, 3, 4};
+        QTest::newRow("no shoot-out again: every place stays") << Results{U, U, U, U, U} << Results{}
+                                                               << Results{U, U, U, U, U} << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("short list completed, not overrun") << Results{G, M} << Results{G}
                                                            << Results{G, U, U, U, U} << QList<int>{0};
         QTest::newRow("empty list filled") << Results{} << Results{M, G}

@@ -4,6 +4,7 @@
 #include "client/model/data/BasketballGame.h"
 #include "client/model/data/BilliardGame.h"
 #include "client/model/data/BoxingGame.h"
+#include "client/model/data/Championship.h"
 #include "client/model/data/CommonGame.h"
 #include "client/model/data/CricketGame.h"
 #include "client/model/data/DartsGame.h"
@@ -765,6 +766,48 @@ private Q_SLOTS:
         QCOMPARE(a->first, (History + QStringList{"TotalRounds", "GameStatus", "IsTimeout", "IsWaitingForStart", "Updated"}));
         QCOMPARE(WithoutHistories(a->second), QStringList{"Updated"});
         QCOMPARE(a->record->TotalRounds(), 5);
+    }
+
+    // Each answer carries the championship's teams: the same team at the same place keeps its object,
+    // from an answer as from another record (the board's copy).
+    void championshipTeamsMergeKeepsObjects()
+    {
+        auto team = [](int id, const char *name) {
+            Response::TeamContract contract;
+            contract.ID = id;
+            contract.Name = QLatin1String(name);
+            return contract;
+        };
+        Response::ChampionshipContract contract;
+        contract.ID = 7;
+        contract.Teams = QList<Response::TeamContract>{team(1, "Avangard"), team(2, "Barys"), team(3, "Sibir")};
+        Championship record;
+        record.Update(&contract);
+        const QList<Team *> first = record.Teams()->Items();
+        QCOMPARE(first.size(), 3);
+
+        QSignalSpy removed(record.TeamsModel(), &RecordListModel::rowsRemoved);
+        QSignalSpy changed(record.TeamsModel(), &RecordListModel::dataChanged);
+        QSignalSpy inserted(record.TeamsModel(), &RecordListModel::rowsInserted);
+        record.Update(&contract);
+        QCOMPARE(record.Teams()->Items(), first);
+        QCOMPARE(removed.count() + changed.count() + inserted.count(), 0);
+
+        contract.Teams = QList<Response::TeamContract>{team(1, "Avangard Omsk"), team(3, "Sibir")};
+        record.Update(&contract);
+        QCOMPARE(record.Teams()->Size(), 2);
+        QCOMPARE(record.Teams()->At(0), first.at(0));
+        QCOMPARE(record.Teams()->At(0)->Name(), QStringLiteral("Avangard Omsk"));
+        QCOMPARE(record.Teams()->At(1)->ID(), 3);
+        QCOMPARE(removed.count(), 1);
+
+        Championship copy;
+        copy.Update(&record);
+        const QList<Team *> copied = copy.Teams()->Items();
+        copy.Update(&record);
+        QCOMPARE(copy.Teams()->Items(), copied);
+        QCOMPARE(copy.Teams()->At(0)->Name(), QStringLiteral("Avangard Omsk"));
+        QVERIFY(copy.Teams()->At(0) != record.Teams()->At(0));
     }
 
     void nullInputsChangeNothing()

@@ -7,6 +7,44 @@ namespace Kelvane::Client::Model::Data {
 
 using Entities::SportItem;
 
+namespace {
+
+// Row by row: the same team at the same place is updated in place (it notifies only what changed),
+// another one takes the place, rows past the end go. An answer without news keeps every object.
+template <class Item>
+void MergeTeams(Championship::TeamList *target, const QList<Item> &source)
+{
+    const int count = static_cast<int>(source.size());
+    for (int i = 0; i < count; ++i) {
+        const int id = [&] {
+            if constexpr (std::is_pointer_v<Item>)
+                return source.at(i)->ID();
+            else
+                return source.at(i).ID;
+        }();
+        auto *fresh = [&]() -> Team * {
+            if (i < target->Size() && target->At(i)->ID() == id)
+                return nullptr;
+            return new Team();
+        }();
+        Team *team = fresh ? fresh : target->At(i);
+        if constexpr (std::is_pointer_v<Item>)
+            team->Update(source.at(i));
+        else
+            team->Update(&source.at(i));
+        if (!fresh)
+            continue;
+        if (i < target->Size())
+            target->Replace(i, fresh);
+        else
+            target->Append(fresh);
+    }
+    while (target->Size() > count)
+        target->RemoveAt(target->Size() - 1);
+}
+
+} // namespace
+
 Championship::Championship(QObject *parent)
     : BaseDataModel(parent)
     , m_Logo(new LogoBinding(this))
@@ -75,11 +113,8 @@ void Championship::Update(const Contract *contract)
     setDescription(contract->Description);
     setSport(SportItem::Find(contract->Sport));
     m_Logo->Update(GameDetail::Present(contract->Logo));
-    if (contract->Teams) {
-        m_Teams->Clear();
-        for (const auto &team : *contract->Teams)
-            m_Teams->Append(Team::FromContract(&team));
-    }
+    if (contract->Teams)
+        MergeTeams(m_Teams, *contract->Teams);
 }
 
 void Championship::Update(const Championship *other)
@@ -99,12 +134,7 @@ void Championship::UpdateTeams(const TeamList *teams)
 {
     if (teams == m_Teams)
         return;
-    m_Teams->Clear();
-    for (int i = 0; teams && i < teams->Size(); ++i) {
-        auto *team = new Team();
-        team->Update(teams->At(i));
-        m_Teams->Append(team);
-    }
+    MergeTeams(m_Teams, teams ? teams->Items() : QList<Team *>{});
 }
 
 } // namespace Kelvane::Client::Model::Data

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] QString LocalizedName() const;
 
     [[nodiscard]] LogoBinding *Logo() const { return m_Logo; }
-    // Changed only by the record: emptied and refilled on every copy that carries teams.
+    // Changed only by the record: merged row by row on every copy that carries teams.
     [[nodiscard]] const TeamList *Teams() const { return m_Teams; }
     [[nodiscard]] RecordListModel *TeamsModel() const { return m_Teams; }
 

@@ -12,14 +12,18 @@ Item {
     property string title
     property string details
 
+    function show(title, details, expirationMs) {
+        toast.title = title
+        toast.details = details
+        hideTimer.interval = expirationMs
+        toast.visible = true
+        hideTimer.restart()
+    }
+
     Connections {
         target: NotificationService
         function onInWindowToast(title, details, expirationMs) {
-            toast.title = title
-            toast.details = details
-            hideTimer.interval = expirationMs
-            toast.visible = true
-            hideTimer.restart()
+            toast.show(title, details, expirationMs)
         }
     }
 

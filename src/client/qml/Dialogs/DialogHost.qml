@@ -10,7 +10,11 @@ Item {
     id: host
     readonly property DialogRequest request: DialogService.Current
 
-    onRequestChanged: {
+    onRequestChanged: follow()
+    // Built on first use, the host may come after its first request.
+    Component.onCompleted: if (request) follow()
+
+    function follow() {
         if (request) {
             // Each dialog starts from its own values, whatever the previous one left in the boxes.
             textBox.text = request.TextValue

@@ -74,6 +74,7 @@ bool RollingFileSink::Open(File &file)
         InternalLogger::Error(QStringLiteral("File: cannot open %1").arg(path));
         return false;
     }
+    std::setvbuf(file.Handle, nullptr, _IOFBF, 64 * 1024);
     file.Size = QFileInfo(path).size();
     const QList<int> numbers = archiveNumbers(file.Folder, file.Name);
     file.NextArchive = numbers.isEmpty() ? 0 : numbers.last() + 1;
@@ -117,9 +118,9 @@ void RollingFileSink::sink_it_(const spdlog::details::log_msg &msg)
         if (!Open(file))
             return;
     }
+    // Buffered: the logging worker flushes once per batch of events, not once per line.
     std::fwrite(msg.payload.data(), 1, msg.payload.size(), file.Handle);
     std::fputc('\n', file.Handle);
-    std::fflush(file.Handle);
     file.Size += length;
 }
 

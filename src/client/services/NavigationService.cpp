@@ -2,7 +2,7 @@
 
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/viewmodels/games/GameManagePageFrame.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "client/viewmodels/games/HockeyServiceAdapter.h"

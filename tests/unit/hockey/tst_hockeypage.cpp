@@ -7,7 +7,7 @@
 #include "client/model/data/PenaltyResult.h"
 #include "client/model/data/RecordListModel.h"
 #include "client/resources/StringService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/services/TextLookup.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "platform/ManualDispatcherTimerFactory.h"

@@ -6,7 +6,7 @@
 #include "api/http/APIHttpClient.h"
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "client/viewmodels/games/HockeyServiceAdapter.h"

@@ -7,7 +7,7 @@
 #include "client/viewmodels/games/ShellGameManageShell.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 

@@ -1,6 +1,6 @@
 #include "client/viewmodels/games/HockeyServiceAdapter.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/ChatService.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/model/gameservices/HockeyService.h"
@@ -112,7 +112,7 @@ QString HockeyServiceAdapter::BuildScoreHistory(OpponentSide first) const
     if (!m_game)
         return QString();
     const bool home = first == OpponentSide::Home;
-    return Helpers::GameService::BuildScoreHistory(home ? &m_game->ScoreHistoryHome() : &m_game->ScoreHistoryAway(),
+    return Model::Data::GameServiceHelper::BuildScoreHistory(home ? &m_game->ScoreHistoryHome() : &m_game->ScoreHistoryAway(),
                                                    home ? &m_game->ScoreHistoryAway() : &m_game->ScoreHistoryHome());
 }
 

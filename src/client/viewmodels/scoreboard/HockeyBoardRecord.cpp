@@ -1,6 +1,6 @@
 #include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/HockeyGame.h"
 
 namespace Kelvane::Client::ViewModels::Scoreboard {
@@ -28,7 +28,7 @@ ScoreboardRecordOps HockeyBoardRecord::Ops()
         if (!board)
             return QString();
         const bool home = first == Api::Enums::OpponentSide::Home;
-        return Helpers::GameService::BuildScoreHistory(home ? &board->ScoreHistoryHome() : &board->ScoreHistoryAway(),
+        return Model::Data::GameServiceHelper::BuildScoreHistory(home ? &board->ScoreHistoryHome() : &board->ScoreHistoryAway(),
                                                        home ? &board->ScoreHistoryAway() : &board->ScoreHistoryHome());
     };
     return ops;

@@ -1,4 +1,4 @@
-#include "client/services/App.h"
+#include "client/composition/App.h"
 
 #include "api/http/APIHttpClient.h"
 #include "client/commands/ICommand.h"

@@ -1,4 +1,4 @@
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 
 #include "client/converters/formatters/ColorAlphaFormatter.h"
 #include "client/converters/BoolToBrushConverter.h"

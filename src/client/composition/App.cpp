@@ -133,7 +133,8 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
         }
     });
     ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
-    ViewModels::Games::GameManageContext::SetCurrent({nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this)});
+    ViewModels::Games::GameManageContext::SetCurrent(
+        {nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this), Model()->Chat()});
 }
 
 App::~App()

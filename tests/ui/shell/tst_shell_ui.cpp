@@ -243,7 +243,7 @@ private Q_SLOTS:
         QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
         QVERIFY(ClickLiveGame(102));
 
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::HockeyGameManageView);
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
         QVERIFY(!DialogService::Instance()->Current());
         auto *pages = Find(QStringLiteral("pages"));
         QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));

@@ -10,10 +10,9 @@
 #include "api/http/APIHttpClient.h"
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
-#include "client/viewmodels/games/HockeyServiceAdapter.h"
 #include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
@@ -142,7 +141,7 @@ int main(int argc, char *argv[])
     GameManageContext::SetCurrent({nullptr, &pages});
     Kelvane::Client::Model::Data::HockeyGame game;
     game.setID(102);
-    std::unique_ptr<HockeyGameManageViewModel> vm(HockeyServiceAdapter::CreateViewModel(&game));
+    std::unique_ptr<HockeyGameManageViewModel> vm(new HockeyGameManageViewModel(&game));
     if (!Wait([&] { return game.IsActive(); })) {
         std::fprintf(stderr, "the game was not taken over\n");
         return 1;
@@ -164,7 +163,7 @@ int main(int argc, char *argv[])
     }
     view.show();
     auto *board = Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows::Open(
-        Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows::HockeyScoreboardView);
+        QStringLiteral("HockeyScoreboardView"));
     if (!board) {
         std::fprintf(stderr, "the board did not open\n");
         return 1;

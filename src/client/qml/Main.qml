@@ -113,10 +113,10 @@ ApplicationWindow {
     Loader {
         id: dialogHost
         anchors.fill: parent
-        // Once built, the host stays for the next dialogs.
-        property bool built: false
-        active: built || DialogService.Current !== null
-        onLoaded: built = true
+        // Once built, the host stays for the next dialogs (set, not bound: a binding that the loading
+        // itself changes would loop).
+        active: DialogService.Current !== null
+        onLoaded: active = true
         sourceComponent: Component { DialogHost {} }
     }
 

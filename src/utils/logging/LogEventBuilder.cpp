@@ -56,13 +56,26 @@ LogEventBuilder &LogEventBuilder::Property(const QString &key, const char *text)
     return Property(key, LogPropertyValue(QString::fromUtf8(text)));
 }
 
+LogEventBuilder &LogEventBuilder::Member(const QString &name)
+{
+    m_member = name;
+    return *this;
+}
+
 void LogEventBuilder::Write()
 {
     if (!LogManager::IsActive())
         return;
     m_event.Time = EventClock::Now();
-    // The caller's member name, file and line are made into properties on the logging worker.
-    LogManager::Write(std::move(m_event), m_caller);
+    if (m_member.isNull()) {
+        // The caller's member name, file and line are made into properties on the logging worker.
+        LogManager::Write(std::move(m_event), m_caller);
+    } else {
+        m_event.Properties.emplace_back(QStringLiteral("CallerMemberName"), m_member);
+        m_event.Properties.emplace_back(QStringLiteral("CallerFilePath"), QString::fromUtf8(m_caller.file_name()));
+        m_event.Properties.emplace_back(QStringLiteral("CallerLineNumber"), static_cast<qint64>(m_caller.line()));
+        LogManager::Write(std::move(m_event));
+    }
     m_event = LogEvent();
 }
 

@@ -10,10 +10,12 @@
 #include "client/viewmodels/games/BadmintonGameManageViewModel.h"
 #include "client/viewmodels/games/TableTennisGameManageViewModel.h"
 #include "client/viewmodels/games/VolleyballGameManageViewModel.h"
+#include "platform/LocalSettingsStore.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +42,7 @@ public:
     virtual BaseGameManageViewModel *ViewModel() const = 0;
     virtual QObject *Record() const = 0;
     ScriptedLeague *League() const { return m_league.get(); }
+    const QStringList &ShellEvents() const { return m_shell.Events; }
     // Runs a command of the view model by its property name.
     void Execute(const char *command, const QVariant &parameter = {}) const
     {
@@ -140,6 +143,8 @@ private Q_SLOTS:
     void commandsLogAndSend();
     void sideUnknownSendsNothing_data();
     void sideUnknownSendsNothing();
+    void boardByStoredLook_data();
+    void boardByStoredLook();
 
 private:
     std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
@@ -323,6 +328,43 @@ void TestRallyViewModels::sideUnknownSendsNothing()
     QTest::qWait(50);
     QVERIFY(page->League()->Paths().isEmpty());
     QVERIFY(m_log->Actions().isEmpty());
+}
+
+void TestRallyViewModels::boardByStoredLook_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QString>("board");
+    const QString none;
+    const QString scaled = QStringLiteral("Volleyball.ScaledScoreboardView");
+    const QString colorful = QStringLiteral("Volleyball.ColorfulScoreboardView");
+    QTest::newRow("volleyball, nothing stored") << "volleyball" << 6 << none << 0 << scaled;
+    QTest::newRow("volleyball, full HD") << "volleyball" << 6 << "SCOREBOARD_TYPE_VOLLEY" << 1 << "Volleyball.FullHDScoreboardView";
+    QTest::newRow("volleyball, tennis look") << "volleyball" << 6 << "SCOREBOARD_TYPE_VOLLEY" << 3 << scaled;
+    QTest::newRow("beach, nothing stored") << "volleyball" << 29 << none << 0 << colorful;
+    QTest::newRow("beach reads its own look") << "volleyball" << 29 << "SCOREBOARD_TYPE_VOLLEY" << 1 << colorful;
+    QTest::newRow("beach, scaled") << "volleyball" << 29 << "SCOREBOARD_TYPE_BEACH_VOLLEY" << 0 << scaled;
+    QTest::newRow("teqvoly, nothing stored") << "volleyball" << 601 << none << 0 << colorful;
+    QTest::newRow("badminton, one look") << "badminton" << 16 << "SCOREBOARD_TYPE_VOLLEY" << 1 << "Badminton.BadmintonScoreboardView";
+    QTest::newRow("teqball, one look") << "table tennis" << 1027 << none << 0 << "TableTennis.TableTennisScoreboardFullView";
+}
+
+void TestRallyViewModels::boardByStoredLook()
+{
+    QFETCH(QString, sport);
+    QFETCH(int, type);
+    QFETCH(QString, key);
+    QFETCH(int, look);
+    QFETCH(QString, board);
+    QTemporaryDir dir;
+    Kelvane::Platform::LocalSettingsStore::UseFile(dir.filePath(QStringLiteral("settings.json")));
+    if (!key.isEmpty())
+        QVERIFY(Kelvane::Platform::LocalSettingsStore::Current().Write(key, look));
+    const auto page = Open(sport, {{"Type", type}});
+    page->Execute("ShowScoreboardCommand");
+    QCOMPARE(page->ShellEvents(), QStringList{QStringLiteral("Scoreboard:%1 1234").arg(board)});
 }
 
 QTEST_MAIN(TestRallyViewModels)

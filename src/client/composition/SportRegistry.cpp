@@ -69,6 +69,19 @@ const SportRow *SportRegistry::ForBoard(const QString &board)
     return nullptr;
 }
 
+const BoardLook *SportRegistry::ForBoardLook(const QString &board)
+{
+    if (board.isEmpty())
+        return nullptr;
+    for (const SportRow &row : std::as_const(Table())) {
+        for (const BoardLook &look : row.Looks) {
+            if (look.Board == board && look.Create && !look.Qml.isEmpty())
+                return &look;
+        }
+    }
+    return nullptr;
+}
+
 bool SportRegistry::Accepts(const SportRow &row, const QObject *record)
 {
     return record && !row.RecordClass.isEmpty() && record->inherits(row.RecordClass.toLatin1().constData());

@@ -18,6 +18,16 @@ class IScoreboardSession;
 
 namespace Kelvane::Client::Composition {
 
+// A further board a sport builds besides its main one (another look of the same game), chosen by
+// the sport's view model.
+struct BoardLook
+{
+    QString Board;
+    QUrl Qml;
+    std::function<ViewModels::Scoreboard::BaseScoreboardViewModel *(ViewModels::Scoreboard::IScoreboardSession *)>
+        Create;
+};
+
 // One sport as the shell knows it: the sport ids whose games it runs, its management page, the
 // record class that page accepts, how its view model is built, and the board it opens.
 struct SportRow
@@ -38,6 +48,8 @@ struct SportRow
         CreateBoard;
     // Makes the sport's view model and state types known to QML.
     std::function<void()> RegisterQmlTypes;
+    // The other looks of the sport's board; Board stays the one opened unless the view model picks.
+    QList<BoardLook> Looks = {};
 };
 
 // Every sport of this program, one row each. A sport adds its row from its own source file with
@@ -57,6 +69,8 @@ public:
     [[nodiscard]] static const SportRow *ForPage(const QString &page);
     // The row that builds that board (not the rows that only open it).
     [[nodiscard]] static const SportRow *ForBoard(const QString &board);
+    // A further look of some row's board, by its page type; null when no row builds it as a look.
+    [[nodiscard]] static const BoardLook *ForBoardLook(const QString &board);
     // The board a management page of that record opens; empty without one.
     [[nodiscard]] static QString BoardForRecord(const QObject *record);
     // Whether the record's class fits the row's page.

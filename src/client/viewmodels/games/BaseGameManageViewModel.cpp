@@ -302,9 +302,14 @@ void BaseGameManageViewModel::Undo()
 void BaseGameManageViewModel::ShowScoreboard()
 {
     KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowScoreboard"), GameIdText());
-    const QString board = Composition::SportRegistry::BoardForRecord(Game());
+    const QString board = ScoreboardBoard();
     if (Shell() && Game() && !board.isEmpty())
         Shell()->ShowScoreboardWindow(board, Game());
+}
+
+QString BaseGameManageViewModel::ScoreboardBoard() const
+{
+    return Composition::SportRegistry::BoardForRecord(Game());
 }
 
 Commands::ICommand *BaseGameManageViewModel::AddCommand(const QString &name, std::function<void()> send,

@@ -138,8 +138,10 @@ protected:
     [[nodiscard]] virtual const NotificationTable &Notifications() const;
     // Raises every property whose name holds Left or Right, so that a side reader needs no list.
     virtual void SwapSides();
-    // Opens the board the sport's row names for this record.
+    // Opens the board ScoreboardBoard() names for this record.
     virtual void ShowScoreboard();
+    // The board to open: the one the sport's row names, unless the sport picks a look of its own.
+    [[nodiscard]] virtual QString ScoreboardBoard() const;
 
     // A button without a side: logs a click under `name`, then runs `send`.
     // `param` is the log record's parameter.

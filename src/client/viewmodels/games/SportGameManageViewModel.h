@@ -51,6 +51,18 @@ public:                                                                         
                                                                                                    \
 private:
 
+// Whether each side shown serves, from the record's ServePlayer; nobody named serves on neither side.
+#define KELVANE_SIDE_SERVE()                                                                       \
+    Q_PROPERTY(bool IsLeftPlayerServe READ IsLeftPlayerServe NOTIFY IsLeftPlayerServeChanged)      \
+    Q_PROPERTY(bool IsRightPlayerServe READ IsRightPlayerServe NOTIFY IsRightPlayerServeChanged)   \
+public:                                                                                            \
+    [[nodiscard]] bool IsLeftPlayerServe() const { return this->IsServe(this->LeftPlayer()); }    \
+    [[nodiscard]] bool IsRightPlayerServe() const { return this->IsServe(this->RightPlayer()); }  \
+    Q_SIGNAL void IsLeftPlayerServeChanged();                                                      \
+    Q_SIGNAL void IsRightPlayerServeChanged();                                                     \
+                                                                                                   \
+private:
+
 // The two sides' control-set states, each from the sport's StateFor(side).
 #define KELVANE_SIDE_STATES(Type)                                                                  \
     Q_PROPERTY(Type LeftPlayerState READ LeftPlayerState NOTIFY LeftPlayerStateChanged)            \
@@ -126,6 +138,11 @@ protected:
     [[nodiscard]] bool IsOnPossession(OpponentSide side) const
     {
         return Game() && Game()->PossessionSide() == side;
+    }
+
+    [[nodiscard]] bool IsServe(OpponentSide side) const
+    {
+        return Game() && side != OpponentSide::Unknown && Game()->ServePlayer() == side;
     }
 
     // A button of a side: only Home and Away are logged and sent.

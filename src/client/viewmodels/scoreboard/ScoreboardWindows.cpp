@@ -40,6 +40,11 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
         window->show();
         return window;
     }
+    if (const Composition::BoardLook *look = Composition::SportRegistry::ForBoardLook(pageType)) {
+        auto *window = new ScoreboardWindow(boardEngine, look->Qml, look->Create(boardSession));
+        window->show();
+        return window;
+    }
     qCWarning(lcBoards).noquote() << "No board for" << pageType;
     return nullptr;
 }

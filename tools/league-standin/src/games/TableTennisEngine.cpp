@@ -69,6 +69,11 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
         ws(g, kServer, 0);
         setSportStatus(g, WaitingForFirstServe);
     } else if (w == QLatin1String("endset")) {
+        // A set won on points waits for the operator to close it; a set of manual sets closes here.
+        if (periodState == SetComplete) {
+            ws(g, kPeriodStatus, WaitingToStartSet);
+            return CommandOutcome::ok();
+        }
         if (periodState != SetPlaying)
             return CommandOutcome::notNow(QStringLiteral("no set in play"));
         const int home = xi(g, QStringLiteral("points1")), away = xi(g, QStringLiteral("points2"));

@@ -24,6 +24,8 @@ Page {
     property string statusText: ""
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
+    // The sets or legs so far under the period; a page that shows them elsewhere turns it off.
+    property bool showScoreHistory: true
     property bool timePauseAvailable: false
     property QtObject timePauseCommand: null
 
@@ -174,7 +176,7 @@ Page {
                     objectName: "ScoreHistoryBlock"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: 320
-                    visible: text.length > 0
+                    visible: page.showScoreHistory && text.length > 0
                     text: page.vm.ScoreHistory ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle

@@ -18,6 +18,8 @@ Rectangle {
     property alias centre: centreSlot.data
     property alias leftDetails: leftSlot.data
     property alias rightDetails: rightSlot.data
+    // A board may hide the two scores (while its game waits for its start).
+    property bool showScores: true
 
     readonly property int fontSize: 28
     readonly property int titleFontSize: 48
@@ -81,6 +83,8 @@ Rectangle {
 
         SideScore {
             objectName: "LeftScoreBlock"
+            // Hidden, not removed: the grid keeps its cells.
+            opacity: frame.showScores ? 1 : 0
             text: frame.vm.LeftPlayerScore ?? ""
         }
         ColumnLayout {
@@ -89,6 +93,8 @@ Rectangle {
         }
         SideScore {
             objectName: "RightScoreBlock"
+            // Hidden, not removed: the grid keeps its cells.
+            opacity: frame.showScores ? 1 : 0
             text: frame.vm.RightPlayerScore ?? ""
         }
 

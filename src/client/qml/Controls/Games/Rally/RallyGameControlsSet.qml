@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../InGame/Buttons"
+
+// One side's point, serve and timeout buttons, the shape the volleyball, badminton and table
+// tennis sets share. A sport's set says which of its states show which button and which text file
+// holds the captions; every press executes the bound command with the side this set stands for.
+Control {
+    id: set
+    // The sport's controls state of this side (Item already has a "state").
+    property int controlsState: 0
+    // The states in which each button shows.
+    property var pointStates: []
+    property var serveStates: []
+    property var timeoutStates: []
+    // The text file of the captions ("Volley", "Badminton", "Tennis").
+    property string textFile: ""
+    property QtObject pointCommand: null
+    property QtObject serveCommand: null
+    property QtObject timeoutCommand: null
+    // The side (OpponentSide: 1 home, 2 away); 0 until the page gives one.
+    property var commandParameter: 0
+    property bool isButtonsEnabled: true
+    // A set that stands for no side has nobody to send for.
+    readonly property bool hasSide: commandParameter === 1 || commandParameter === 2
+
+    padding: 0
+
+    component SideButton: TextInGameButton {
+        required property var shownIn
+        Layout.fillWidth: true
+        Layout.preferredHeight: Theme.controlHeight + 24
+        font.pixelSize: Theme.titleFontSize
+        readonly property bool offered: shownIn.indexOf(set.controlsState) >= 0
+        // A button not offered keeps its place, so the set does not jump between states.
+        opacity: offered ? 1 : 0
+        commandParameter: set.commandParameter
+        enabled: offered && set.isButtonsEnabled && set.hasSide
+    }
+
+    contentItem: ColumnLayout {
+        spacing: Theme.spacing
+
+        SideButton {
+            objectName: "PointButton"
+            shownIn: set.pointStates
+            text: Texts.Get(set.textFile, "Point")
+            command: set.pointCommand
+        }
+        SideButton {
+            objectName: "ServeButton"
+            shownIn: set.serveStates
+            text: Texts.Get(set.textFile, "Serve")
+            command: set.serveCommand
+        }
+        SideButton {
+            objectName: "TimeoutButton"
+            shownIn: set.timeoutStates
+            text: Texts.Get(set.textFile, "Timeout")
+            command: set.timeoutCommand
+        }
+    }
+}

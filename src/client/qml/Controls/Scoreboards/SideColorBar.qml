@@ -1,0 +1,36 @@
+import QtQuick
+import Kelvane.Client
+
+// A side's colour bar on a board, with the serve marker beside it while that side serves.
+Item {
+    id: bar
+    property string teamColor: "#FFF"
+    property bool isServe: false
+    property bool hasServeMarker: true
+    property string side: "Left"
+    implicitWidth: 260
+    implicitHeight: 24
+
+    StringToBrushConverter { id: brush }
+    Rectangle {
+        objectName: bar.side + "ColorBlock"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: 14
+        radius: 7
+        color: brush.Convert(bar.teamColor)
+    }
+    Rectangle {
+        objectName: bar.side + "ServeBlock"
+        visible: bar.hasServeMarker && bar.isServe
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 24
+        height: 24
+        radius: 12
+        color: "#FFC107"
+        border.width: 3
+        border.color: "white"
+    }
+}

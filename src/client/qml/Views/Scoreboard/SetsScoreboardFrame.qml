@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls/Scoreboards"
+
+// What the boards of the games in sets share: each side's sets won under its score, the sets so
+// far and a status line between the scores, and (in the looks with team colours) each side's
+// colour bar with its serve marker. A look says which of these it shows and when.
+ScoreboardFrame {
+    id: board
+    // The colour bars and serve markers.
+    property bool showColors: false
+    property bool matchScoresVisible: true
+    property bool setsVisible: true
+    property string statusText: ""
+    // The status line's place stays even while it is empty.
+    property bool keepStatusLine: false
+
+    centre: [
+        Text {
+            objectName: "SetsScoreBlock"
+            Layout.alignment: Qt.AlignHCenter
+            visible: board.setsVisible
+            textFormat: Text.PlainText
+            color: board.mutedTextColor
+            font.pixelSize: board.fontSize
+            text: board.vm.ScoreHistory ?? ""
+        },
+        Text {
+            objectName: "GameStatusBlock"
+            Layout.alignment: Qt.AlignHCenter
+            visible: board.keepStatusLine || text.length > 0
+            textFormat: Text.PlainText
+            color: "#FFD54F"
+            font.pixelSize: board.fontSize
+            text: board.statusText
+        }
+    ]
+
+    leftDetails: [
+        SideColorBar {
+            side: "Left"
+            visible: board.showColors
+            teamColor: board.vm.LeftPlayerColor ?? ""
+            isServe: board.vm.IsLeftPlayerServe
+        },
+        Text {
+            objectName: "LeftMatchScoreBlock"
+            Layout.alignment: Qt.AlignHCenter
+            visible: board.matchScoresVisible
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: board.titleFontSize
+            text: board.vm.LeftPlayerMatchScore ?? ""
+        }
+    ]
+
+    rightDetails: [
+        SideColorBar {
+            side: "Right"
+            visible: board.showColors
+            teamColor: board.vm.RightPlayerColor ?? ""
+            isServe: board.vm.IsRightPlayerServe
+        },
+        Text {
+            objectName: "RightMatchScoreBlock"
+            Layout.alignment: Qt.AlignHCenter
+            visible: board.matchScoresVisible
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: board.titleFontSize
+            text: board.vm.RightPlayerMatchScore ?? ""
+        }
+    ]
+}

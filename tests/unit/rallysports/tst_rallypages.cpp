@@ -1,0 +1,443 @@
+// The volleyball, badminton and table tennis pages run against the league stand-in on loopback:
+// what each side button of the left set sends before and after a swap, a match played through the
+// page to its end, and the boards of every look following the answers.
+#include "../../integration/standin/StandinTestClient.h"
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+
+#include "api/http/APIHttpClient.h"
+#include "client/composition/QmlTypes.h"
+#include "client/model/AppModel.h"
+#include "client/model/data/BadmintonGame.h"
+#include "client/model/data/TableTennisGame.h"
+#include "client/model/data/VolleyballGame.h"
+#include "client/resources/Game.h"
+#include "client/viewmodels/games/AppModelGameManageSession.h"
+#include "client/viewmodels/games/BadmintonGameManageViewModel.h"
+#include "client/viewmodels/games/TableTennisGameManageViewModel.h"
+#include "client/viewmodels/games/VolleyballGameManageViewModel.h"
+#include "client/viewmodels/scoreboard/BadmintonScoreboardViewModel.h"
+#include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "client/viewmodels/scoreboard/TableTennisScoreboardViewModel.h"
+#include "client/viewmodels/scoreboard/VolleyballScoreboardViewModel.h"
+#include "platform/ManualDispatcherTimerFactory.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Api::Enums::OpponentSide;
+using Kelvane::Api::Http::APIHttpClient;
+using namespace Kelvane::Client::ViewModels::Games;
+using namespace Kelvane::Client::ViewModels::Scoreboard;
+using Kelvane::Client::Model::Data::Game;
+
+namespace {
+
+// The managed game as the boards see it.
+class BoardSession : public IScoreboardSession
+{
+public:
+    explicit BoardSession(Game *game) : m_game(game)
+    {
+        connect(game, &Game::Updated, this, &IScoreboardSession::ActiveGameUpdated);
+    }
+    [[nodiscard]] Kelvane::Client::Model::BaseDataModel *ActiveGame() const override { return m_game; }
+
+private:
+    Game *m_game;
+};
+
+// One shown QML view of a page or a board.
+std::unique_ptr<QQuickView> Show(QQmlEngine &engine, const QString &qml, QObject *viewModel)
+{
+    auto view = std::make_unique<QQuickView>(&engine, nullptr);
+    view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(1920, 1080);
+    view->setSource(QUrl(qml));
+    if (!view->rootObject())
+        qFatal("No page at %s", qPrintable(qml));
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        qFatal("The view was not shown");
+    return view;
+}
+
+// By object name through the visual tree (the delegates of a repeater are no QObject children).
+QQuickItem *FindItem(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *Find(QQuickView &view, const char *scope, const char *name)
+{
+    QQuickItem *root = scope ? FindItem(view.rootObject(), QLatin1String(scope)) : view.rootObject();
+    return root ? FindItem(root, QLatin1String(name)) : nullptr;
+}
+
+bool Shown(QQuickView &view, const char *scope, const char *name)
+{
+    QQuickItem *item = Find(view, scope, name);
+    return item && item->isVisible() && item->isEnabled();
+}
+
+bool Click(QQuickView &view, const char *scope, const char *name)
+{
+    QQuickItem *item = Find(view, scope, name);
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return false;
+    // An item just shown has its place once the layouts around it have been laid out.
+    QList<QQuickItem *> chain;
+    for (QQuickItem *step = item; step; step = step->parentItem())
+        chain.prepend(step);
+    for (QQuickItem *step : std::as_const(chain))
+        step->ensurePolished();
+    const auto inside = [&view, item] {
+        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRectF(0, 0, view.width(), view.height()).contains(place);
+    };
+    if (!QTest::qWaitFor(inside, 2000))
+        return false;
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return true;
+}
+
+QString TextOf(QQuickView &view, const char *name)
+{
+    QQuickItem *item = Find(view, nullptr, name);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class TestRallyPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sideButtonsSendTheShownSide_data();
+    void sideButtonsSendTheShownSide();
+    // Before the matches are played to their end: the boards need a game in play.
+    void boardsFollowTheAnswers_data();
+    void boardsFollowTheAnswers();
+    void matchToTheEndThroughThePage_data();
+    void matchToTheEndThroughThePage();
+
+private:
+    // The page of a live game of the stand-in, with its view model built as navigation does.
+    struct Run
+    {
+        std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
+        std::unique_ptr<BaseGameManageViewModel> vm;
+        std::unique_ptr<QQuickView> view;
+        int answers = 0;
+    };
+    Run Open(const QString &sport, int id);
+    // Presses a button and waits for the league's answer to it.
+    bool Press(Run &run, const char *scope, const char *name);
+    // The commands the league received for this game since the test began, as path and query.
+    [[nodiscard]] QStringList Commands(int id) const;
+    // Plays one rally won by the side shown on the left (serving first where a serve is awaited).
+    bool LeftWinsARally(Run &run);
+
+    std::unique_ptr<Standin::StandinServer> m_server;
+    std::unique_ptr<StandinTestClient> m_control;
+    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
+    std::unique_ptr<Kelvane::Client::Model::AppModel> m_app;
+    std::unique_ptr<AppModelGameManageSession> m_pages;
+    std::unique_ptr<QQmlEngine> m_engine;
+};
+
+void TestRallyPages::initTestCase()
+{
+    // The plain style: the other styles' menu textures outlive the window at exit in this process.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Kelvane::Client::Helpers::QmlTypes::Register();
+    m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
+    QVERIFY(m_server->seedError().isEmpty());
+    QVERIFY(m_server->start() != 0);
+    m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
+    const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    QVERIFY(!token.isEmpty());
+    QVERIFY(APIHttpClient::SetServiceUrl(m_server->baseUrl()));
+    APIHttpClient::Instance()->SetAuthToken(token);
+    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
+    m_app = std::make_unique<Kelvane::Client::Model::AppModel>();
+    m_pages = std::make_unique<AppModelGameManageSession>(m_app.get());
+    GameManageContext::SetCurrent({nullptr, m_pages.get()});
+    m_engine = std::make_unique<QQmlEngine>();
+}
+
+void TestRallyPages::cleanupTestCase()
+{
+    m_engine.reset();
+    GameManageContext::SetCurrent({});
+    m_pages.reset();
+    m_app.reset();
+    m_timers.reset();
+    APIHttpClient::Instance()->SetAuthToken(QString());
+    m_control.reset();
+    m_server.reset();
+}
+
+void TestRallyPages::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+}
+
+TestRallyPages::Run TestRallyPages::Open(const QString &sport, int id)
+{
+    Run run;
+    QString qml;
+    if (sport == QLatin1String("volleyball")) {
+        auto *game = new Kelvane::Client::Model::Data::VolleyballGame;
+        game->setID(id);
+        run.game.reset(game);
+        run.vm = std::make_unique<VolleyballGameManageViewModel>(game);
+        qml = QStringLiteral("VolleyballGameManageView");
+    } else if (sport == QLatin1String("badminton")) {
+        auto *game = new Kelvane::Client::Model::Data::BadmintonGame;
+        game->setID(id);
+        run.game.reset(game);
+        run.vm = std::make_unique<BadmintonGameManageViewModel>(game);
+        qml = QStringLiteral("BadmintonGameManageView");
+    } else {
+        auto *game = new Kelvane::Client::Model::Data::TableTennisGame;
+        game->setID(id);
+        run.game.reset(game);
+        run.vm = std::make_unique<TableTennisGameManageViewModel>(game);
+        qml = QStringLiteral("TableTennisGameManageView");
+    }
+    // The take-over and the first poll are answered before anything is pressed.
+    QSignalSpy answered(run.vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
+    if (!QTest::qWaitFor([&answered] { return answered.size() >= 2; }, 5000) || !run.game->IsActive())
+        qFatal("The game %d was not taken over", id);
+    run.view = Show(*m_engine, QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(qml), run.vm.get());
+    return run;
+}
+
+bool TestRallyPages::Press(Run &run, const char *scope, const char *name)
+{
+    QSignalSpy answered(run.vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
+    if (!Click(*run.view, scope, name)) {
+        qWarning("Not pressable: %s %s", scope ? scope : "", name);
+        return false;
+    }
+    return answered.wait(5000);
+}
+
+QStringList TestRallyPages::Commands(int id) const
+{
+    QStringList commands;
+    const QString marker = QStringLiteral("=%1").arg(id);
+    for (const QJsonValue &entry : m_server->journal().toJson()) {
+        QString path = entry.toObject().value(QStringLiteral("path")).toString();
+        path = path.mid(path.lastIndexOf(QLatin1Char('/'), path.indexOf(QLatin1Char('?'))) + 1);
+        if (path.contains(marker) && !path.startsWith(QLatin1String("getupdate"))
+            && !path.startsWith(QLatin1String("managegame")))
+            commands << path;
+    }
+    return commands;
+}
+
+bool TestRallyPages::LeftWinsARally(Run &run)
+{
+    QQuickView &view = *run.view;
+    const char *left = nullptr;
+    const char *right = nullptr;
+    for (const char *name : {"LeftPlayerControls", "LeftPlayerGameControlsSet", "LeftPlayerGameControls"})
+        if (Find(view, name, "PointButton"))
+            left = name;
+    for (const char *name : {"RightPlayerControls", "RightPlayerGameControlsSet", "RightPlayerGameControls"})
+        if (Find(view, name, "PointButton"))
+            right = name;
+    if (Shown(view, left, "ServeButton")) {
+        if (!Press(run, left, "ServeButton"))
+            return false;
+    } else if (Shown(view, right, "ServeButton")) {
+        if (!Press(run, right, "ServeButton"))
+            return false;
+    }
+    return Press(run, left, "PointButton");
+}
+
+void TestRallyPages::sideButtonsSendTheShownSide_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("volleyball") << "volleyball" << 107 << "LeftPlayerControls" << "StartGameActionButton";
+    QTest::newRow("badminton") << "badminton" << 116 << "LeftPlayerGameControlsSet" << "";
+    QTest::newRow("table tennis") << "table tennis" << 112 << "LeftPlayerGameControls" << "StartGameActionButton";
+}
+
+void TestRallyPages::sideButtonsSendTheShownSide()
+{
+    QFETCH(QString, sport);
+    QFETCH(int, id);
+    QFETCH(QString, set);
+    QFETCH(QString, start);
+    Run run = Open(sport, id);
+    const QByteArray left = set.toLatin1();
+    const QByteArray right = QByteArray(left).replace("Left", "Right");
+    const QString resume = QStringLiteral("ResumeActionButton");
+    if (!start.isEmpty()) {
+        QVERIFY(Press(run, nullptr, start.toLatin1().constData()));
+        if (sport == QLatin1String("table tennis"))
+            QVERIFY(Press(run, nullptr, "StartSetActionButton"));
+    }
+    const qsizetype before = Commands(id).size();
+
+    // Home on the left: serve, win the rally, then a timeout while home serves.
+    QVERIFY(Press(run, left, "ServeButton"));
+    QVERIFY(Press(run, left, "PointButton"));
+    QVERIFY(Press(run, left, "TimeoutButton"));
+    QVERIFY(Press(run, nullptr, resume.toLatin1().constData()));
+
+    // Away on the left: a timeout while home serves, win the rally, then serve.
+    run.vm->RotateGameCommand()->Execute({});
+    QTRY_COMPARE(run.vm->LeftPlayer(), OpponentSide::Away);
+    QTRY_VERIFY(Shown(*run.view, left, "TimeoutButton"));
+    QVERIFY(!Shown(*run.view, left, "ServeButton"));
+    QVERIFY(Press(run, left, "TimeoutButton"));
+    QVERIFY(Press(run, nullptr, resume.toLatin1().constData()));
+    QVERIFY(Press(run, right, "ServeButton"));
+    QVERIFY(Press(run, left, "PointButton"));
+    QVERIFY(Press(run, left, "ServeButton"));
+
+    const QString idName = sport == QLatin1String("volleyball") || sport == QLatin1String("badminton")
+        ? QStringLiteral("gameId") : QStringLiteral("gameID");
+    const QString ttTimeout = sport == QLatin1String("table tennis") ? QStringLiteral("gameId") : QStringLiteral("gameID");
+    const auto sent = [&](const char *word, const QString &param, int side) {
+        return QStringLiteral("%1?%2=%3&nomPlayer=%4").arg(QLatin1String(word), param).arg(id).arg(side);
+    };
+    const QStringList presses = Commands(id).mid(before);
+    QCOMPARE(presses, (QStringList{sent("serve", idName, 1), sent("point", QStringLiteral("gameID"), 1),
+                                   sent("timeout", ttTimeout, 1),
+                                   QStringLiteral("resume?%1=%2").arg(ttTimeout).arg(id),
+                                   sent("timeout", ttTimeout, 2),
+                                   QStringLiteral("resume?%1=%2").arg(ttTimeout).arg(id),
+                                   sent("serve", idName, 1), sent("point", QStringLiteral("gameID"), 2),
+                                   sent("serve", idName, 2)}));
+    run.vm->Destroy();
+}
+
+void TestRallyPages::matchToTheEndThroughThePage_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("sets");
+    // Volleyball plays the three sets it needs to win; beach volleyball and the others two.
+    QTest::newRow("volleyball") << "volleyball" << 107 << 3;
+    QTest::newRow("beach volleyball") << "volleyball" << 108 << 2;
+    QTest::newRow("badminton") << "badminton" << 116 << 2;
+    QTest::newRow("table tennis") << "table tennis" << 112 << 3;
+    QTest::newRow("teqball") << "table tennis" << 113 << 2;
+}
+
+void TestRallyPages::matchToTheEndThroughThePage()
+{
+    QFETCH(QString, sport);
+    QFETCH(int, id);
+    QFETCH(int, sets);
+    Run run = Open(sport, id);
+    QQuickView &view = *run.view;
+    if (Shown(view, nullptr, "StartGameActionButton"))
+        QVERIFY(Press(run, nullptr, "StartGameActionButton"));
+    for (int rally = 0; rally < 400 && !run.game->IsComplete(); ++rally) {
+        if (Shown(view, nullptr, "CompleteSetActionButton"))
+            QVERIFY(Press(run, nullptr, "CompleteSetActionButton"));
+        if (Shown(view, nullptr, "StartSetActionButton"))
+            QVERIFY(Press(run, nullptr, "StartSetActionButton"));
+        QVERIFY(LeftWinsARally(run));
+    }
+    QVERIFY(run.game->IsComplete());
+    QCOMPARE(run.game->property("MatchScoreHome").toString(), QString::number(sets));
+    QCOMPARE(run.game->property("MatchScoreAway").toString(), QStringLiteral("0"));
+    QTRY_COMPARE(TextOf(view, "GameStatusPopup"), Kelvane::Client::Resources::Game::Popup_MatchComplete());
+    QVERIFY(Find(view, nullptr, "GameStatusPopup")->isVisible());
+    for (const char *flow : {"StartGameActionButton", "StartSetActionButton", "CompleteSetActionButton",
+                             "ResumeActionButton"})
+        QVERIFY(!Shown(view, nullptr, flow));
+    run.vm->Destroy();
+}
+
+void TestRallyPages::boardsFollowTheAnswers_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("serveMarker");
+    QTest::newRow("volleyball scaled") << "volleyball" << 109 << "Volleyball/ScaledScoreboardView" << false;
+    QTest::newRow("volleyball full HD") << "volleyball" << 109 << "Volleyball/FullHDScoreboardView" << false;
+    QTest::newRow("volleyball colourful") << "volleyball" << 109 << "Volleyball/ColorfulScoreboardView" << true;
+    QTest::newRow("badminton") << "badminton" << 116 << "Badminton/BadmintonScoreboardView" << true;
+    QTest::newRow("table tennis") << "table tennis" << 113 << "TableTennis/TableTennisScoreboardFullView" << true;
+}
+
+void TestRallyPages::boardsFollowTheAnswers()
+{
+    QFETCH(QString, sport);
+    QFETCH(int, id);
+    QFETCH(QString, board);
+    QFETCH(bool, serveMarker);
+    Run run = Open(sport, id);
+    if (Shown(*run.view, nullptr, "StartGameActionButton"))
+        QVERIFY(Press(run, nullptr, "StartGameActionButton"));
+    if (Shown(*run.view, nullptr, "StartSetActionButton"))
+        QVERIFY(Press(run, nullptr, "StartSetActionButton"));
+
+    BoardSession session(run.game.get());
+    std::unique_ptr<BaseScoreboardViewModel> boardVm;
+    if (sport == QLatin1String("volleyball"))
+        boardVm.reset(VolleyballScoreboardViewModel::Create(&session));
+    else if (sport == QLatin1String("badminton"))
+        boardVm.reset(BadmintonScoreboardViewModel::Create(&session));
+    else
+        boardVm.reset(TableTennisScoreboardViewModel::Create(&session));
+    auto boardView = Show(*m_engine, QStringLiteral("qrc:/Kelvane/Views/Scoreboard/%1.qml").arg(board), boardVm.get());
+    const QString before = run.game->property("ScoreHome").toString();
+
+    QVERIFY(LeftWinsARally(run));
+    const QString after = run.game->property("ScoreHome").toString();
+    QVERIFY(after != before);
+    QTRY_COMPARE(TextOf(*boardView, "LeftScoreBlock"), after);
+    QCOMPARE(TextOf(*boardView, "RightScoreBlock"), run.game->property("ScoreAway").toString());
+    QCOMPARE(TextOf(*boardView, "LeftMatchScoreBlock"), QStringLiteral("0"));
+    // The rally's winner serves next: home, on the left.
+    QQuickItem *leftServe = Find(*boardView, nullptr, "LeftServeBlock");
+    QQuickItem *rightServe = Find(*boardView, nullptr, "RightServeBlock");
+    QVERIFY(leftServe && rightServe);
+    QTRY_COMPARE(leftServe->isVisible(), serveMarker);
+    QVERIFY(!rightServe->isVisible());
+
+    boardVm->Destroy();
+    boardView.reset();
+    run.vm->Destroy();
+}
+
+QTEST_MAIN(TestRallyPages)
+#include "tst_rallypages.moc"

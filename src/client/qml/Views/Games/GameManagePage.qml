@@ -25,6 +25,8 @@ Page {
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
     property bool timePauseAvailable: false
+    // The danger-mode toggle among the flow buttons, until the game is complete.
+    property bool dangerModeAvailable: false
     property QtObject timePauseCommand: null
 
     property list<QtObject> flowButtons
@@ -216,6 +218,15 @@ Page {
                     text: modelData.text
                     command: modelData.command
                 }
+            }
+            // Waits for the button lock like the sides' buttons.
+            WarnGameActionButton {
+                objectName: "DangerActionButton"
+                visible: page.dangerModeAvailable && page.game?.IsComplete !== true
+                enabled: page.vm.IsButtonsEnabled
+                isActive: page.game?.IsDangerMode === true
+                text: Texts.Get("Game", "Button_DangerMode")
+                command: page.vm.ToggleDangerModeCommand
             }
         }
 

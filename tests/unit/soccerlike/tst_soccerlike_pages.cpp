@@ -15,6 +15,7 @@
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
+#include "platform/ManualDispatcherTimer.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QGuiApplication>
@@ -244,6 +245,26 @@ private Q_SLOTS:
         QVERIFY(page.Click(name.constData(), "LeftPlayerGameControls"));
         QTRY_COMPARE_WITH_TIMEOUT(Sent(route).size(), before + 2, 5000);
         QVERIFY2(Sent(route).last().contains(QStringLiteral("?gameID=%1&nomPlayer=2").arg(game)), qPrintable(Sent(route).last()));
+    }
+
+    // The review's and the danger mode's toggles are disabled while the button lock holds.
+    void lockDisablesReviewAndDanger()
+    {
+        Kelvane::Platform::ManualDispatcherTimerFactory timers;
+        Page page(FutsalGameId, false);
+        QVERIFY(page.Show("FutsalGameManageView"));
+        QVERIFY(page.Started());
+        QTRY_VERIFY(page.Find("StartVarActionButton")->isVisible());
+        QVERIFY(page.Find("DangerActionButton")->isEnabled());
+        QVERIFY(page.Click("StartVarActionButton"));
+        auto *lock = static_cast<Kelvane::Platform::ManualDispatcherTimer *>(page.ViewModel->LockButtonsTimer());
+        QTRY_VERIFY_WITH_TIMEOUT(lock->IsEnabled(), 5000);
+        QTRY_VERIFY(page.Find("StopVarActionButton")->isVisible());
+        QVERIFY(!page.Find("StopVarActionButton")->isEnabled());
+        QVERIFY(!page.Find("DangerActionButton")->isEnabled());
+        QVERIFY(lock->Fire());
+        QTRY_VERIFY(page.Find("StopVarActionButton")->isEnabled());
+        QVERIFY(page.Find("DangerActionButton")->isEnabled());
     }
 
     void handballOffersNoCornerOrOut()

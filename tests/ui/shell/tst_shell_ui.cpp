@@ -1,3 +1,5 @@
+#include "api/enums/OpponentSide.h"
+#include "client/commands/ICommand.h"
 #include "client/model/AppModel.h"
 #include "client/model/ChatService.h"
 #include "client/model/GameModel.h"
@@ -5,6 +7,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/composition/QmlTypes.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
@@ -14,6 +17,7 @@
 #include "utils/logging/LogHelper.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -233,6 +237,87 @@ private Q_SLOTS:
         QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
         Save(QStringLiteral("live-games-ru"));
         StringService::SetLanguageCode(QStringLiteral("en"));
+    }
+
+    void soccerLikeGamesOpenTheirPages_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("viewModelClass");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("soccer") << 101 << "Kelvane::Client::ViewModels::Games::SoccerGameManageViewModel" << "soccer";
+        QTest::newRow("futsal") << 115 << "Kelvane::Client::ViewModels::Games::FutsalGameManageViewModel" << "futsal";
+        // Handball games run on the futsal page.
+        QTest::newRow("handball") << 110 << "Kelvane::Client::ViewModels::Games::FutsalGameManageViewModel" << "";
+    }
+
+    // From the live list to the page, a game put in play through its view model's commands, and
+    // the futsal board it opens. With KELVANE_SCREENSHOTS_DIR set, the page and the board are kept
+    // in both languages.
+    void soccerLikeGamesOpenTheirPages()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, viewModelClass);
+        QFETCH(QString, picture);
+        BackToSignIn();
+        // Each row takes a game over: the stand-in starts from its seed, where none is managed.
+        m_server->resetToSeed();
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QVERIFY(ClickLiveGame(game));
+        QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));
+        auto *page = Find(QStringLiteral("pages"))->property("currentItem").value<QQuickItem *>();
+        QObject *viewModel = page->property("viewModel").value<QObject *>();
+        QVERIFY(viewModel && viewModel->inherits(viewModelClass.toLatin1().constData()));
+        QTRY_VERIFY(Requested(QStringLiteral("games/managegame?id=%1").arg(game)));
+        QTRY_VERIFY(viewModel->property("Game").value<QObject *>()->property("IsActive").toBool());
+
+        auto run = [viewModel](const char *command, const QVariant &parameter = {}) {
+            viewModel->property(command).value<Kelvane::Client::Commands::ICommand *>()->Execute(parameter);
+        };
+        QObject *record = viewModel->property("Game").value<QObject *>();
+        if (!record->property("IsStarted").toBool())
+            run("StartGameCommand");
+        QTRY_VERIFY(record->property("IsStarted").toBool());
+        const QString score = viewModel->property("LeftPlayerScore").toString();
+        run("GoalCommand", QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Home));
+        QTRY_VERIFY(viewModel->property("LeftPlayerScore").toString() != score);
+        run("FoulCommand", QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Away));
+        QTRY_VERIFY(Requested(QStringLiteral("foul?gameID=%1&nomPlayer=2").arg(game)));
+        if (picture.isEmpty()) {
+            BackToSignIn();
+            m_server->resetToSeed();
+            return;
+        }
+        Save(picture + QStringLiteral("-page-en"));
+
+        run("ShowScoreboardCommand");
+        Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *board = nullptr;
+        QTRY_VERIFY([&board] {
+            for (QWindow *top : QGuiApplication::topLevelWindows())
+                if (auto *window = qobject_cast<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *>(top))
+                    board = window;
+            return board != nullptr;
+        }());
+        QVERIFY(board->rootObject());
+        auto *scoreBlock = board->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftScoreBlock"));
+        QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        if (!folder.isEmpty() && picture == QLatin1String("futsal")) {
+            board->resize(1280, 720);
+            QTest::qWait(400);
+            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/futsal-board-en.png")));
+        }
+        StringService::SetLanguageCode(QStringLiteral("ru"));
+        Save(picture + QStringLiteral("-page-ru"));
+        if (!folder.isEmpty() && picture == QLatin1String("futsal")) {
+            QTest::qWait(400);
+            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/futsal-board-ru.png")));
+        }
+        StringService::SetLanguageCode(QStringLiteral("en"));
+        delete board;
+        BackToSignIn();
+        m_server->resetToSeed();
     }
 
     void hockeyGameOpensItsManagementPage()

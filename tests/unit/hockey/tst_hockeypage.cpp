@@ -258,6 +258,7 @@ private Q_SLOTS:
     void infoBlockTextFollowsItsFont();
     void controlSetEnabling();
     void errorNoticeIsALineOfItsOwn();
+    void reviewButtonWaitsForTheLock();
     void pageInPlayFitsTheWindow_data();
     void pageInPlayFitsTheWindow();
 };
@@ -691,6 +692,22 @@ void TestHockeyPage::infoBlockTextFollowsItsFont()
     view.rootObject()->setProperty("gameInfo", QString());
     QCOMPARE(text->property("text").toString(), QString());
     QVERIFY(Item(view.rootObject(), "InfoFrame")->isVisible());
+}
+
+// The review's toggle is disabled, not only ignored, while the button lock holds.
+void TestHockeyPage::reviewButtonWaitsForTheLock()
+{
+    PageFixture page(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common));
+    QVERIFY(page.Show());
+    QQuickItem *review = page.Find("StartVarActionButton");
+    QTRY_VERIFY(review->isVisible());
+    QVERIFY(review->isEnabled());
+    QVERIFY(page.Click("UndoButton"));
+    auto *lock = static_cast<Kelvane::Platform::ManualDispatcherTimer *>(page.ViewModel->LockButtonsTimer());
+    QTRY_VERIFY(lock->IsEnabled());
+    QVERIFY(!review->isEnabled());
+    QVERIFY(lock->Fire());
+    QTRY_VERIFY(review->isEnabled());
 }
 
 void TestHockeyPage::errorNoticeIsALineOfItsOwn()

@@ -247,7 +247,18 @@ private Q_SLOTS:
     {
         Model::AccountModel account;
         SignInDirectly(account);
-        QVERIFY(TakeOverSoccer(101));
+        // A live game of a sport without a page in this program: (game, sport) of the seed.
+        int unbuilt = 0;
+        for (const auto &[id, sport] : {std::pair{104, 4}, std::pair{111, 9}, std::pair{114, 12}, std::pair{116, 16},
+                                        std::pair{117, 21}, std::pair{118, 66}, std::pair{123, 609}, std::pair{103, 3}}) {
+            if (NavigationService::PageForSport(sport).isEmpty()) {
+                unbuilt = id;
+                break;
+            }
+        }
+        if (unbuilt == 0)
+            QSKIP("Every sport of the seed has its page");
+        QVERIFY(TakeOverSoccer(unbuilt));
         Model::GameModel games;
         AvailableGamesViewModel model(&games);
         QTRY_VERIFY(model.HasGames());
@@ -257,9 +268,9 @@ private Q_SLOTS:
                     return item.Game.get();
             return static_cast<Model::Data::Game *>(nullptr);
         };
-        QVERIFY(row(101) && row(101)->IsActive());
+        QVERIFY(row(unbuilt) && row(unbuilt)->IsActive());
 
-        // Another game while 101 is active: the warning, and the list stays.
+        // Another game while that one is active: the warning, and the list stays.
         model.ManageGameCommand()->Execute(QVariant::fromValue(row(102)));
         QVERIFY(DialogService::Instance()->Current());
         QCOMPARE(DialogService::Instance()->Current()->Title(), Resources::PopupDialog::NonActiveGameSelected_Title());
@@ -267,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);
 
         // The active game itself: its sport has no page in this program yet, which the operator is told.
-        model.ManageGameCommand()->Execute(QVariant::fromValue(row(101)));
+        model.ManageGameCommand()->Execute(QVariant::fromValue(row(unbuilt)));
         QVERIFY(DialogService::Instance()->Current());
         QCOMPARE(DialogService::Instance()->Current()->Content(), Resources::Error::GameUnavailable());
         QCOMPARE(m_frame->CurrentPage(), NavigationService::AuthView);

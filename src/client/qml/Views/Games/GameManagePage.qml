@@ -27,6 +27,8 @@ Page {
     // The sets or legs so far under the period; a page that shows them elsewhere turns it off.
     property bool showScoreHistory: true
     property bool timePauseAvailable: false
+    // The danger-mode toggle among the flow buttons, until the game is complete.
+    property bool dangerModeAvailable: false
     property QtObject timePauseCommand: null
 
     property list<QtObject> flowButtons
@@ -218,6 +220,15 @@ Page {
                     text: modelData.text
                     command: modelData.command
                 }
+            }
+            // Waits for the button lock like the sides' buttons.
+            WarnGameActionButton {
+                objectName: "DangerActionButton"
+                visible: page.dangerModeAvailable && page.game?.IsComplete !== true
+                enabled: page.vm.IsButtonsEnabled
+                isActive: page.game?.IsDangerMode === true
+                text: Texts.Get("Game", "Button_DangerMode")
+                command: page.vm.ToggleDangerModeCommand
             }
         }
 

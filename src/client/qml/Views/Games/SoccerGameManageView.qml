@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Games/Soccer"
+import "../../Controls/InGame/Flow"
+
+// The soccer management page: soccer's flow buttons and situations, and each side's penalty
+// series above its event buttons.
+GameManagePage {
+    id: page
+    objectName: "SoccerGameManageView"
+    required property SoccerGameManageViewModel viewModel
+    vm: viewModel
+
+    periodName: viewModel.PeriodName
+    statusText: viewModel.GameStatusText
+    hasClock: true
+    dangerModeAvailable: true
+
+    flowButtons: [
+        FlowButton { key: "StartGame"; text: Texts.Get("Soccer", "StartGame"); command: page.viewModel.StartGameCommand },
+        FlowButton { key: "Pause"; text: Texts.Get("Soccer", "Pause"); command: page.viewModel.PauseCommand },
+        FlowButton { key: "Resume"; text: Texts.Get("Soccer", "ResumeGame"); command: page.viewModel.ResumeGameCommand },
+        FlowButton { key: "CompletePeriod"; text: Texts.Get("Soccer", "CompletePeriod"); command: page.viewModel.CompletePeriodCommand },
+        FlowButton { key: "StartPeriod"; text: Texts.Get("Soccer", "StartPeriod"); command: page.viewModel.StartPeriodCommand },
+        FlowButton { key: "StartOvertime"; text: Texts.Get("Soccer", "StartOvertime"); command: page.viewModel.StartOvertimeCommand },
+        FlowButton { key: "StartBullits"; text: Texts.Get("Soccer", "StartBullits"); command: page.viewModel.StartBullitsCommand },
+        FlowButton { key: "StartVar"; text: Texts.Get("Soccer", "VAR"); command: page.viewModel.ToggleVARCommand; locked: true },
+        FlowButton { key: "StopVar"; text: Texts.Get("Soccer", "ResumeGame"); command: page.viewModel.ToggleVARCommand; locked: true }
+    ]
+
+    // The first rule that holds applies; a review is announced before the pause it may fall in,
+    // so that the way out of the review is always on screen.
+    flowRules: [
+        FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
+        FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
+        FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
+        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"] },
+        FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
+        FlowRule { name: "PenaltyGameControlsState"; when: page.game?.IsPenalty === true },
+        FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"] },
+        FlowRule { name: "PeriodFinnishedGameControlsState"; when: page.game?.IsBreak === true; show: ["StartPeriod", "StartOvertime", "StartBullits"] },
+        FlowRule { name: "AfterGamePenaltyGameControlsState"; when: page.game?.IsBullits === true; shootout: true },
+        FlowRule { name: "PlayingGameControlsState"; when: page.game?.IsStarted === true; show: ["Pause", "CompletePeriod", "StartVar"] }
+    ]
+
+    // One side: its penalty series, then its event buttons.
+    component Side: ColumnLayout {
+        id: column
+        required property bool isLeft
+        readonly property string side: isLeft ? "Left" : "Right"
+        readonly property QtObject vm: page.viewModel
+        Layout.fillWidth: true
+        spacing: Theme.spacing
+
+        Item { Layout.fillHeight: true }
+        ShootoutPanel {
+            objectName: column.side + "PlayerShootoutPanel"
+            visible: page.shootout
+            isRightOriented: !column.isLeft
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            resultsSource: column.isLeft ? column.vm.LeftPlayerBullits : column.vm.RightPlayerBullits
+        }
+        SoccerGameControlsSet {
+            objectName: column.side + "PlayerGameControls"
+            Layout.fillWidth: true
+            isRightOriented: !column.isLeft
+            controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState
+            commandParameter: column.isLeft ? column.vm.LeftPlayer : column.vm.RightPlayer
+            isButtonsEnabled: column.vm.IsButtonsEnabled
+            isOnPossession: column.isLeft ? column.vm.IsLeftPlayerOnPossession : column.vm.IsRightPlayerOnPossession
+            fouls: column.isLeft ? column.vm.LeftPlayerFouls : column.vm.RightPlayerFouls
+            shots: column.isLeft ? column.vm.LeftPlayerShots : column.vm.RightPlayerShots
+            shotsOnTarget: column.isLeft ? column.vm.LeftPlayerShotsOnTarget : column.vm.RightPlayerShotsOnTarget
+            cornerKicks: column.isLeft ? column.vm.LeftPlayerCornerKicks : column.vm.RightPlayerCornerKicks
+            outs: column.isLeft ? column.vm.LeftPlayerOuts : column.vm.RightPlayerOuts
+            yellowCards: column.isLeft ? column.vm.LeftPlayerYellowCards : column.vm.RightPlayerYellowCards
+            redCards: column.isLeft ? column.vm.LeftPlayerRedCards : column.vm.RightPlayerRedCards
+            goalCommand: column.vm.GoalCommand
+            penaltyCommand: column.vm.PenaltyCommand
+            cornerKickCommand: column.vm.CornerKickCommand
+            foulCommand: column.vm.FoulCommand
+            possessionCommand: column.vm.PossessionCommand
+            shotCommand: column.vm.ShotCommand
+            shotOnTargetCommand: column.vm.ShotOnTargetCommand
+            outCommand: column.vm.OutCommand
+            yellowCardCommand: column.vm.YellowCardCommand
+            redCardCommand: column.vm.RedCardCommand
+            goalPenaltyCommand: column.vm.GoalBullitCommand
+            missPenaltyCommand: column.vm.MissBullitCommand
+        }
+    }
+
+    leftSide: Side { isLeft: true }
+    rightSide: Side { isLeft: false }
+}

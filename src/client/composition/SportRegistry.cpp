@@ -69,6 +69,27 @@ const SportRow *SportRegistry::ForBoard(const QString &board)
     return nullptr;
 }
 
+bool SportRegistry::FindBoard(const QString &board, QUrl *qml, BoardFactory *create)
+{
+    if (const SportRow *row = ForBoard(board)) {
+        *qml = row->BoardQml;
+        *create = row->CreateBoard;
+        return true;
+    }
+    if (board.isEmpty())
+        return false;
+    for (const SportRow &row : std::as_const(Table())) {
+        for (const SportBoard &look : row.OtherBoards) {
+            if (look.Board == board && look.CreateBoard && !look.BoardQml.isEmpty()) {
+                *qml = look.BoardQml;
+                *create = look.CreateBoard;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool SportRegistry::Accepts(const SportRow &row, const QObject *record)
 {
     return record && !row.RecordClass.isEmpty() && record->inherits(row.RecordClass.toLatin1().constData());

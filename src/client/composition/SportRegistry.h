@@ -18,6 +18,18 @@ class IScoreboardSession;
 
 namespace Kelvane::Client::Composition {
 
+// The board view model of a board page, built for a board window.
+using BoardFactory =
+    std::function<ViewModels::Scoreboard::BaseScoreboardViewModel *(ViewModels::Scoreboard::IScoreboardSession *)>;
+
+// A further board page of a sport, for a sport whose board comes in more than one look.
+struct SportBoard
+{
+    QString Board;
+    QUrl BoardQml;
+    BoardFactory CreateBoard;
+};
+
 // One sport as the shell knows it: the sport ids whose games it runs, its management page, the
 // record class that page accepts, how its view model is built, and the board it opens.
 struct SportRow
@@ -38,6 +50,8 @@ struct SportRow
         CreateBoard;
     // Makes the sport's view model and state types known to QML.
     std::function<void()> RegisterQmlTypes;
+    // The other looks of the board, each a page of its own; the sport's view model picks the look.
+    QList<SportBoard> OtherBoards = {};
 };
 
 // Every sport of this program, one row each. A sport adds its row from its own source file with
@@ -57,6 +71,8 @@ public:
     [[nodiscard]] static const SportRow *ForPage(const QString &page);
     // The row that builds that board (not the rows that only open it).
     [[nodiscard]] static const SportRow *ForBoard(const QString &board);
+    // The page and view model of a board, the other looks included; false for an unknown board.
+    [[nodiscard]] static bool FindBoard(const QString &board, QUrl *qml, BoardFactory *create);
     // The board a management page of that record opens; empty without one.
     [[nodiscard]] static QString BoardForRecord(const QObject *record);
     // Whether the record's class fits the row's page.

@@ -31,8 +31,10 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
         qCWarning(lcBoards) << "Board windows are not installed";
         return nullptr;
     }
-    if (const Composition::SportRow *row = Composition::SportRegistry::ForBoard(pageType)) {
-        auto *window = new ScoreboardWindow(boardEngine, row->BoardQml, row->CreateBoard(boardSession));
+    QUrl qml;
+    Composition::BoardFactory create;
+    if (Composition::SportRegistry::FindBoard(pageType, &qml, &create)) {
+        auto *window = new ScoreboardWindow(boardEngine, qml, create(boardSession));
         window->show();
         return window;
     }

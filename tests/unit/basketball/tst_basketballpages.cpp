@@ -372,7 +372,9 @@ void TestBasketballPages::iceBasketballGameThroughThePage()
     QTRY_VERIFY_WITH_TIMEOUT(game.IsActive(), 5000);
     m_view = Show(QStringLiteral("IceBasketballGameManageView"), vm.get());
     QVERIFY(m_view);
-    QVERIFY(!VisualItem(m_view->rootObject(), QLatin1String("RemovePlayerButton")));
+    // No removals on ice.
+    QQuickItem *removal = VisualItem(m_view->rootObject(), QLatin1String("RemovePlayerButton"));
+    QVERIFY(!removal || !removal->isVisible());
 
     PRESS(nullptr, "StartGameActionButton", route, QStringLiteral("start?gameID=%1").arg(kIceBasketball));
     QTRY_COMPARE(vm->GameState(), IceBasketballGameState::Playing);

@@ -6,6 +6,15 @@ BasketballGame::BasketballGame(QObject *parent)
     : TypedBasketballLikeGame(parent)
 {
     BasketballGame::Reset();
+    // The removal flags are read from the configuration: a configuration that arrives or changes
+    // later must reach what is bound to them.
+    connect(Config(), &BaseDataModel::PropertyChanged, this, [this](const QString &name) {
+        if (name != QLatin1String("MaxRemovedPlayers") && !name.isEmpty())
+            return;
+        Notify("IsRemovePlayerAllowed");
+        Notify("IsRemovePlayerAvailableHome");
+        Notify("IsRemovePlayerAvailableAway");
+    });
 }
 
 BasketballGame::BasketballGame(const GameContract *contract, QObject *parent)

@@ -26,7 +26,7 @@ public:
     explicit BasketballGame(const GameContract *contract, QObject *parent = nullptr);
     ~BasketballGame() override;
 
-    // Read afresh from the configuration; never notified under its own name.
+    // Read afresh from the configuration; raised with the availabilities when its maximum changes.
     [[nodiscard]] bool IsRemovePlayerAllowed() const;
     [[nodiscard]] int RemovedPlayersHome() const { return m_RemovedPlayersHome; }
     void setRemovedPlayersHome(int value);

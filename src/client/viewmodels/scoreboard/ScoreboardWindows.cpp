@@ -33,15 +33,14 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
         qCWarning(lcBoards) << "Board windows are not installed";
         return nullptr;
     }
-    if (const Composition::SportRow *row = Composition::SportRegistry::ForBoard(pageType)) {
-        auto *window = new ScoreboardWindow(boardEngine, row->BoardQml, row->CreateBoard(boardSession));
+    ScoreboardWindow *window = nullptr;
+    if (const Composition::SportRow *row = Composition::SportRegistry::ForBoard(pageType))
+        window = new ScoreboardWindow(boardEngine, row->BoardQml, row->CreateBoard(boardSession));
+    else if (const Composition::BoardLook *look = Composition::SportRegistry::ForBoardLook(pageType))
+        window = new ScoreboardWindow(boardEngine, look->Qml, look->Create(boardSession));
+    if (window) {
         Platform::Window::WindowPlacement::PlaceSecondary(
             window, Platform::Window::ApplicationView::GetForCurrentView()->AttachedWindow());
-        window->show();
-        return window;
-    }
-    if (const Composition::BoardLook *look = Composition::SportRegistry::ForBoardLook(pageType)) {
-        auto *window = new ScoreboardWindow(boardEngine, look->Qml, look->Create(boardSession));
         window->show();
         return window;
     }

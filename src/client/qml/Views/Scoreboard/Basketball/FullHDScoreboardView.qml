@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import ".."
+
+// The basketball board in its full-HD look, made for a 1920 x 1080 screen: a large clock on an
+// amber panel, the status line on a bar of its own, each side's fouls on a card under its score.
+ScoreboardFrame {
+    id: board
+    objectName: "FullHDScoreboardView"
+    required property BasketballScoreboardViewModel viewModel
+    vm: viewModel
+    implicitWidth: 1920
+    implicitHeight: 1080
+    color: "#101820"
+
+    component FoulsCard: Rectangle {
+        property alias text: line.text
+        property alias lineName: line.objectName
+        implicitWidth: line.implicitWidth + board.margin * 2
+        implicitHeight: line.implicitHeight + board.spacing
+        radius: 8
+        color: board.cardColor
+        Text {
+            id: line
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: board.fontSize + 8
+            font.bold: true
+        }
+    }
+
+    clock: Rectangle {
+        implicitWidth: clockText.implicitWidth + board.margin * 2
+        implicitHeight: clockText.implicitHeight + board.spacing
+        radius: 12
+        color: "#FFB300"
+        Text {
+            id: clockText
+            objectName: "TimeBlock"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: "black"
+            font.pixelSize: board.titleFontSize * 2
+            font.bold: true
+            text: Format.time(board.viewModel.Game.GameTime)
+        }
+    }
+
+    centre: [
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: statusText.implicitWidth + board.margin * 2
+            implicitHeight: statusText.implicitHeight + board.spacing
+            radius: 6
+            color: "#263238"
+            Text {
+                id: statusText
+                objectName: "GameStatusBlock"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: "#FFD54F"
+                font.pixelSize: board.fontSize + 8
+                text: board.viewModel.GameStatusText
+            }
+        }
+    ]
+
+    leftDetails: [
+        FoulsCard {
+            lineName: "LeftFoulsValueBlock"
+            text: Texts.Format(Texts.Get("Scoreboard", "Info_Fouls"), board.viewModel.LeftPlayerFouls)
+        }
+    ]
+
+    rightDetails: [
+        FoulsCard {
+            lineName: "RightFoulsValueBlock"
+            text: Texts.Format(Texts.Get("Scoreboard", "Info_Fouls"), board.viewModel.RightPlayerFouls)
+        }
+    ]
+}

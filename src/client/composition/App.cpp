@@ -1,4 +1,4 @@
-#include "client/services/App.h"
+#include "client/composition/App.h"
 
 #include "api/http/APIHttpClient.h"
 #include "client/commands/ICommand.h"
@@ -133,7 +133,8 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
         }
     });
     ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
-    ViewModels::Games::GameManageContext::SetCurrent({nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this)});
+    ViewModels::Games::GameManageContext::SetCurrent(
+        {nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this), Model()->Chat()});
 }
 
 App::~App()

@@ -83,7 +83,14 @@ public:
 
 protected:
     SportGameManageViewModel(TGame *game, GameManageContext context, QObject *parent)
-        : TBase(new TService(game, context.Chat), RecordViewName(), context, parent)
+        : SportGameManageViewModel(game, RecordViewName(), context, parent)
+    {
+    }
+
+    // viewName: the view the actions are written under, for a page that is not named by its record
+    // (several sports' pages share one record class).
+    SportGameManageViewModel(TGame *game, QString viewName, GameManageContext context, QObject *parent)
+        : TBase(new TService(game, context.Chat), std::move(viewName), context, parent)
     {
         if (auto *service = SportService())
             service->setParent(this);

@@ -25,6 +25,8 @@ Page {
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
     property bool timePauseAvailable: false
+    // A sport without a board offers no board items on the top bar.
+    property bool hasScoreboard: true
     property QtObject timePauseCommand: null
 
     property list<QtObject> flowButtons
@@ -62,8 +64,8 @@ Page {
         isTechMessageVisible: true
         isTickerTextVisible: true
         isSwapTabletSidesAvailable: true
-        isScoreboardVisible: true
-        isSwapScoreboardSidesAvailable: true
+        isScoreboardVisible: page.hasScoreboard
+        isSwapScoreboardSidesAvailable: page.hasScoreboard
 
         goBackCommand: page.vm.GoGamesListCommand
         undoCommand: page.vm.UndoCommand

@@ -24,6 +24,8 @@ Page {
     property string statusText: ""
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
+    // A clock that is only shown: no editor (its view model has none).
+    property bool isClockEditable: hasClock
     property bool timePauseAvailable: false
     // A sport without a board offers no board items on the top bar.
     property bool hasScoreboard: true
@@ -168,9 +170,9 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     visible: page.hasClock
                     time: page.game?.GameTime ?? 0
-                    editCommand: page.hasClock ? page.vm.ShowTimeEditorCommand : null
-                    isEditAvailable: page.vm.IsEditMode
-                    canEdit: page.hasClock ? page.vm.CanEditTime : false
+                    editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
+                    isEditAvailable: page.isClockEditable && page.vm.IsEditMode
+                    canEdit: page.isClockEditable ? page.vm.CanEditTime : false
                 }
                 Label {
                     objectName: "ScoreHistoryBlock"

@@ -187,10 +187,13 @@ protected:
                                                       [this](Api::Enums::OpponentSide side) { this->OnGoalAfterTime(side); });
     }
 
+    // A sport whose clock is not set from its page has no such call.
     void SendGameTime(int elapsedSeconds) override
     {
-        if (auto *service = this->SportService())
-            service->EditGameTime(elapsedSeconds);
+        if constexpr (requires(TService &s) { s.EditGameTime(elapsedSeconds); }) {
+            if (auto *service = this->SportService())
+                service->EditGameTime(elapsedSeconds);
+        }
     }
 
     void SendConfirmedBreak() override

@@ -181,12 +181,25 @@ QStringList TestSportPagesStandin::Sent(const QString &route) const
     return sent;
 }
 
+// An item by name in the visual tree: a repeater's items have no object parent.
+QQuickItem *FindItem(QQuickItem *from, QLatin1String name)
+{
+    const QList<QQuickItem *> children = from->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Clicks a visible, enabled item once the layouts around it have placed it.
 bool TestSportPagesStandin::Click(const char *scope, const char *name)
 {
     QQuickItem *root = m_view->rootObject();
-    QQuickItem *within = scope ? root->findChild<QQuickItem *>(QLatin1String(scope)) : root;
-    QQuickItem *item = within ? within->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    QQuickItem *within = scope ? FindItem(root, QLatin1String(scope)) : root;
+    QQuickItem *item = within ? FindItem(within, QLatin1String(name)) : nullptr;
     if (!item || !QTest::qWaitFor([item] { return item->isVisible() && item->isEnabled(); }, 5000))
         return false;
     QList<QQuickItem *> chain;
@@ -289,11 +302,13 @@ void TestSportPagesStandin::penaltySeriesFromStartToCompletion()
     QTRY_VERIFY(leftList->isVisible());
     QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
     // Home scores every kick, away misses every one: three rounds decide a series of five.
+    using State = Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState;
     for (int round = 0; round < 3; ++round) {
         QVERIFY(Click("LeftPlayerGameControls", "GoalButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(game->PenaltyHome()->Count(), round + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(vm->RightPlayerState(), State::WaitingResult, 5000);
+        QCOMPARE(vm->LeftPlayerScore(), QString::number(round + 1));
         QVERIFY(Click("RightPlayerGameControls", "MissButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(game->PenaltyAway()->Count(), round + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(game->PenaltySide(), round < 2 ? OpponentSide::Home : OpponentSide::Unknown, 5000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(vm->LeftPlayerScore(), QStringLiteral("3"), 5000);
     QVERIFY(CompleteGame());
@@ -371,6 +386,9 @@ void TestSportPagesStandin::penaltyBoardShowsEachAttempt()
 
     QVERIFY(Click(nullptr, "StartGameActionButton"));
     QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
+    auto *series = static_cast<PenaltySeriesGameManageViewModel *>(m_vm.get());
+    QTRY_COMPARE_WITH_TIMEOUT(series->LeftPlayerState(),
+                              Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState::WaitingResult, 5000);
     const QString pattern = Kelvane::Client::Resources::Scoreboard::Info_Penalty();
     auto expectLine = [&pattern](int kick) { return QString(pattern).replace(QLatin1String("{0}"), QString::number(kick)); };
     const struct { const char *set; const char *button; int kick; const char *homeScore; } attempts[] = {
@@ -379,11 +397,15 @@ void TestSportPagesStandin::penaltyBoardShowsEachAttempt()
         {"LeftPlayerGameControls", "MissButton", 2, "1"},
         {"RightPlayerGameControls", "GoalButton", 3, "1"},
     };
+    auto *game = static_cast<Kelvane::Client::Model::Data::FutsalGame *>(m_game.get());
     for (const auto &attempt : attempts) {
+        const OpponentSide shooter = game->PenaltySide();
         QVERIFY(Click(attempt.set, attempt.button));
+        // The answer hands the turn to the other side; the board then reads the managed game.
+        QTRY_VERIFY_WITH_TIMEOUT(game->PenaltySide() != shooter, 5000);
         Q_EMIT boards.ActiveGameUpdated();
         QTRY_COMPARE_WITH_TIMEOUT(line->property("text").toString(), expectLine(attempt.kick), 5000);
-        QCOMPARE(leftScore->property("text").toString(), QString::fromLatin1(attempt.homeScore));
+        QTRY_COMPARE_WITH_TIMEOUT(leftScore->property("text").toString(), QString::fromLatin1(attempt.homeScore), 5000);
     }
     board->Destroy();
 }

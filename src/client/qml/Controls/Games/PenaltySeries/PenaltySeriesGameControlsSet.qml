@@ -27,7 +27,7 @@ Control {
             objectName: "StartSeriesButton"
             visible: set.isWaitingFirstTry
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: Theme.controlHeight + 16
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("PenaltySeries", "FirstShoot")
             command: set.startSeriesCommand
@@ -43,7 +43,7 @@ Control {
                 objectName: "GoalButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: Theme.controlHeight + 16
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("PenaltySeries", "Goal")
                 command: set.pointCommand
@@ -54,7 +54,7 @@ Control {
                 objectName: "MissButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: Theme.controlHeight + 16
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("PenaltySeries", "Miss")
                 command: set.missCommand

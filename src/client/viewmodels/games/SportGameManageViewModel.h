@@ -95,7 +95,14 @@ public:
 
 protected:
     SportGameManageViewModel(TGame *game, GameManageContext context, QObject *parent)
-        : TBase(new TService(game, context.Chat), RecordViewName(), context, parent)
+        : SportGameManageViewModel(game, RecordViewName(), context, parent)
+    {
+    }
+
+    // viewName: the view the actions are written under, for a page that is not named by its record
+    // (several sports' pages share one record class).
+    SportGameManageViewModel(TGame *game, QString viewName, GameManageContext context, QObject *parent)
+        : TBase(new TService(game, context.Chat), std::move(viewName), context, parent)
     {
         if (auto *service = SportService())
             service->setParent(this);
@@ -197,10 +204,13 @@ protected:
                                                       [this](Api::Enums::OpponentSide side) { this->OnGoalAfterTime(side); });
     }
 
+    // A sport whose clock is not set from its page has no such call.
     void SendGameTime(int elapsedSeconds) override
     {
-        if (auto *service = this->SportService())
-            service->EditGameTime(elapsedSeconds);
+        if constexpr (requires(TService &s) { s.EditGameTime(elapsedSeconds); }) {
+            if (auto *service = this->SportService())
+                service->EditGameTime(elapsedSeconds);
+        }
     }
 
     void SendConfirmedBreak() override

@@ -24,11 +24,15 @@ Page {
     property string statusText: ""
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
+    // A clock that is only shown: no editor (its view model has none).
+    property bool isClockEditable: hasClock
     // The sets or legs so far under the period; a page that shows them elsewhere turns it off.
     property bool showScoreHistory: true
     property bool timePauseAvailable: false
     // The danger-mode toggle among the flow buttons, until the game is complete.
     property bool dangerModeAvailable: false
+    // A sport without a board offers no board items on the top bar.
+    property bool hasScoreboard: true
     property QtObject timePauseCommand: null
 
     property list<QtObject> flowButtons
@@ -66,8 +70,8 @@ Page {
         isTechMessageVisible: true
         isTickerTextVisible: true
         isSwapTabletSidesAvailable: true
-        isScoreboardVisible: true
-        isSwapScoreboardSidesAvailable: true
+        isScoreboardVisible: page.hasScoreboard
+        isSwapScoreboardSidesAvailable: page.hasScoreboard
 
         goBackCommand: page.vm.GoGamesListCommand
         undoCommand: page.vm.UndoCommand
@@ -170,9 +174,9 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     visible: page.hasClock
                     time: page.game?.GameTime ?? 0
-                    editCommand: page.hasClock ? page.vm.ShowTimeEditorCommand : null
-                    isEditAvailable: page.vm.IsEditMode
-                    canEdit: page.hasClock ? page.vm.CanEditTime : false
+                    editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
+                    isEditAvailable: page.isClockEditable && page.vm.IsEditMode
+                    canEdit: page.isClockEditable ? page.vm.CanEditTime : false
                 }
                 Label {
                     objectName: "ScoreHistoryBlock"

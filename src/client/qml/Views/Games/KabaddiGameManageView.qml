@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Games/Kabaddi"
+import "../../Controls/InGame/Flow"
+
+// The kabaddi page: the game's flow buttons as the view model offers them, the period and its
+// clock, and for each side its players on court, its raid marker and clock, and its buttons.
+// Kabaddi has no board.
+GameManagePage {
+    id: page
+    objectName: "KabaddiGameManageView"
+    required property KabaddiGameManageViewModel viewModel
+    vm: viewModel
+
+    hasScoreboard: false
+    hasClock: true
+    isClockEditable: false
+    periodName: page.game ? Texts.Format(Texts.Get("Kabaddi", "Status_Period"), page.game.Period) : ""
+    statusText: viewModel.GameStatusText ?? ""
+
+    flowButtons: [
+        FlowButton { key: "StartGame"; text: Texts.Get("Kabaddi", "StartGame"); command: page.viewModel.StartGameCommand },
+        FlowButton { key: "Timeout"; text: Texts.Get("Kabaddi", "Timeout"); command: page.viewModel.TimeoutCommand },
+        FlowButton { key: "StartPeriod"; text: Texts.Get("Kabaddi", "StartPeriod"); command: page.viewModel.StartPeriodCommand },
+        FlowButton { key: "Resume"; text: Texts.Get("Kabaddi", "ResumeGame"); command: page.viewModel.ResumeGameCommand },
+        FlowButton { key: "PauseWithoutBlock"; text: Texts.Get("Kabaddi", "NonBlockingPause"); command: page.viewModel.PauseGameTimeWithoutBlockCommand },
+        FlowButton { key: "Pause"; text: Texts.Get("Kabaddi", "Pause"); command: page.viewModel.PauseCommand },
+        FlowButton { key: "CompletePeriod"; text: Texts.Get("Kabaddi", "CompletePeriod"); command: page.viewModel.CompletePeriodCommand }
+    ]
+    // The two pauses come and go together.
+    flowRules: [
+        FlowRule {
+            name: "KabaddiControlsState"
+            when: true
+            show: [page.viewModel.IsStartGameAvailable ? "StartGame" : "",
+                   page.viewModel.IsTimeoutAvailable ? "Timeout" : "",
+                   page.viewModel.IsStartPeriodAvailable ? "StartPeriod" : "",
+                   page.viewModel.IsResumeGameAvailable ? "Resume" : "",
+                   page.viewModel.IsPauseAvailable ? "PauseWithoutBlock" : "",
+                   page.viewModel.IsPauseAvailable ? "Pause" : "",
+                   page.viewModel.IsCompletePeriodAvailable ? "CompletePeriod" : ""]
+        }
+    ]
+
+    // One side: its raid marker and clock, its players on court, then its buttons.
+    component Side: ColumnLayout {
+        id: column
+        required property bool isLeft
+        readonly property string side: isLeft ? "Left" : "Right"
+        Layout.fillWidth: true
+        spacing: Theme.spacing
+
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            layoutDirection: column.isLeft ? Qt.LeftToRight : Qt.RightToLeft
+            spacing: Theme.spacing
+            Rectangle {
+                objectName: column.side + "PlayerServeCircle"
+                visible: column.isLeft ? page.viewModel.IsLeftPlayerInAttack : page.viewModel.IsRightPlayerInAttack
+                implicitWidth: 18
+                implicitHeight: 18
+                radius: 9
+                color: "#FFC107"
+            }
+            Text {
+                objectName: column.side + "PlayerAttackTimeBlock"
+                visible: column.isLeft ? page.viewModel.IsLeftPlayerAttackTimerVisible
+                                       : page.viewModel.IsRightPlayerAttackTimerVisible
+                text: page.game?.AttackTimeFormatted ?? ""
+                textFormat: Text.PlainText
+                color: "#FFD54F"
+                font.pixelSize: Theme.titleFontSize
+                font.bold: true
+            }
+        }
+        InGamePlayersPanel {
+            objectName: column.side + "PlayersCount"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            isTitleVisible: true
+            title: Texts.Get("Kabaddi", "Info_Players")
+            team: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
+            playersInGame: column.isLeft ? page.viewModel.LeftPlayersInGameCount : page.viewModel.RightPlayersInGameCount
+            isEditMode: page.viewModel.IsEditMode
+            isButtonsEnabled: page.viewModel.IsButtonsEnabled
+            removePlayerCommand: page.viewModel.RemovePlayerCommand
+            restorePlayerCommand: page.viewModel.RestorePlayerCommand
+        }
+        KabaddiGameControlsSet {
+            objectName: column.side + "PlayerGameControls"
+            Layout.fillWidth: true
+            isRightOriented: !column.isLeft
+            controlsState: column.isLeft ? page.viewModel.LeftPlayerControlsState : page.viewModel.RightPlayerControlsState
+            commandParameter: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
+            isButtonsEnabled: page.viewModel.IsButtonsEnabled
+            attackCommand: page.viewModel.AttackCommand
+            stopAttackCommand: page.viewModel.StopAttackCommand
+            onePointCommand: page.viewModel.OnePointCommand
+            twoPointCommand: page.viewModel.TwoPointCommand
+            removePlayerCommand: page.viewModel.RemoveAndRestorePlayerCommand
+        }
+    }
+
+    leftSide: Side { isLeft: true }
+    rightSide: Side { isLeft: false }
+}

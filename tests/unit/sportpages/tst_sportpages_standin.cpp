@@ -1,0 +1,440 @@
+// The penalty series, kabaddi and boxing pages run against the league stand-in on loopback: what
+// each side button sends, a short game through each page, the penalty board following the series,
+// and the top bar of the sports without a board.
+#include "../../integration/standin/StandinTestClient.h"
+#include "../../support/GameManageFakes.h"
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+
+#include "api/http/APIHttpClient.h"
+#include "client/model/data/BoxingGame.h"
+#include "client/model/data/FutsalGame.h"
+#include "client/model/data/KabaddiGame.h"
+#include "client/resources/Game.h"
+#include "client/resources/Scoreboard.h"
+#include "client/composition/QmlTypes.h"
+#include "client/viewmodels/games/BoxingGameManageViewModel.h"
+#include "client/viewmodels/games/KabaddiGameManageViewModel.h"
+#include "client/viewmodels/games/PenaltySeriesGameManageViewModel.h"
+#include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "client/viewmodels/scoreboard/PenaltyScoreboardViewModel.h"
+#include "platform/ManualDispatcherTimerFactory.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Api::Enums::OpponentSide;
+using Kelvane::Api::Http::APIHttpClient;
+using namespace Kelvane::Client::ViewModels::Games;
+using Kelvane::Client::Model::BaseDataModel;
+
+namespace {
+
+// The stand-in's live games of these sports.
+constexpr int PenaltyGame = 122;
+constexpr int KabaddiGameId = 125;
+constexpr int BoxingGameId = 111;
+
+class ManagedGameSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
+{
+public:
+    BaseDataModel *Game = nullptr;
+    [[nodiscard]] BaseDataModel *ActiveGame() const override { return Game; }
+};
+
+} // namespace
+
+class TestSportPagesStandin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void leftSetSendsTheShownSide_data();
+    void leftSetSendsTheShownSide();
+    void penaltySeriesFromStartToCompletion();
+    void boxingBoutFromStartToCompletion();
+    void kabaddiGameFromStartToCompletion();
+    void penaltyBoardShowsEachAttempt();
+    void noBoardItemsWithoutABoard_data();
+    void noBoardItemsWithoutABoard();
+
+private:
+    // Opens the sport's page on the stand-in's game and waits for the take-over.
+    bool Open(const QString &sport);
+    [[nodiscard]] QStringList Sent(const QString &route) const;
+    bool Click(const char *scope, const char *name);
+    bool CompleteGame();
+    void Swap() { m_vm->property("RotateGameCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({}); }
+
+    std::unique_ptr<Standin::StandinServer> m_server;
+    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
+    std::unique_ptr<FakeShell> m_shell;
+    std::unique_ptr<FakeSession> m_session;
+    std::unique_ptr<BaseDataModel> m_game;
+    std::unique_ptr<BaseGameManageViewModel> m_vm;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+void TestSportPagesStandin::initTestCase()
+{
+    // The plain style: the other styles' menu textures outlive the window at exit in this process.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Kelvane::Client::Helpers::QmlTypes::Register();
+}
+
+void TestSportPagesStandin::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    // A fresh league for every case: the games start over.
+    m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
+    QVERIFY(m_server->seedError().isEmpty());
+    QVERIFY(m_server->start() != 0);
+    StandinTestClient control(m_server->baseUrl());
+    const QString token = control.signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    QVERIFY(!token.isEmpty());
+    QVERIFY(APIHttpClient::SetServiceUrl(m_server->baseUrl()));
+    APIHttpClient::Instance()->SetAuthToken(token);
+    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
+    m_shell = std::make_unique<FakeShell>();
+    m_session = std::make_unique<FakeSession>();
+}
+
+void TestSportPagesStandin::cleanup()
+{
+    if (m_shell)
+        m_shell->AnswerAllNo();
+    m_view.reset();
+    m_engine.reset();
+    if (m_vm)
+        m_vm->Destroy();
+    m_vm.reset();
+    m_game.reset();
+    m_session.reset();
+    m_shell.reset();
+    m_timers.reset();
+    APIHttpClient::Instance()->SetAuthToken(QString());
+    m_server.reset();
+}
+
+bool TestSportPagesStandin::Open(const QString &sport)
+{
+    const GameManageContext context{m_shell.get(), m_session.get()};
+    QString page;
+    if (sport == QLatin1String("penalty")) {
+        auto *game = new Kelvane::Client::Model::Data::FutsalGame;
+        game->setID(PenaltyGame);
+        m_game.reset(game);
+        m_vm = std::make_unique<PenaltySeriesGameManageViewModel>(game, context);
+        page = QStringLiteral("PenaltySeriesGameManageView");
+    } else if (sport == QLatin1String("kabaddi")) {
+        auto *game = new Kelvane::Client::Model::Data::KabaddiGame;
+        game->setID(KabaddiGameId);
+        m_game.reset(game);
+        m_vm = std::make_unique<KabaddiGameManageViewModel>(game, context);
+        page = QStringLiteral("KabaddiGameManageView");
+    } else {
+        auto *game = new Kelvane::Client::Model::Data::BoxingGame;
+        game->setID(BoxingGameId);
+        m_game.reset(game);
+        m_vm = std::make_unique<BoxingGameManageViewModel>(game, context);
+        page = QStringLiteral("BoxingGameManageView");
+    }
+    if (!QTest::qWaitFor([this] { return m_game->property("IsActive").toBool(); }, 5000))
+        return false;
+    m_engine = std::make_unique<QQmlEngine>();
+    m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
+    m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(m_vm.get())}});
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(1280, 800);
+    m_view->setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(page)));
+    if (!m_view->rootObject())
+        return false;
+    m_view->show();
+    return QTest::qWaitForWindowExposed(m_view.get());
+}
+
+QStringList TestSportPagesStandin::Sent(const QString &route) const
+{
+    QStringList sent;
+    for (const QJsonValue &entry : m_server->journal().toJson()) {
+        const QString path = entry.toObject().value(QStringLiteral("path")).toString();
+        const qsizetype at = path.indexOf(route + QLatin1Char('/'));
+        if (at >= 0)
+            sent << path.mid(at);
+    }
+    return sent;
+}
+
+// An item by name in the visual tree: a repeater's items have no object parent.
+QQuickItem *FindItem(QQuickItem *from, QLatin1String name)
+{
+    const QList<QQuickItem *> children = from->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Clicks a visible, enabled item once the layouts around it have placed it.
+bool TestSportPagesStandin::Click(const char *scope, const char *name)
+{
+    QQuickItem *root = m_view->rootObject();
+    QQuickItem *within = scope ? FindItem(root, QLatin1String(scope)) : root;
+    QQuickItem *item = within ? FindItem(within, QLatin1String(name)) : nullptr;
+    if (!item || !QTest::qWaitFor([item] { return item->isVisible() && item->isEnabled(); }, 5000))
+        return false;
+    QList<QQuickItem *> chain;
+    for (QQuickItem *step = item; step; step = step->parentItem())
+        chain.prepend(step);
+    for (QQuickItem *step : std::as_const(chain))
+        step->ensurePolished();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return true;
+}
+
+// Ends the game from the top bar's command, confirmed.
+bool TestSportPagesStandin::CompleteGame()
+{
+    m_vm->CompleteGameCommand()->Execute({});
+    if (!QTest::qWaitFor([this] { return m_shell->OpenCount() > 0; }, 5000))
+        return false;
+    m_shell->Answer(QStringLiteral("Complete"), true);
+    return QTest::qWaitFor([this] { return m_game->property("IsComplete").toBool(); }, 5000);
+}
+
+void TestSportPagesStandin::leftSetSendsTheShownSide_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<bool>("swapped");
+    for (const char *sport : {"penalty", "kabaddi", "boxing"}) {
+        QTest::addRow("%s", sport) << QString::fromLatin1(sport) << false;
+        QTest::addRow("%s, sides swapped", sport) << QString::fromLatin1(sport) << true;
+    }
+}
+
+void TestSportPagesStandin::leftSetSendsTheShownSide()
+{
+    QFETCH(QString, sport);
+    QFETCH(bool, swapped);
+    QVERIFY(Open(sport));
+    const int n = swapped ? 2 : 1;
+    if (swapped) {
+        Swap();
+        QTRY_COMPARE(m_vm->LeftPlayer(), OpponentSide::Away);
+    }
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QStringList expected;
+    if (sport == QLatin1String("penalty")) {
+        const QString id = QString::number(PenaltyGame);
+        QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
+        QVERIFY(Click("LeftPlayerGameControls", "GoalButton"));
+        // The other side's attempt hands the turn back.
+        QVERIFY(Click("RightPlayerGameControls", "GoalButton"));
+        QVERIFY(Click("LeftPlayerGameControls", "MissButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("penalty_ms")).size(), 5, 5000);
+        expected = QStringList{QStringLiteral("penalty_ms/start?gameID=%1").arg(id),
+                               QStringLiteral("penalty_ms/teampenalty?gameID=%1&nomPlayer=%2").arg(id).arg(n),
+                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=1").arg(id).arg(n),
+                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=1").arg(id).arg(3 - n),
+                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=0").arg(id).arg(n)};
+        QCOMPARE(Sent(QStringLiteral("penalty_ms")), expected);
+    } else if (sport == QLatin1String("boxing")) {
+        const QString id = QString::number(BoxingGameId);
+        for (const char *button : {"OnePointButton", "TwoPointButton", "FivePointButton", "KnockOutButton"})
+            QVERIFY2(Click("LeftPlayerControls", button), button);
+        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("boxing")).size(), 5, 5000);
+        expected = QStringList{QStringLiteral("boxing/start?gameID=%1").arg(id)};
+        for (int points : {1, 2, 5})
+            expected << QStringLiteral("boxing/points?gameID=%1&nomPlayer=%2&value=%3").arg(id).arg(n).arg(points);
+        expected << QStringLiteral("boxing/knockout?gameID=%1&nomPlayer=%2").arg(id).arg(n);
+        QCOMPARE(Sent(QStringLiteral("boxing")), expected);
+    } else {
+        const QString id = QString::number(KabaddiGameId);
+        for (const char *button : {"AttackButton", "OnePointButton", "TwoPointButton", "StopAttackButton",
+                                   "RemovePlayerButton"})
+            QVERIFY2(Click("LeftPlayerGameControls", button), button);
+        // The players panel's buttons are there in edit mode.
+        m_vm->setIsEditMode(true);
+        QVERIFY(Click("LeftPlayersCount", "RemovePlayerButton"));
+        QVERIFY(Click("LeftPlayersCount", "RestorePlayerButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("kabaddi")).size(), 8, 5000);
+        expected = QStringList{QStringLiteral("kabaddi/start?gameID=%1").arg(id),
+                               QStringLiteral("kabaddi/attack?gameID=%1&nomPlayer=%2").arg(id).arg(n),
+                               QStringLiteral("kabaddi/point?gameID=%1&nomPlayer=%2&value=1").arg(id).arg(n),
+                               QStringLiteral("kabaddi/point?gameID=%1&nomPlayer=%2&value=2").arg(id).arg(n),
+                               QStringLiteral("kabaddi/stopattack?gameID=%1&nomPlayer=%2").arg(id).arg(n),
+                               QStringLiteral("kabaddi/removeplayerrest?gameID=%1&nomPlayer=%2").arg(id).arg(n),
+                               QStringLiteral("kabaddi/removeplayer?gameID=%1&nomPlayer=%2").arg(id).arg(n),
+                               QStringLiteral("kabaddi/restoreplayer?gameID=%1&nomPlayer=%2").arg(id).arg(n)};
+        QCOMPARE(Sent(QStringLiteral("kabaddi")), expected);
+    }
+}
+
+void TestSportPagesStandin::penaltySeriesFromStartToCompletion()
+{
+    QVERIFY(Open(QStringLiteral("penalty")));
+    auto *vm = static_cast<PenaltySeriesGameManageViewModel *>(m_vm.get());
+    auto *game = static_cast<Kelvane::Client::Model::Data::FutsalGame *>(m_game.get());
+    QQuickItem *leftList = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftPlayerShootoutPanel"));
+    QVERIFY(leftList && !leftList->isVisible());
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(vm->IsShootoutAvailable(), 5000);
+    QTRY_VERIFY(leftList->isVisible());
+    QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
+    // Home scores every kick, away misses every one: three rounds decide a series of five.
+    using State = Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState;
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(Click("LeftPlayerGameControls", "GoalButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(vm->RightPlayerState(), State::WaitingResult, 5000);
+        QCOMPARE(vm->LeftPlayerScore(), QString::number(round + 1));
+        QVERIFY(Click("RightPlayerGameControls", "MissButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(game->PenaltySide(), round < 2 ? OpponentSide::Home : OpponentSide::Unknown, 5000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(vm->LeftPlayerScore(), QStringLiteral("3"), 5000);
+    QVERIFY(CompleteGame());
+    QTRY_COMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
+    QCOMPARE(vm->LeftPlayerState(), Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState::None);
+    QQuickItem *popup = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("GameStatusPopup"));
+    QTRY_VERIFY(popup && popup->isVisible());
+}
+
+void TestSportPagesStandin::boxingBoutFromStartToCompletion()
+{
+    QVERIFY(Open(QStringLiteral("boxing")));
+    auto *vm = static_cast<BoxingGameManageViewModel *>(m_vm.get());
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QVERIFY(Click("LeftPlayerControls", "TwoPointButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(vm->LeftPlayerScore(), QStringLiteral("2"), 5000);
+    QVERIFY(Click(nullptr, "CompletePeriodActionButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(vm->IsStartPeriodAvailable(), 5000);
+    QVERIFY(Click(nullptr, "StartPeriodActionButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_game->property("Period").toInt(), 2, 5000);
+    QVERIFY(Click(nullptr, "PauseActionButton"));
+    QVERIFY(Click(nullptr, "ResumeActionButton"));
+    QVERIFY(Click("RightPlayerControls", "KnockOutButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_game->property("IsPlayer2Win").toBool(), 5000);
+    QCOMPARE(vm->LeftPlayerState(), Kelvane::Client::Model::GameState::BoxingGameControlsState::None);
+    QVERIFY(vm->GameStatusText().contains(m_game->property("OpponentAway").toString()));
+    QVERIFY(CompleteGame());
+    QTRY_VERIFY(!vm->IsPauseAvailable() && !vm->IsResumeAvailable());
+    QCOMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
+}
+
+void TestSportPagesStandin::kabaddiGameFromStartToCompletion()
+{
+    QVERIFY(Open(QStringLiteral("kabaddi")));
+    auto *vm = static_cast<KabaddiGameManageViewModel *>(m_vm.get());
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QVERIFY(Click("LeftPlayerGameControls", "AttackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(vm->IsLeftPlayerAttackTimerVisible(), 5000);
+    QVERIFY(Click("LeftPlayerGameControls", "TwoPointButton"));
+    QVERIFY(Click("LeftPlayerGameControls", "StopAttackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(vm->IsPauseAvailable(), 5000);
+    QCOMPARE(vm->LeftPlayerScore(), QStringLiteral("2"));
+    QVERIFY(Click("RightPlayerGameControls", "AttackButton"));
+    QVERIFY(Click("RightPlayerGameControls", "StopAttackButton"));
+    // The period's time has not run out: the page asks before ending it.
+    QVERIFY(Click(nullptr, "CompletePeriodActionButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->OpenCount(), 1, 5000);
+    QVERIFY(m_shell->Answer(QStringLiteral("PeriodComplete"), true));
+    QTRY_VERIFY_WITH_TIMEOUT(vm->IsStartPeriodAvailable(), 5000);
+    QVERIFY(Click(nullptr, "StartPeriodActionButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_game->property("Period").toInt(), 2, 5000);
+    QVERIFY(CompleteGame());
+    QTRY_COMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
+    QVERIFY(!vm->IsCompletePeriodAvailable());
+}
+
+void TestSportPagesStandin::penaltyBoardShowsEachAttempt()
+{
+    QVERIFY(Open(QStringLiteral("penalty")));
+    ManagedGameSession boards;
+    boards.Game = m_game.get();
+    std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::BaseScoreboardViewModel> board(
+        Kelvane::Client::ViewModels::Scoreboard::PenaltyScoreboardViewModel::Create(&boards));
+    QQuickView boardView(m_engine.get(), nullptr);
+    boardView.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(board.get())}});
+    boardView.setResizeMode(QQuickView::SizeRootObjectToView);
+    boardView.resize(1280, 720);
+    boardView.setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Penalty/PenaltyScoreboardView.qml")));
+    QVERIFY(boardView.rootObject());
+    boardView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boardView));
+    QObject *line = boardView.rootObject()->findChild<QObject *>(QStringLiteral("GameStatusBlock"));
+    QObject *leftScore = boardView.rootObject()->findChild<QObject *>(QStringLiteral("LeftScoreBlock"));
+    QVERIFY(line && leftScore);
+
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
+    auto *series = static_cast<PenaltySeriesGameManageViewModel *>(m_vm.get());
+    QTRY_COMPARE_WITH_TIMEOUT(series->LeftPlayerState(),
+                              Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState::WaitingResult, 5000);
+    const QString pattern = Kelvane::Client::Resources::Scoreboard::Info_Penalty();
+    auto expectLine = [&pattern](int kick) { return QString(pattern).replace(QLatin1String("{0}"), QString::number(kick)); };
+    const struct { const char *set; const char *button; int kick; const char *homeScore; } attempts[] = {
+        {"LeftPlayerGameControls", "GoalButton", 1, "1"},
+        {"RightPlayerGameControls", "MissButton", 2, "1"},
+        {"LeftPlayerGameControls", "MissButton", 2, "1"},
+        {"RightPlayerGameControls", "GoalButton", 3, "1"},
+    };
+    auto *game = static_cast<Kelvane::Client::Model::Data::FutsalGame *>(m_game.get());
+    for (const auto &attempt : attempts) {
+        const OpponentSide shooter = game->PenaltySide();
+        QVERIFY(Click(attempt.set, attempt.button));
+        // The answer hands the turn to the other side; the board then reads the managed game.
+        QTRY_VERIFY_WITH_TIMEOUT(game->PenaltySide() != shooter, 5000);
+        Q_EMIT boards.ActiveGameUpdated();
+        QTRY_COMPARE_WITH_TIMEOUT(line->property("text").toString(), expectLine(attempt.kick), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(leftScore->property("text").toString(), QString::fromLatin1(attempt.homeScore), 5000);
+    }
+    board->Destroy();
+}
+
+void TestSportPagesStandin::noBoardItemsWithoutABoard_data()
+{
+    QTest::addColumn<QString>("sport");
+    QTest::addColumn<bool>("board");
+    QTest::newRow("kabaddi") << QStringLiteral("kabaddi") << false;
+    QTest::newRow("boxing") << QStringLiteral("boxing") << false;
+    QTest::newRow("penalty series") << QStringLiteral("penalty") << true;
+}
+
+void TestSportPagesStandin::noBoardItemsWithoutABoard()
+{
+    QFETCH(QString, sport);
+    QFETCH(bool, board);
+    QVERIFY(Open(sport));
+    QVERIFY(Click(nullptr, "ActionsButton"));
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+    QTRY_VERIFY(menu && menu->property("opened").toBool());
+    for (const char *name : {"ShowScoreboardMenuItem", "SwapScoreboardSidesMenuItem"}) {
+        QQuickItem *item = m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+        QVERIFY2(item, name);
+        QCOMPARE(item->isVisible(), board);
+    }
+    QQuickItem *swap = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("SwapTabletSidesMenuItem"));
+    QVERIFY(swap && swap->isVisible());
+}
+
+QTEST_MAIN(TestSportPagesStandin)
+#include "tst_sportpages_standin.moc"

@@ -320,6 +320,93 @@ private Q_SLOTS:
         m_server->resetToSeed();
     }
 
+    // Shoot-outs, kabaddi and boxing from the live list to their pages, put in play through the view
+    // model's commands; the shoot-out also opens the penalty board. With KELVANE_SCREENSHOTS_DIR set,
+    // the pages and the board are kept in both languages.
+    void shootoutKabaddiAndBoxingGamesOpenTheirPages_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("viewModelClass");
+        // Each step: a command, whether it names the home side, and the request it must have sent.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("penalty series") << 120 << "Kelvane::Client::ViewModels::Games::PenaltySeriesGameManageViewModel"
+                                        << QStringList{"StartGameCommand|0|start?gameID=120",
+                                                       "FirstShootCommand|1|teampenalty?gameID=120&nomPlayer=1",
+                                                       "GoalPenaltyCommand|1|resultpenalty?gameID=120&nomPlayer=1&result=1"}
+                                        << "penalty";
+        QTest::newRow("kabaddi") << 125 << "Kelvane::Client::ViewModels::Games::KabaddiGameManageViewModel"
+                                 << QStringList{"StartGameCommand|0|start?gameID=125",
+                                                "AttackCommand|1|attack?gameID=125&nomPlayer=1",
+                                                "TwoPointCommand|1|point?gameID=125&nomPlayer=1&value=2"}
+                                 << "kabaddi";
+        QTest::newRow("boxing") << 111 << "Kelvane::Client::ViewModels::Games::BoxingGameManageViewModel"
+                                << QStringList{"StartGameCommand|0|start?gameID=111",
+                                               "TwoPointCommand|1|points?gameID=111&nomPlayer=1&value=2"}
+                                << "boxing";
+    }
+
+    void shootoutKabaddiAndBoxingGamesOpenTheirPages()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, viewModelClass);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, picture);
+        BackToSignIn();
+        m_server->resetToSeed();
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QVERIFY(ClickLiveGame(game));
+        QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));
+        auto *page = Find(QStringLiteral("pages"))->property("currentItem").value<QQuickItem *>();
+        QObject *viewModel = page->property("viewModel").value<QObject *>();
+        QVERIFY(viewModel && viewModel->inherits(viewModelClass.toLatin1().constData()));
+        QTRY_VERIFY(viewModel->property("Game").value<QObject *>()->property("IsActive").toBool());
+
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char('|'));
+            auto *command = viewModel->property(parts.at(0).toLatin1().constData()).value<Kelvane::Client::Commands::ICommand *>();
+            QVERIFY2(command, qPrintable(parts.at(0)));
+            command->Execute(parts.at(1) == QLatin1String("1") ? QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Home)
+                                                              : QVariant());
+            QTRY_VERIFY2(Requested(parts.at(2)), qPrintable(parts.at(2)));
+        }
+        QTRY_VERIFY(viewModel->property("LeftPlayerScore").toString() != QLatin1String("0"));
+        Save(picture + QStringLiteral("-page-en"));
+
+        Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *board = nullptr;
+        if (picture == QLatin1String("penalty")) {
+            viewModel->property("ShowScoreboardCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+            QTRY_VERIFY([&board] {
+                for (QWindow *top : QGuiApplication::topLevelWindows())
+                    if (auto *window = qobject_cast<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *>(top))
+                        board = window;
+                return board != nullptr;
+            }());
+            QVERIFY(board->rootObject());
+            auto *scoreBlock = board->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftScoreBlock"));
+            QVERIFY(scoreBlock);
+            QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
+        }
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        if (board && !folder.isEmpty()) {
+            board->resize(1280, 720);
+            QTest::qWait(400);
+            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/penalty-board-en.png")));
+        }
+        StringService::SetLanguageCode(QStringLiteral("ru"));
+        Save(picture + QStringLiteral("-page-ru"));
+        if (board && !folder.isEmpty()) {
+            QTest::qWait(400);
+            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/penalty-board-ru.png")));
+        }
+        StringService::SetLanguageCode(QStringLiteral("en"));
+        delete board;
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
     void hockeyGameOpensItsManagementPage()
     {
         BackToSignIn();

@@ -8,10 +8,9 @@
 #include "api/http/APIHttpClient.h"
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
-#include "client/viewmodels/games/HockeyServiceAdapter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +96,7 @@ void BM_GoalPressToRedraw(benchmark::State &state)
     GameManageContext::SetCurrent({nullptr, &pages});
     Kelvane::Client::Model::Data::HockeyGame game;
     game.setID(102);
-    std::unique_ptr<HockeyGameManageViewModel> vm(HockeyServiceAdapter::CreateViewModel(&game));
+    std::unique_ptr<HockeyGameManageViewModel> vm(new HockeyGameManageViewModel(&game));
     if (!Wait([&] { return game.IsActive(); })) {
         state.SkipWithError("the game was not taken over");
         return;

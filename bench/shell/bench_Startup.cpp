@@ -1,9 +1,9 @@
 // Start-up to the first frame of the sign-in page, beside a bare Qt Quick window on the same
 // machine: the engine, the QML module, the application object's launch path and the first page.
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "platform/AppConfiguration.h"
 #include "platform/ScopedLocalSettingsFile.h"
 #include "platform/window/ApplicationView.h"

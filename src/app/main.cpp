@@ -1,7 +1,7 @@
 // The process entry: the Qt application loop, the QML engine with the main window, and the one App.
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/NavigationService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "platform/AppConfiguration.h"
 #include "platform/GuardedApplication.h"
 #include "platform/window/ApplicationView.h"

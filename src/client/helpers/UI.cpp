@@ -227,7 +227,7 @@ QString UI::FormatTime(int seconds)
 
 QString UI::Minutes(int seconds)
 {
-    return QStringLiteral("%1").arg((std::llabs(seconds) / 60) % 60, 2, 10, QChar(u'0'));
+    return QStringLiteral("%1").arg(std::llabs(seconds) / 60, 2, 10, QChar(u'0'));
 }
 
 QString UI::Seconds(int seconds)

@@ -1,48 +1,15 @@
 #include "client/services/NavigationService.h"
 
-#include "client/model/AppModel.h"
-#include "client/model/data/HockeyGame.h"
-#include "client/services/App.h"
+#include "client/composition/SportRegistry.h"
 #include "client/viewmodels/games/GameManagePageFrame.h"
-#include "client/viewmodels/games/HockeyGameManageViewModel.h"
-#include "client/viewmodels/games/HockeyServiceAdapter.h"
 
-#include <QHash>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 
 namespace Kelvane::Client::Helpers {
 
 namespace {
-
-const QHash<int, QString> &SportPages()
-{
-    static const QHash<int, QString> pages = [] {
-        QHash<int, QString> table;
-        const auto add = [&table](std::initializer_list<int> sports, const char *page) {
-            for (int sport : sports)
-                table.insert(sport, QStringLiteral("Games.") + QLatin1String(page));
-        };
-        add({1}, "SoccerGameManageView");
-        add({2}, "HockeyGameManageView");
-        add({3}, "BasketballGameManageView");
-        add({4, 4001, 4002}, "TennisGameManageView");
-        add({6, 29, 601}, "VolleyballGameManageView");
-        add({8, 14}, "FutsalGameManageView");
-        add({9}, "BoxingGameManageView");
-        add({10, 1027}, "TableTennisGameManageView");
-        add({12}, "BilliardGameManageView");
-        add({16}, "BadmintonGameManageView");
-        add({21}, "DartsGameManageView");
-        add({66, 661}, "CricketGameManageView");
-        add({201, 301, 1401}, "PenaltySeriesGameManageView");
-        add({609}, "RoundsGameManageView");
-        add({3001}, "IceBasketballGameManageView");
-        add({6601}, "KabaddiGameManageView");
-        return table;
-    }();
-    return pages;
-}
-
+Q_LOGGING_CATEGORY(lcNavigation, "kelvane.navigation")
 } // namespace
 
 NavigationService::NavigationService(QObject *parent)
@@ -77,28 +44,24 @@ void NavigationService::SetRootFrame(NavigationFrame *frame)
 
 QString NavigationService::PageForSport(int sport)
 {
-    return SportPages().value(sport);
+    const Composition::SportRow *row = Composition::SportRegistry::ForSport(sport);
+    return row ? row->Page : QString();
 }
 
 QStringList NavigationService::AvailablePages()
 {
-    return {AuthView,           AppSettingsView,         AvailableGamesView, GameCreateView,
-            HockeyGameManageView, ScheduleEditorView,    ScheduleGameDetailsView,
-            ChampsListView,     ChampDetailsView,        TeamsListView,      TeamDetailsView};
+    QStringList pages = {AuthView,       AppSettingsView, AvailableGamesView, GameCreateView,  ScheduleEditorView,
+                         ScheduleGameDetailsView, ChampsListView, ChampDetailsView, TeamsListView, TeamDetailsView};
+    for (const Composition::SportRow &row : Composition::SportRegistry::Rows())
+        pages.append(row.Page);
+    return pages;
 }
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)
 {
     using ViewModels::Games::GameManagePageFrame;
-    if (pageType == HockeyGameManageView) {
-        return new GameManagePageFrame(
-            QStringLiteral("Kelvane::Client::Model::Data::HockeyGame"),
-            [](QObject *record, QObject *owner) -> Model::BaseDataModel * {
-                return ViewModels::Games::HockeyServiceAdapter::CreateViewModel(
-                    qobject_cast<Model::Data::HockeyGame *>(record), App::Model()->Chat(), owner);
-            },
-            parent);
-    }
+    if (const Composition::SportRow *row = Composition::SportRegistry::ForPage(pageType))
+        return new GameManagePageFrame(row->RecordClass, row->CreateViewModel, parent);
     return nullptr;
 }
 
@@ -125,10 +88,17 @@ bool NavigationService::Navigate(const QString &pageType, const QVariant &parame
 
 bool NavigationService::GoGamePage(int sport, const QVariant &game)
 {
-    const QString page = PageForSport(sport);
-    if (!IsPageAvailable(page))
+    const Composition::SportRow *row = Composition::SportRegistry::ForSport(sport);
+    if (!row)
         return false;
-    return Navigate(page, game, true);
+    // A record the page cannot run would leave an empty page: the caller stays on the list.
+    const QObject *record = game.value<QObject *>();
+    if (!Composition::SportRegistry::Accepts(*row, record)) {
+        qCWarning(lcNavigation).noquote() << "The page" << row->Page << "does not run a record of class"
+                                          << (record ? record->metaObject()->className() : "(none)");
+        return false;
+    }
+    return Navigate(row->Page, game, true);
 }
 
 bool NavigationService::GoAuthPage(bool withTransition)

@@ -32,7 +32,6 @@ public:
     static inline const QString TeamDetailsView = QStringLiteral("Teams.TeamDetailsView");
     static inline const QString ScheduleEditorView = QStringLiteral("Schedule.ScheduleEditorView");
     static inline const QString ScheduleGameDetailsView = QStringLiteral("Schedule.ScheduleGameDetailsView");
-    static inline const QString HockeyGameManageView = QStringLiteral("Games.HockeyGameManageView");
 
     [[nodiscard]] static NavigationService *Instance();
     static NavigationService *create(QQmlEngine *, QJSEngine *);
@@ -53,7 +52,8 @@ public:
 
     static bool Navigate(const QString &pageType, const QVariant &parameter, bool withTransition);
     // Opens the sport's management page with the game record as parameter; false (and no
-    // navigation) when the sport has no page in this program.
+    // navigation) when the sport has no page in this program or the record's class does not fit
+    // the page.
     static bool GoGamePage(int sport, const QVariant &game);
     static bool GoAuthPage(bool withTransition);
     static bool GoGamesListPage();

@@ -3,7 +3,7 @@
 #include "client/model/AppSettingsModel.h"
 #include "client/resources/App.h"
 #include "client/resources/StringService.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/NavigationService.h"
 #include "client/services/TextLookup.h"
 #include "client/settings/Debug.h"

@@ -4,7 +4,7 @@
 #include "client/resources/App.h"
 #include "client/resources/Error.h"
 #include "client/resources/StringService.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Account.h"

@@ -56,12 +56,18 @@ LogEventBuilder &LogEventBuilder::Property(const QString &key, const char *text)
     return Property(key, LogPropertyValue(QString::fromUtf8(text)));
 }
 
+LogEventBuilder &LogEventBuilder::Member(const QString &name)
+{
+    m_member = name;
+    return *this;
+}
+
 void LogEventBuilder::Write()
 {
     if (!LogManager::IsActive())
         return;
     m_event.Time = EventClock::Now();
-    m_event.Properties.emplace_back(QStringLiteral("CallerMemberName"), MemberName(m_caller.function_name()));
+    m_event.Properties.emplace_back(QStringLiteral("CallerMemberName"), m_member.isNull() ? MemberName(m_caller.function_name()) : m_member);
     m_event.Properties.emplace_back(QStringLiteral("CallerFilePath"), QString::fromUtf8(m_caller.file_name()));
     m_event.Properties.emplace_back(QStringLiteral("CallerLineNumber"), static_cast<qint64>(m_caller.line()));
     LogManager::Write(std::move(m_event));

@@ -32,6 +32,10 @@ public:
         return Property(key, LogPropertyValue(static_cast<qint64>(number)));
     }
 
+    // Written as the caller's member name instead of the calling function's own: a shared body
+    // that acts for a named command logs under the command's name.
+    LogEventBuilder &Member(const QString &name);
+
     // Attaches the caller's member name, file and line and hands the event to the active configuration.
     void Write();
 
@@ -41,6 +45,7 @@ public:
 private:
     LogEvent m_event;
     std::source_location m_caller;
+    QString m_member;
 };
 
 } // namespace Kelvane::Utils::Logging

@@ -3,10 +3,10 @@
 // renamed and deleted. Any warning (a QML error or a broken binding among them) fails the test.
 #include "client/model/AppModel.h"
 #include "client/resources/StringService.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 #include "platform/AppConfiguration.h"

@@ -2,10 +2,10 @@
 #include "client/model/ChatService.h"
 #include "client/model/GameModel.h"
 #include "client/resources/StringService.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 #include "platform/AppConfiguration.h"
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
         QVERIFY(ClickLiveGame(102));
 
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::HockeyGameManageView);
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
         QVERIFY(!DialogService::Instance()->Current());
         auto *pages = Find(QStringLiteral("pages"));
         QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));

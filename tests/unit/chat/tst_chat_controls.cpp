@@ -4,7 +4,7 @@
 #include "client/model/data/ChatMessage.h"
 #include "client/model/data/CommonGame.h"
 #include "client/resources/StringService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "platform/ScopedLocalSettingsFile.h"
 
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -137,9 +137,9 @@ private Q_SLOTS:
         QTest::newRow("65") << 65 << QStringLiteral("01:05") << QStringLiteral("01") << QStringLiteral("05");
         QTest::newRow("754") << 754 << QStringLiteral("12:34") << QStringLiteral("12") << QStringLiteral("34");
         QTest::newRow("3599") << 3599 << QStringLiteral("59:59") << QStringLiteral("59") << QStringLiteral("59");
-        QTest::newRow("3600 drops the hour") << 3600 << QStringLiteral("00:00") << QStringLiteral("00")
-                                             << QStringLiteral("00");
-        QTest::newRow("3930") << 3930 << QStringLiteral("05:30") << QStringLiteral("05") << QStringLiteral("30");
+        QTest::newRow("3600 counts on past the hour") << 3600 << QStringLiteral("60:00") << QStringLiteral("60")
+                                                      << QStringLiteral("00");
+        QTest::newRow("3930") << 3930 << QStringLiteral("65:30") << QStringLiteral("65") << QStringLiteral("30");
         QTest::newRow("negative has no sign") << -65 << QStringLiteral("01:05") << QStringLiteral("01")
                                               << QStringLiteral("05");
     }

@@ -1,11 +1,11 @@
-#include "Fakes.h"
+#include "../../support/GameManageFakes.h"
 
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
-#include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
+#include "client/viewmodels/scoreboard/BoardRecordOps.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
@@ -15,7 +15,7 @@ using Kelvane::Client::ViewModels::Games::AppModelGameManageSession;
 using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
 using Kelvane::Client::ViewModels::Scoreboard::AppModelScoreboardSession;
-using Kelvane::Client::ViewModels::Scoreboard::HockeyBoardRecord;
+using HockeyBoardRecord = Kelvane::Client::ViewModels::Scoreboard::BoardRecordOps<Kelvane::Client::Model::Data::HockeyGame>;
 using Kelvane::Client::ViewModels::Scoreboard::HockeyScoreboardViewModel;
 
 // The page's two rotate commands reach, through the application model, the page and the boards.
@@ -34,11 +34,11 @@ void TestAppSession::rotationsReachPagesAndBoards()
     AppModelGameManageSession pages(&app);
     AppModelScoreboardSession boards(&app);
 
-    FakeHockeyGame game;
-    FakeHockeyService service(&game);
+    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json")));
+    const auto game = FixtureRecord<Kelvane::Client::Model::Data::HockeyGame>(QStringLiteral("hockey.json"));
     FakeShell shell;
-    HockeyGameManageViewModel first(&service, GameManageContext{&shell, &pages});
-    HockeyGameManageViewModel second(&service, GameManageContext{&shell, &pages});
+    HockeyGameManageViewModel first(game.get(), GameManageContext{&shell, &pages});
+    HockeyGameManageViewModel second(game.get(), GameManageContext{&shell, &pages});
     HockeyScoreboardViewModel board(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), &boards);
     QVERIFY(boards.ActiveGame() == nullptr); // nothing managed yet: the board keeps its empty record
 
@@ -56,7 +56,7 @@ void TestAppSession::rotationsReachPagesAndBoards()
     // A board opened now shows the order of the open ones, and a page arriving now marks it so.
     HockeyScoreboardViewModel later(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), &boards);
     QCOMPARE(later.LeftPlayer(), OpponentSide::Away);
-    HockeyGameManageViewModel third(&service, GameManageContext{&shell, &pages});
+    HockeyGameManageViewModel third(game.get(), GameManageContext{&shell, &pages});
     QVERIFY(third.IsScoreboardSwapped());
     third.RotateScoreboardCommand()->Execute({});
     QTRY_COMPARE(later.LeftPlayer(), OpponentSide::Home);

@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "../../support/GameManageFakes.h"
 
 #include "api/datacontract/response/HockeyGameContract.h"
 #include "client/commands/ICommand.h"
@@ -7,9 +7,10 @@
 #include "client/model/data/PenaltyResult.h"
 #include "client/model/data/RecordListModel.h"
 #include "client/resources/StringService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/services/TextLookup.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
+#include "platform/ManualDispatcherTimer.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QDir>
@@ -128,7 +129,8 @@ struct PageFixture
 {
     Kelvane::Platform::ManualDispatcherTimerFactory Timers;
     HockeyGame Game;
-    FakeHockeyService Service{&Game};
+    // Every answer leaves the record as the test wrote it.
+    std::unique_ptr<ScriptedLeague> League = StartLeague({});
     FakeShell Shell;
     FakeSession Session;
     std::unique_ptr<HockeyGameManageViewModel> ViewModel;
@@ -139,7 +141,19 @@ struct PageFixture
     {
         Game.Config()->setTimeDirection(Enums::TimeDirection::Straight);
         Game.Update(&answer);
-        ViewModel = std::make_unique<HockeyGameManageViewModel>(&Service, GameManageContext{&Shell, &Session});
+        League->SetDefault(Unchanged());
+        ViewModel = std::make_unique<HockeyGameManageViewModel>(&Game, GameManageContext{&Shell, &Session});
+        // The take-over and the first poll.
+        QTest::qWaitFor([this] { return League->Received().size() >= 2; });
+        QTest::qWait(10);
+    }
+
+    // The requests sent since the last call, as path and query.
+    QStringList TakeSent()
+    {
+        const QStringList paths = League->Paths();
+        League->Clear();
+        return paths;
     }
     ~PageFixture()
     {
@@ -163,11 +177,18 @@ struct PageFixture
 
     void Answer(const Response::HockeyGameContract &answer) { Game.Update(&answer); }
 
+    // Along the visual tree first (a repeater's items are nobody's children), then among the
+    // objects (a menu's items live in the window's overlay).
     [[nodiscard]] QQuickItem *Find(const char *name, const char *scope = nullptr) const
     {
         QQuickItem *root = View->rootObject();
-        QQuickItem *inside = scope ? root->findChild<QQuickItem *>(QLatin1String(scope)) : root;
-        return inside ? inside->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+        QQuickItem *inside = scope ? Item(root, scope) : root;
+        if (scope && !inside)
+            inside = root->findChild<QQuickItem *>(QLatin1String(scope));
+        if (!inside)
+            return nullptr;
+        QQuickItem *found = Item(inside, name);
+        return found ? found : inside->findChild<QQuickItem *>(QLatin1String(name));
     }
     [[nodiscard]] QObject *FindObject(const char *name) const
     {
@@ -220,6 +241,8 @@ private Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Kelvane::Client::Helpers::QmlTypes::Register();
     }
+    // A warning of a page (a failed binding, a missing property) fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML "))); }
     void leftGoalFollowsTheSwap();
     void panelsFollowTheShootout();
     void flowButtonsFollowTheRecord_data();
@@ -235,7 +258,6 @@ private Q_SLOTS:
     void infoBlockTextFollowsItsFont();
     void controlSetEnabling();
     void errorNoticeIsALineOfItsOwn();
-    void pageWithoutViewModelIsQuiet();
     void pageInPlayFitsTheWindow_data();
     void pageInPlayFitsTheWindow();
 };
@@ -243,11 +265,12 @@ private Q_SLOTS:
 void TestHockeyPage::leftGoalFollowsTheSwap()
 {
     Kelvane::Platform::ManualDispatcherTimerFactory timers;
-    FakeHockeyGame game;
-    FakeHockeyService service(&game);
+    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}}));
+    const auto game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}});
+    league->SetDefault(Unchanged());
     FakeShell shell;
     FakeSession session;
-    HockeyGameManageViewModel vm(&service, GameManageContext{&shell, &session});
+    HockeyGameManageViewModel vm(game.get(), GameManageContext{&shell, &session});
 
     QQmlEngine engine;
     QQuickView view(&engine, nullptr);
@@ -258,7 +281,9 @@ void TestHockeyPage::leftGoalFollowsTheSwap()
     QVERIFY2(view.rootObject(), qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    service.Calls.clear();
+    QTRY_VERIFY(league->Received().size() >= 2);
+    QTest::qWait(10);
+    league->Clear();
     auto find = [&view](const char *scope, const char *name) -> QQuickItem * {
         QQuickItem *inside = scope ? view.rootObject()->findChild<QQuickItem *>(QLatin1String(scope)) : view.rootObject();
         return inside ? inside->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
@@ -272,10 +297,13 @@ void TestHockeyPage::leftGoalFollowsTheSwap()
     };
 
     QVERIFY(click(find("LeftPlayerGameControls", "GoalButton")));
-    QTRY_COMPARE(service.Calls, QStringList{"Goal:Home"});
+    QTRY_COMPARE(league->Paths(), QStringList{"hockey/goal?gameID=1234&nomPlayer=1"});
     QVERIFY(click(find("RightPlayerGameControls", "FoulButton")));
-    QTRY_COMPARE(service.Calls.last(), QStringLiteral("Foul:Away"));
+    QTRY_COMPARE(league->Paths().last(), QStringLiteral("hockey/foul?gameID=1234&nomPlayer=2"));
 
+    const QString awayName = find("RightPlayerNamePanel", "TeamDisplayName")->property("text").toString();
+    QVERIFY(!awayName.isEmpty());
+    QVERIFY(awayName != find("LeftPlayerNamePanel", "TeamDisplayName")->property("text").toString());
     QVERIFY(click(find(nullptr, "ActionsButton")));
     QObject *menu = view.rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
     QTRY_VERIFY(menu->property("opened").toBool());
@@ -284,8 +312,8 @@ void TestHockeyPage::leftGoalFollowsTheSwap()
     QTRY_COMPARE(vm.LeftPlayer(), OpponentSide::Away);
     QTRY_VERIFY(!menu->property("visible").toBool());
     QVERIFY(click(find("LeftPlayerGameControls", "GoalButton")));
-    QTRY_COMPARE(service.Calls.last(), QStringLiteral("Goal:Away"));
-    QCOMPARE(find("LeftPlayerNamePanel", "TeamDisplayName")->property("text").toString(), QStringLiteral("Polar Bears"));
+    QTRY_COMPARE(league->Paths().last(), QStringLiteral("hockey/goal?gameID=1234&nomPlayer=2"));
+    QCOMPARE(find("LeftPlayerNamePanel", "TeamDisplayName")->property("text").toString(), awayName);
     vm.Destroy();
 }
 
@@ -300,15 +328,19 @@ void TestHockeyPage::panelsFollowTheShootout()
     page.Answer(Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Penalty));
     QTRY_VERIFY(page.Find("GoalBullitButton", "LeftPlayerGameControls")->isVisible());
     QVERIFY(!page.Find("GoalButton", "LeftPlayerGameControls")->isVisible());
-    page.Service.Calls.clear();
+    page.TakeSent();
     QVERIFY(page.Click("MissBullitButton", "RightPlayerGameControls"));
-    QTRY_COMPARE(page.Service.Calls, QStringList{"MissBullit:Away"});
+    QTRY_COMPARE(page.League->Paths(), QStringList{"hockey/goalbullit?gameID=4711&nomPlayer=2&result=0"});
 
     // The lock after an undo disables the sets' buttons and the undo button alike.
     QVERIFY(page.Click("UndoButton"));
     QTRY_VERIFY(!page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
     QVERIFY(!page.Find("UndoButton")->isEnabled());
-    QVERIFY(page.Timers.Last()->Fire());
+    // The lock's last tick starts once the service has answered.
+    auto *lock = static_cast<Kelvane::Platform::ManualDispatcherTimer *>(page.ViewModel->LockButtonsTimer());
+    QTRY_VERIFY(lock->IsEnabled());
+    QVERIFY(!page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
+    QVERIFY(lock->Fire());
     QTRY_VERIFY(page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
     QVERIFY(page.Find("UndoButton")->isEnabled());
 }
@@ -332,25 +364,25 @@ void TestHockeyPage::flowButtonsFollowTheRecord_data()
                             << shown << QString::fromLatin1(call);
     };
     row("not started", G::Wait, H::WaitForStart, P::Common, false, "WaitingForStartGameControlsState",
-        {"StartGameActionButton"}, "Start");
+        {"StartGameActionButton"}, "hockey/start");
     row("playing", G::Playing, H::Playing, P::Common, false, "PlayingGameControlsState",
-        {"PauseActionButton", "CompletePeriodActionButton", "TimeoutActionButton", "StartVarActionButton"}, "Pause");
+        {"PauseActionButton", "CompletePeriodActionButton", "TimeoutActionButton", "StartVarActionButton"}, "hockey/pause");
     row("paused", G::Playing, H::Paused, P::Common, false, "PausedGameControlsState",
-        {"ResumeActionButton", "CompletePeriodActionButton", "StartVarActionButton"}, "ResumeGame");
+        {"ResumeActionButton", "CompletePeriodActionButton", "StartVarActionButton"}, "hockey/resume");
     row("clock stopped without a break", G::Playing, H::PausedWithoutBlock, P::Common, false,
         "PausedGameControlsState", {"ResumeActionButton", "CompletePeriodActionButton", "StartVarActionButton"},
-        "ResumeGame");
+        "hockey/resume");
     row("timeout", G::Playing, H::Timeout, P::Common, false, "TimeoutGameControlsState", {"ResumeActionButton"},
-        "ResumeGame");
+        "hockey/resume");
     // The service refuses everything but the end of a review: its way out must show, also in a pause.
     row("review in a pause", G::Playing, H::Paused, P::Common, true, "VARGameControlsState",
-        {"StopVarActionButton"}, "StopVAR");
+        {"StopVarActionButton"}, "hockey/varstop");
     row("review in play", G::Playing, H::Playing, P::Common, true, "VARGameControlsState",
-        {"StopVarActionButton"}, "StopVAR");
+        {"StopVarActionButton"}, "hockey/varstop");
     row("break", G::Playing, H::Break, P::Common, false, "PeriodFinnishedGameControlsState",
-        {"StartPeriodActionButton", "StartOvertimeActionButton", "StartBullitsActionButton"}, "ResumeBreak");
+        {"StartPeriodActionButton", "StartOvertimeActionButton", "StartBullitsActionButton"}, "hockey/resumebreak");
     row("break in overtime", G::Playing, H::Break, P::Overtime, false, "OvertimeFinnishedGameControlsState",
-        {"StartOvertimeActionButton", "StartBullitsActionButton"}, "StartOvertime");
+        {"StartOvertimeActionButton", "StartBullitsActionButton"}, "hockey/periodovertime");
     row("shoot-out", G::Playing, H::Playing, P::Penalty, false, "AfterGameBullitsGameControlsState", {}, "");
     row("complete", G::Complete, H::Break, P::Common, false, "CompleteGameControlsState", {}, "");
     row("complete after shoot-out", G::Complete, H::Playing, P::Penalty, false,
@@ -396,10 +428,10 @@ void TestHockeyPage::flowButtonsFollowTheRecord()
 
     if (call.isEmpty())
         return;
-    page.Service.Calls.clear();
+    page.TakeSent();
     QVERIFY(page.Click(qPrintable(shown.first())));
-    QTRY_VERIFY2(!page.Service.Calls.isEmpty(), qPrintable(shown.first()));
-    QCOMPARE(page.Service.Calls.first().section(QLatin1Char(':'), 0, 0), call);
+    QTRY_VERIFY2(!page.League->Received().isEmpty(), qPrintable(shown.first()));
+    QCOMPARE(page.League->Paths().first().section(QLatin1Char('?'), 0, 0), call);
 }
 
 void TestHockeyPage::swapMarksFollowTheViewModel()
@@ -462,7 +494,8 @@ void TestHockeyPage::editModeOffersTimeAndColours()
     QCOMPARE(page.Shell.Questions.last().Kind, QStringLiteral("Color"));
     QVERIFY(page.Shell.Questions.last().Argument.toStringList().join(QLatin1Char(' ')).contains(QLatin1String("Polar Bears")));
     QVERIFY(page.Shell.Answer(QStringLiteral("Color"), true, QStringLiteral("#00FF00")));
-    QTRY_COMPARE(page.Service.Calls.last(), QStringLiteral("UpdateColor:Away #00FF00"));
+    QTRY_VERIFY(!page.League->Paths().filter(QStringLiteral("changecolor")).isEmpty());
+    QVERIFY(page.League->Received().last().Body.contains("#00FF00"));
 
     // Leaving the edit mode hides both again.
     QVERIFY(page.Click("FinishEditButton"));
@@ -669,34 +702,17 @@ void TestHockeyPage::errorNoticeIsALineOfItsOwn()
 
     // The service's words are shown as they are, never as markup.
     const QString refusal = QStringLiteral("<b>no play</b> in progress");
-    Q_EMIT page.Service.Error(refusal);
+    Q_EMIT page.ViewModel->SportService()->Error(refusal);
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->property("text").toString(), refusal);
     QCOMPARE(notice->property("textFormat").toInt(), int(Qt::PlainText));
     // Nothing to dismiss: the buttons answer at once.
-    page.Service.Calls.clear();
+    page.TakeSent();
     QVERIFY(page.Click("GoalButton", "LeftPlayerGameControls"));
-    QTRY_COMPARE(page.Service.Calls, QStringList{"Goal:Home"});
+    QTRY_COMPARE(page.League->Paths(), QStringList{"hockey/goal?gameID=4711&nomPlayer=1"});
 
-    Q_EMIT page.Service.AnswerAccepted();
+    Q_EMIT page.ViewModel->SportService()->AnswerAccepted();
     QTRY_VERIFY(!notice->isVisible());
-}
-
-void TestHockeyPage::pageWithoutViewModelIsQuiet()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QQmlEngine engine;
-    QQuickView view(&engine, nullptr);
-    view.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(nullptr)}});
-    view.resize(1280, 800);
-    view.setSource(PageUrl);
-    QVERIFY(view.rootObject());
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.rootObject()->findChild<QObject *>(QStringLiteral("GameControlsStates"))->property("state").toString(),
-             QStringLiteral("CommonGameControlsState"));
-    for (const QString &name : FlowButtons)
-        QVERIFY(!view.rootObject()->findChild<QQuickItem *>(name)->isVisible());
 }
 
 void TestHockeyPage::pageInPlayFitsTheWindow_data()

@@ -6,10 +6,9 @@
 #include "api/http/APIHttpClient.h"
 #include "client/model/AppModel.h"
 #include "client/model/data/HockeyGame.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
-#include "client/viewmodels/games/HockeyServiceAdapter.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QJsonArray>
@@ -94,10 +93,30 @@ bool TestHockeyStandin::MenuLaidOut(QQuickView &view, const char *name)
     return true;
 }
 
+namespace {
+
+QQuickItem *VisualItem(QQuickItem *root, QLatin1String name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = VisualItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool TestHockeyStandin::Click(QQuickView &view, const char *set, const char *name)
 {
-    QQuickItem *scope = set ? view.rootObject()->findChild<QQuickItem *>(QLatin1String(set)) : view.rootObject();
-    QQuickItem *item = scope ? scope->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    // Along the visual tree: the flow buttons are a repeater's items, nobody's children.
+    QQuickItem *scope = set ? VisualItem(view.rootObject(), QLatin1String(set)) : view.rootObject();
+    QQuickItem *item = scope ? VisualItem(scope, QLatin1String(name)) : nullptr;
+    // A menu's items live in the window's overlay.
+    if (!item && scope)
+        item = scope->findChild<QQuickItem *>(QLatin1String(name));
     if (!item || !item->isVisible() || !item->isEnabled())
         return false;
     // An item just shown has its place once the layouts around it have been laid out.
@@ -120,7 +139,7 @@ void TestHockeyStandin::leftGoalButtonSendsTheShownSide()
 
     Kelvane::Client::Model::Data::HockeyGame game;
     game.setID(102);
-    std::unique_ptr<HockeyGameManageViewModel> vm(HockeyServiceAdapter::CreateViewModel(&game));
+    std::unique_ptr<HockeyGameManageViewModel> vm(new HockeyGameManageViewModel(&game));
     QTRY_VERIFY_WITH_TIMEOUT(game.IsActive(), 5000);
 
     QQmlEngine engine;

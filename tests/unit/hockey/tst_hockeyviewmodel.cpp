@@ -1,5 +1,5 @@
+#include "../../support/GameManageFakes.h"
 #include "ActionLogCapture.h"
-#include "Fakes.h"
 
 #include "client/commands/ICommand.h"
 #include "client/resources/Game.h"
@@ -22,9 +22,22 @@ using Kelvane::Client::Commands::ICommand;
 using Kelvane::Client::Model::GameState::HockeyGameControlsState;
 using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
+using Kelvane::Client::Model::Data::HockeyGame;
 namespace Texts = Kelvane::Client::Resources;
 
 namespace {
+
+// A hockey game in play in its first period, before any answer changes it.
+QJsonObject Base()
+{
+    return QJsonObject{{"ID", 4711},           {"Op1", "Ice Wolves"},     {"Op2", "Polar Bears"},
+                       {"Status", 2},          {"StatusGame", 1},         {"StatusPeriod", 1},
+                       {"Period", 1},          {"Time", 0},               {"IsVARMode", false},
+                       {"IsDangerMode", false}, {"XChatId", 0},           {"CountXMsg", 0},
+                       {"PossessionSide", 0},  {"Ticker", QJsonValue()},
+                       {"Config", QJsonObject{{"TimeDirection", 1}, {"PeriodDuration", 20}, {"OvertimeDuration", 5},
+                                              {"ColorTeam1", QJsonValue()}, {"ColorTeam2", QJsonValue()}}}};
+}
 
 const QStringList AvailabilityFlags = {
     QStringLiteral("IsStartGameAvailable"),     QStringLiteral("IsPauseAvailable"),
@@ -99,8 +112,16 @@ private:
 
     std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
     std::unique_ptr<ActionLogCapture> m_log;
-    FakeHockeyGame *m_game = nullptr;
-    FakeHockeyService *m_service = nullptr;
+    // Every request the view model's service sent, as path and query.
+    [[nodiscard]] QStringList Sent() const { return m_league->Paths(); }
+    // Waits for `count` requests, then a moment for any further one.
+    [[nodiscard]] bool SentCount(qsizetype count) const;
+    // Raises one record property's change notice, as an answer does.
+    void Raise(const QString &name) { QMetaObject::invokeMethod(m_game, "PropertyChanged", Q_ARG(QString, name)); }
+
+    std::unique_ptr<ScriptedLeague> m_league;
+    QStringList m_takeOver;
+    HockeyGame *m_game = nullptr;
     FakeShell *m_shell = nullptr;
     FakeSession *m_session = nullptr;
     HockeyGameManageViewModel *m_vm = nullptr;
@@ -110,27 +131,39 @@ void TestHockeyViewModel::init()
 {
     m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
     m_log = std::make_unique<ActionLogCapture>();
-    m_game = new FakeHockeyGame;
-    m_service = new FakeHockeyService(m_game);
+    m_league = StartLeague(FixtureData(QStringLiteral("hockey.json"), Base()));
+    m_game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), Base()).release();
     m_shell = new FakeShell;
     m_session = new FakeSession;
-    m_vm = new HockeyGameManageViewModel(m_service, GameManageContext{m_shell, m_session});
+    m_vm = new HockeyGameManageViewModel(m_game, GameManageContext{m_shell, m_session});
+    // The take-over and the first poll are answered with the same state.
+    QSignalSpy answered(m_vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
+    QTRY_COMPARE(answered.size(), 2);
+    m_takeOver = Sent();
+    m_league->Clear();
+}
+
+bool TestHockeyViewModel::SentCount(qsizetype count) const
+{
+    if (!QTest::qWaitFor([this, count] { return m_league->Received().size() >= count; }))
+        return false;
+    QTest::qWait(20);
+    return m_league->Received().size() == count;
 }
 
 void TestHockeyViewModel::cleanup()
 {
     // Every open question and call ends, so that no continuation outlives the test.
     m_shell->AnswerAllNo();
-    m_service->Hold = false;
-    m_service->Release();
+    m_league->Release(ScriptedLeague::Good(FixtureData(QStringLiteral("hockey.json"), Base())));
     if (m_vm)
         m_vm->Destroy();
     delete m_vm;
     m_vm = nullptr;
     delete m_session;
     delete m_shell;
-    delete m_service;
     delete m_game;
+    m_league.reset();
     m_log.reset();
     m_timers.reset();
     ICommand::SetUnhandledErrorHandler({});
@@ -154,7 +187,8 @@ QStringList TestHockeyViewModel::TrueFlags() const
 
 void TestHockeyViewModel::constructionTakesTheGameOver()
 {
-    QCOMPARE(m_service->Calls, QStringList{QStringLiteral("ManageGame")});
+    QCOMPARE(m_takeOver, (QStringList{QStringLiteral("games/managegame?id=4711"),
+                                      QStringLiteral("games/getupdate?gameID=4711")}));
     QCOMPARE(m_log->Actions(), QStringList{QStringLiteral("BaseGameManageViewModel navigated_to HockeyGame - 4711")});
     QCOMPARE(m_vm->Game(), m_game);
     QVERIFY(m_vm->IsButtonsEnabled());
@@ -318,7 +352,8 @@ void TestHockeyViewModel::recordChangesAreForwarded_data()
     QTest::newRow("FoulsAway") << "FoulsAway" << QStringList{"LeftPlayerFouls", "RightPlayerFouls"};
     QTest::newRow("PossessionSide") << "PossessionSide"
                                     << QStringList{"IsLeftPlayerOnPossession", "IsRightPlayerOnPossession"};
-    QTest::newRow("IsVAR") << "IsVAR" << QStringList{"GameStatusText"};
+    // A video review stops the sides' buttons.
+    QTest::newRow("IsVAR") << "IsVAR" << QStringList{"GameStatusText", "LeftPlayerState", "RightPlayerState"};
     QTest::newRow("IsTimeout") << "IsTimeout" << QStringList{"GameStatusText"};
     QTest::newRow("Period") << "Period" << QStringList{"PeriodName"};
     QTest::newRow("IsOvertime") << "IsOvertime" << QStringList{"PeriodName"};
@@ -340,7 +375,7 @@ void TestHockeyViewModel::recordChangesAreForwarded()
     if (change.startsWith(QLatin1String("Config.")))
         QMetaObject::invokeMethod(m_game->Config(), "PropertyChanged", Q_ARG(QString, change.mid(7)));
     else
-        m_game->Raise(change);
+        Raise(change);
     QStringList names;
     for (const QList<QVariant> &arguments : spy)
         names << arguments.at(0).toString();
@@ -382,13 +417,15 @@ void TestHockeyViewModel::swapTwiceRestoresEverything()
     QStringList names;
     for (const QList<QVariant> &arguments : spy)
         names << arguments.at(0).toString();
-    QCOMPARE(names, (QStringList{"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
-                                 "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
-                                 "ScoreHistory", "IsTabletSwapped", "LeftPlayerState", "RightPlayerState",
-                                 "LeftPlayerRemovedPlayers",
-                                 "RightPlayerRemovedPlayers", "LeftPlayerBullits", "RightPlayerBullits",
-                                 "LeftPlayerFouls", "RightPlayerFouls", "IsLeftPlayerOnPossession",
-                                 "IsRightPlayerOnPossession"}));
+    QStringList expected = {"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
+                            "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
+                            "ScoreHistory", "IsTabletSwapped", "LeftPlayerState", "RightPlayerState",
+                            "LeftPlayerRemovedPlayers", "RightPlayerRemovedPlayers", "LeftPlayerBullits",
+                            "RightPlayerBullits", "LeftPlayerFouls", "RightPlayerFouls", "IsLeftPlayerOnPossession",
+                            "IsRightPlayerOnPossession"};
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
 
     QCOMPARE(m_vm->LeftPlayer(), OpponentSide::Away);
     QCOMPARE(m_vm->RightPlayer(), OpponentSide::Home);
@@ -397,15 +434,26 @@ void TestHockeyViewModel::swapTwiceRestoresEverything()
     QCOMPARE(m_vm->LeftPlayerFouls(), QStringLiteral("5"));
     QCOMPARE(m_vm->LeftPlayerColor(), QStringLiteral("#0000FF"));
     QCOMPARE(m_vm->LeftTeam(), m_game->TeamAway());
-    QCOMPARE(m_vm->LeftPlayerBullits(), m_game->BullitsAway());
-    QCOMPARE(m_vm->RightPlayerRemovedPlayers(), m_game->RemovedPlayersHome());
+    QCOMPARE(m_vm->LeftPlayerBullits(), m_game->property("BullitsAway").value<QObject *>());
+    QCOMPARE(m_vm->RightPlayerRemovedPlayers(), m_game->property("RemovedPlayersHome").value<QObject *>());
     QVERIFY(m_vm->IsLeftPlayerOnPossession());
     QVERIFY(!m_vm->IsRightPlayerOnPossession());
-    QCOMPARE(m_vm->ScoreHistory(), QStringLiteral("history from Away"));
+    // The history reads from the left side's view: every set mirrored.
+    QStringList mirrored;
+    for (const QString &set : before.value(QStringLiteral("ScoreHistory")).split(QLatin1Char(' '))) {
+        const QStringList sides = set.split(QLatin1Char(':'));
+        mirrored << sides.value(1) + QLatin1Char(':') + sides.value(0);
+    }
+    QVERIFY(!before.value(QStringLiteral("ScoreHistory")).isEmpty());
+    QCOMPARE(m_vm->ScoreHistory(), mirrored.join(QLatin1Char(' ')));
 
     // The left goal button passes LeftPlayer: after the swap it scores for the away side.
+    m_league->Clear();
+    // Refused, so that the record stays as the test set it.
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("No goal"), 5));
     Execute("GoalCommand", QVariant::fromValue(m_vm->LeftPlayer()));
-    QCOMPARE(m_service->Calls.last(), QStringLiteral("Goal:Away"));
+    QVERIFY(SentCount(1));
+    QCOMPARE(Sent(), QStringList{QStringLiteral("hockey/goal?gameID=4711&nomPlayer=2")});
 
     m_session->RaiseRotateGame();
     QCOMPARE(SideValues(m_vm), before);
@@ -418,39 +466,41 @@ void TestHockeyViewModel::commandsLogAndCallTheService_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QVariant>("parameter");
-    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("record");
 
     const QVariant none;
     const QVariant home = QVariant::fromValue(OpponentSide::Home);
     const QVariant away = QVariant::fromValue(OpponentSide::Away);
-    QTest::newRow("start") << "StartGameCommand" << none << "Start" << "StartGame click HockeyGame StartGame -";
-    QTest::newRow("pause") << "PauseGameCommand" << none << "Pause" << "PauseGame click HockeyGame PauseGame -";
-    QTest::newRow("timeout") << "TimeoutCommand" << none << "Timeout" << "Timeout click HockeyGame Timeout -";
-    QTest::newRow("resume") << "ResumeGameCommand" << none << "ResumeGame" << "ResumeGame click HockeyGame ResumeGame -";
-    QTest::newRow("period break") << "CompletePeriodCommand" << none << "Break" << "BreakGame click HockeyGame BreakGame -";
-    QTest::newRow("start period") << "StartPeriodCommand" << none << "ResumeBreak"
+    QTest::newRow("start") << "StartGameCommand" << none << "hockey/start?gameID=4711" << "StartGame click HockeyGame StartGame -";
+    QTest::newRow("pause") << "PauseGameCommand" << none << "hockey/pause?gameID=4711" << "PauseGame click HockeyGame PauseGame -";
+    QTest::newRow("timeout") << "TimeoutCommand" << none << "hockey/timeout?gameID=4711" << "Timeout click HockeyGame Timeout -";
+    QTest::newRow("resume") << "ResumeGameCommand" << none << "hockey/resume?gameID=4711" << "ResumeGame click HockeyGame ResumeGame -";
+    // At the end of the period's time a break is sent without a question.
+    QTest::newRow("period break") << "CompletePeriodCommand" << none << "hockey/break?gameID=4711"
+                                  << "BreakGame click HockeyGame BreakGame -";
+    QTest::newRow("start period") << "StartPeriodCommand" << none << "hockey/resumebreak?gameID=4711"
                                   << "ResumeBreak click HockeyGame ResumeBreak -";
-    QTest::newRow("overtime") << "StartOvertimeCommand" << none << "StartOvertime"
+    QTest::newRow("overtime") << "StartOvertimeCommand" << none << "hockey/periodovertime?gameID=4711"
                               << "StartOvertime click HockeyGame StartOvertime -";
-    QTest::newRow("shoot-out") << "StartBullitsCommand" << none << "StartBullits"
+    QTest::newRow("shoot-out") << "StartBullitsCommand" << none << "hockey/periodbullit?gameID=4711"
                                << "StartBullits click HockeyGame StartBullits -";
-    QTest::newRow("pause without block") << "PauseTimeWithoutBlockCommand" << none << "PauseGameTimeWithoutBlock"
+    QTest::newRow("pause without block") << "PauseTimeWithoutBlockCommand" << none << "hockey/pausetime?gameID=4711"
                                          << "PauseGameTimeWithoutBlock click HockeyGame PauseGameTimeWithoutBlock -";
-    QTest::newRow("goal home") << "GoalCommand" << home << "Goal:Home" << "Goal click HockeyGame Goal Home";
-    QTest::newRow("shoot-out goal away") << "GoalBullitCommand" << away << "GoalBullit:Away"
+    QTest::newRow("goal home") << "GoalCommand" << home << "hockey/goal?gameID=4711&nomPlayer=1" << "Goal click HockeyGame Goal Home";
+    QTest::newRow("shoot-out goal away") << "GoalBullitCommand" << away << "hockey/goalbullit?gameID=4711&nomPlayer=2&result=1"
                                          << "GoalBullit click HockeyGame GoalBullit Away";
-    QTest::newRow("shoot-out miss home") << "MissBullitCommand" << home << "MissBullit:Home"
+    QTest::newRow("shoot-out miss home") << "MissBullitCommand" << home << "hockey/goalbullit?gameID=4711&nomPlayer=1&result=0"
                                          << "MissBullit click HockeyGame MissBullit Home";
-    QTest::newRow("foul away") << "FoulCommand" << away << "Foul:Away" << "Foul click HockeyGame Foul Away";
-    QTest::newRow("removal home") << "RemovePlayerCommand" << home << "RemovePlayer:Home"
+    QTest::newRow("foul away") << "FoulCommand" << away << "hockey/foul?gameID=4711&nomPlayer=2" << "Foul click HockeyGame Foul Away";
+    QTest::newRow("removal home") << "RemovePlayerCommand" << home << "hockey/removeplayer?gameID=4711&nomPlayer=1"
                                   << "RemovePlayer click HockeyGame RemovePlayer Home";
-    QTest::newRow("possession away") << "PossessionCommand" << away << "Possession:Away"
+    QTest::newRow("possession away") << "PossessionCommand" << away << "hockey/posession?gameID=4711&nomPlayer=2"
                                      << "Possession click HockeyGame Possession Away";
-    QTest::newRow("video review") << "ToggleVARCommand" << none << "StartVAR"
+    QTest::newRow("video review") << "ToggleVARCommand" << none << "hockey/varstart?gameID=4711"
                                   << "ToggleVAR click HockeyGame ToggleVAR IsVAR:False";
-    QTest::newRow("undo") << "UndoCommand" << none << "Undo" << "Undo click HockeyGame Undo 4711";
-    QTest::newRow("danger mode") << "ToggleDangerModeCommand" << none << "EnableDangerMode"
+    QTest::newRow("undo") << "UndoCommand" << none << "games/undolastevent?gameID=4711" << "Undo click HockeyGame Undo 4711";
+    QTest::newRow("danger mode") << "ToggleDangerModeCommand" << none << ""
                                  << "ToggleDangerMode click HockeyGame ToggleDangerMode 4711 | False";
 }
 
@@ -458,19 +508,22 @@ void TestHockeyViewModel::commandsLogAndCallTheService()
 {
     QFETCH(QString, command);
     QFETCH(QVariant, parameter);
-    QFETCH(QString, call);
+    QFETCH(QString, path);
     QFETCH(QString, record);
 
-    m_service->Calls.clear();
+    m_game->setTime(20 * 60); // the period of 20 minutes is over
+    m_league->Clear();
     m_log->Clear();
     Execute(command.toLatin1().constData(), parameter);
-    QCOMPARE(m_service->Calls, QStringList{call});
+    // The danger mode is the game's own: nothing is sent for it.
+    QVERIFY(SentCount(path.isEmpty() ? 0 : 1));
+    QCOMPARE(Sent(), path.isEmpty() ? QStringList{} : QStringList{path});
     QCOMPARE(m_log->Actions(), QStringList{record});
 }
 
 void TestHockeyViewModel::sideUnknownSendsNothing()
 {
-    m_service->Calls.clear();
+    m_league->Clear();
     m_log->Clear();
     for (const char *command : {"GoalCommand", "GoalBullitCommand", "MissBullitCommand", "FoulCommand",
                                 "RemovePlayerCommand", "PossessionCommand"}) {
@@ -479,7 +532,7 @@ void TestHockeyViewModel::sideUnknownSendsNothing()
         Execute(command, QVariant::fromValue(2.5));
         Execute(command, QVariant::fromValue(QStringLiteral("2"))); // a text is not a side
     }
-    QVERIFY(m_service->Calls.isEmpty());
+    QVERIFY(SentCount(0));
     QVERIFY(m_log->Actions().isEmpty());
 }
 
@@ -490,9 +543,8 @@ void TestHockeyViewModel::buttonLock_data()
     QTest::addColumn<QString>("second");
 
     // The second call reads the record as it is when its lock starts.
-    QTest::newRow("undo") << "UndoCommand" << "Undo" << "Undo";
-    QTest::newRow("video review") << "ToggleVARCommand" << "StartVAR" << "StopVAR";
-    QTest::newRow("danger mode") << "ToggleDangerModeCommand" << "EnableDangerMode" << "DisableDangerMode";
+    QTest::newRow("undo") << "UndoCommand" << "games/undolastevent?gameID=4711" << "games/undolastevent?gameID=4711";
+    QTest::newRow("video review") << "ToggleVARCommand" << "hockey/varstart?gameID=4711" << "hockey/varstop?gameID=4711";
 }
 
 void TestHockeyViewModel::buttonLock()
@@ -505,67 +557,67 @@ void TestHockeyViewModel::buttonLock()
     QVERIFY(lock);
     QCOMPARE(lock->Interval(), std::chrono::milliseconds(1000));
 
-    m_service->Calls.clear();
-    m_service->Hold = true;
+    m_league->Clear();
+    m_league->Hold();
     QSignalSpy enabled(m_vm, &HockeyGameManageViewModel::IsButtonsEnabledChanged);
     Execute(name.constData());
     QVERIFY(!m_vm->IsButtonsEnabled());
     Execute(name.constData()); // a double tap while the call is open
-    QCOMPARE(m_service->Calls, QStringList{first});
+    QVERIFY(SentCount(1));
+    QCOMPARE(Sent(), QStringList{first});
     QVERIFY(!lock->IsEnabled());
 
     // The answer arrives: the record changes, the buttons stay locked for one more tick.
-    m_game->setIsVAR(true);
-    m_game->setIsDangerMode(true);
-    m_service->Release();
-    QCOMPARE(m_service->Open, 0);
-    QVERIFY(lock->IsEnabled());
+    QJsonObject changed = Base();
+    changed.insert(QStringLiteral("IsVARMode"), true);
+    m_league->Release(ScriptedLeague::Good(FixtureData(QStringLiteral("hockey.json"), changed)));
+    QTRY_VERIFY(lock->IsEnabled());
+    QVERIFY(m_game->IsVAR());
     QVERIFY(!m_vm->IsButtonsEnabled());
     Execute(name.constData());
-    QCOMPARE(m_service->Calls.size(), 1);
+    QVERIFY(SentCount(1));
 
     QVERIFY(lock->Fire());
     QVERIFY(m_vm->IsButtonsEnabled());
     QVERIFY(!lock->IsEnabled());
     QCOMPARE(enabled.size(), 2);
 
-    m_service->Hold = false;
+    m_league->Answer(ScriptedLeague::Good(FixtureData(QStringLiteral("hockey.json"), changed)));
     Execute(name.constData());
-    QCOMPARE(m_service->Calls, (QStringList{first, second}));
-    QVERIFY(lock->IsEnabled());
+    QVERIFY(SentCount(2));
+    QCOMPARE(Sent(), (QStringList{first, second}));
+    QTRY_VERIFY(lock->IsEnabled());
 }
-
-class ThrowingHockeyService : public FakeHockeyService
-{
-public:
-    using FakeHockeyService::FakeHockeyService;
-    QCoro::Task<> Undo() override
-    {
-        Calls << QStringLiteral("Undo");
-        throw std::runtime_error("undo went wrong");
-        co_return;
-    }
-};
 
 void TestHockeyViewModel::lockIsReleasedWhenTheCallFails()
 {
     QStringList reported;
-    ICommand::SetUnhandledErrorHandler([&reported](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            reported << QString::fromUtf8(e.what());
-        }
-    });
-    ThrowingHockeyService service(m_game);
-    HockeyGameManageViewModel vm(&service, GameManageContext{m_shell, m_session});
     Kelvane::Platform::ManualDispatcherTimer *lock = m_timers->Last();
-    vm.UndoCommand()->Execute({});
+    // Nothing suspends: the call, its failure and the lock all happen before this returns.
+    auto run = [](HockeyGameManageViewModel *vm, QStringList *errors) -> QCoro::Task<> {
+        try {
+            co_await vm->CallWithButtonsLock([]() -> QCoro::Task<> {
+                throw std::runtime_error("undo went wrong");
+                co_return;
+            });
+        } catch (const std::exception &e) {
+            errors->append(QString::fromUtf8(e.what()));
+        }
+    };
+    (void)run(m_vm, &reported);
     QCOMPARE(reported, QStringList{QStringLiteral("undo went wrong")});
     QVERIFY(lock->IsEnabled());
+    QVERIFY(!m_vm->IsButtonsEnabled());
     QVERIFY(lock->Fire());
-    QVERIFY(vm.IsButtonsEnabled());
-    vm.Destroy();
+    QVERIFY(m_vm->IsButtonsEnabled());
+
+    // A refusal of the service ends the call as well.
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("Nothing to undo"), 5));
+    Execute("UndoCommand");
+    QTRY_VERIFY(lock->IsEnabled());
+    QVERIFY(lock->Fire());
+    QVERIFY(m_vm->IsButtonsEnabled());
+    QVERIFY(m_vm->ErrorNotice().endsWith(QStringLiteral("Nothing to undo")));
 }
 
 void TestHockeyViewModel::earlyBreakConfirmation_data()
@@ -574,9 +626,9 @@ void TestHockeyViewModel::earlyBreakConfirmation_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("answerRecord");
 
-    QTest::newRow("yes") << true << QStringList{"Break", "Break:forced"}
+    QTest::newRow("yes") << true << QStringList{"hockey/break?gameID=4711"}
                          << "OnPeriodBreakBeforeTimeEnds period_break_confirmed HockeyGame - -";
-    QTest::newRow("no") << false << QStringList{"Break"}
+    QTest::newRow("no") << false << QStringList{}
                         << "OnPeriodBreakBeforeTimeEnds period_break_cancelled HockeyGame - -";
 }
 
@@ -586,15 +638,16 @@ void TestHockeyViewModel::earlyBreakConfirmation()
     QFETCH(QStringList, calls);
     QFETCH(QString, answerRecord);
 
-    m_service->Calls.clear();
+    m_league->Clear();
     m_log->Clear();
+    // The period's time still runs: the service holds the break back and asks.
+    m_game->setTime(60);
     Execute("CompletePeriodCommand");
-    // The service holds the early break back and asks.
-    Q_EMIT m_service->PeriodBreakBeforeTimeEnds();
     QCOMPARE(m_shell->OpenCount(), 1);
-    QCOMPARE(m_service->Calls, QStringList{"Break"});
+    QVERIFY(SentCount(0));
     QVERIFY(m_shell->Answer(QStringLiteral("PeriodComplete"), yes));
-    QCOMPARE(m_service->Calls, calls);
+    QVERIFY(SentCount(calls.size()));
+    QCOMPARE(Sent(), calls);
     QCOMPARE(m_log->Actions(), (QStringList{QStringLiteral("BreakGame click HockeyGame BreakGame -"),
                                             QStringLiteral("OnPeriodBreakBeforeTimeEnds period_break_before_time HockeyGame - -"),
                                             answerRecord}));
@@ -606,9 +659,9 @@ void TestHockeyViewModel::goalAfterTimeConfirmation_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("answerRecord");
 
-    QTest::newRow("yes") << true << QStringList{"Goal:Away", "ConfirmGoal:Away"}
+    QTest::newRow("yes") << true << QStringList{"hockey/goal?gameID=4711&nomPlayer=2", "hockey/goalconfirm?gameID=4711&nomPlayer=2"}
                          << "OnGoalAfterTime goal_after_time_confirmed HockeyGame - -";
-    QTest::newRow("no") << false << QStringList{"Goal:Away"} << "OnGoalAfterTime goal_after_time_cancelled HockeyGame - -";
+    QTest::newRow("no") << false << QStringList{"hockey/goal?gameID=4711&nomPlayer=2"} << "OnGoalAfterTime goal_after_time_cancelled HockeyGame - -";
 }
 
 void TestHockeyViewModel::goalAfterTimeConfirmation()
@@ -617,32 +670,38 @@ void TestHockeyViewModel::goalAfterTimeConfirmation()
     QFETCH(QStringList, calls);
     QFETCH(QString, answerRecord);
 
-    m_service->Calls.clear();
+    m_league->Clear();
     m_log->Clear();
+    // The service refuses the goal as scored after time.
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("late"), 101));
     Execute("GoalCommand", QVariant::fromValue(OpponentSide::Away));
-    Q_EMIT m_service->GoalAfterTime(OpponentSide::Away);
-    QCOMPARE(m_service->Calls, QStringList{"Goal:Away"});
+    QTRY_COMPARE(m_shell->OpenCount(), 1);
+    QCOMPARE(Sent(), QStringList{"hockey/goal?gameID=4711&nomPlayer=2"});
     QVERIFY(m_shell->Answer(QStringLiteral("GoalConfirm"), yes));
-    QCOMPARE(m_service->Calls, calls);
+    QVERIFY(SentCount(calls.size()));
+    QCOMPARE(Sent(), calls);
     QCOMPARE(m_log->Actions(), (QStringList{QStringLiteral("Goal click HockeyGame Goal Away"),
                                             QStringLiteral("OnGoalAfterTime goal_after_time HockeyGame - -"), answerRecord}));
 }
 
 void TestHockeyViewModel::confirmationWaitsWhileAnotherDialogIsOpen()
 {
-    m_service->Calls.clear();
     m_game->setGameStatus(HockeyGameStatus::Paused);
     Execute("ShowTimeEditorCommand");
     // Two refused goals while the time editor is open: each gets its own question.
-    Q_EMIT m_service->GoalAfterTime(OpponentSide::Home);
-    Q_EMIT m_service->GoalAfterTime(OpponentSide::Away);
-    QCOMPARE(m_shell->OpenCount(), 3);
-    QVERIFY(m_service->Calls.isEmpty());
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("late"), 101));
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("late"), 101));
+    Execute("GoalCommand", QVariant::fromValue(OpponentSide::Home));
+    QTRY_COMPARE(m_shell->OpenCount(), 2);
+    Execute("GoalCommand", QVariant::fromValue(OpponentSide::Away));
+    QTRY_COMPARE(m_shell->OpenCount(), 3);
+    m_league->Clear();
 
     QVERIFY(m_shell->Answer(QStringLiteral("Time"), true, 30));
     QVERIFY(m_shell->Answer(QStringLiteral("GoalConfirm"), false));
     QVERIFY(m_shell->Answer(QStringLiteral("GoalConfirm"), true));
-    QCOMPARE(m_service->Calls, (QStringList{"EditGameTime:30", "ConfirmGoal:Away"}));
+    QVERIFY(SentCount(2));
+    QCOMPARE(Sent(), (QStringList{"hockey/changetime?gameID=4711&time=30", "hockey/goalconfirm?gameID=4711&nomPlayer=2"}));
 }
 
 void TestHockeyViewModel::timeEditor_data()
@@ -653,16 +712,16 @@ void TestHockeyViewModel::timeEditor_data()
     QTest::addColumn<QString>("sent");
 
     QTest::newRow("counting down, overtime of 5") << TimeDirection::Reverse << PeriodType::Overtime << 120
-                                                  << "EditGameTime:180";
-    QTest::newRow("counting up, overtime") << TimeDirection::Straight << PeriodType::Overtime << 120 << "EditGameTime:120";
+                                                  << "hockey/changetime?gameID=4711&time=180";
+    QTest::newRow("counting up, overtime") << TimeDirection::Straight << PeriodType::Overtime << 120 << "hockey/changetime?gameID=4711&time=120";
     QTest::newRow("counting down, period of 20") << TimeDirection::Reverse << PeriodType::Common << 120
-                                                 << "EditGameTime:1080";
+                                                 << "hockey/changetime?gameID=4711&time=1080";
     QTest::newRow("counting down, more than the period") << TimeDirection::Reverse << PeriodType::Common << 1500
-                                                         << "EditGameTime:0";
+                                                         << "hockey/changetime?gameID=4711&time=0";
     QTest::newRow("counting down, the whole period") << TimeDirection::Reverse << PeriodType::Common << 0
-                                                     << "EditGameTime:1200";
+                                                     << "hockey/changetime?gameID=4711&time=1200";
     QTest::newRow("counting up, beyond the period is sent as entered")
-        << TimeDirection::Straight << PeriodType::Common << 1500 << "EditGameTime:1500";
+        << TimeDirection::Straight << PeriodType::Common << 1500 << "hockey/changetime?gameID=4711&time=1500";
 }
 
 void TestHockeyViewModel::timeEditor()
@@ -674,15 +733,17 @@ void TestHockeyViewModel::timeEditor()
 
     m_game->Config()->setTimeDirection(direction);
     m_game->setPeriodType(periodType);
-    m_game->setGameTime(95);
-    m_service->Calls.clear();
+    m_game->setTime(95);
+    m_league->Clear();
     m_log->Clear();
 
     Execute("ShowTimeEditorCommand");
     QCOMPARE(m_shell->Questions.size(), 1);
-    QCOMPARE(m_shell->Questions.at(0).Argument.toInt(), 95);
+    // The editor opens on the clock as the page shows it.
+    QCOMPARE(m_shell->Questions.at(0).Argument.toInt(), m_game->GameTime());
     QVERIFY(m_shell->Answer(QStringLiteral("Time"), true, entered));
-    QCOMPARE(m_service->Calls, QStringList{sent});
+    QVERIFY(SentCount(1));
+    QCOMPARE(Sent(), QStringList{sent});
     QCOMPARE(m_log->Actions(),
              (QStringList{QStringLiteral("ShowTimeEditor click HockeyGame ShowTimeEditor 4711"),
                           QStringLiteral("ShowTimeEditor timeEdit_confirmed HockeyGame - %1").arg(entered)}));
@@ -690,7 +751,7 @@ void TestHockeyViewModel::timeEditor()
     m_log->Clear();
     Execute("ShowTimeEditorCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("Time"), false));
-    QCOMPARE(m_service->Calls.size(), 1);
+    QVERIFY(SentCount(1));
     QCOMPARE(m_log->Actions().last(), QStringLiteral("ShowTimeEditor timeEdit_cancelled HockeyGame - 4711"));
 }
 
@@ -699,17 +760,17 @@ void TestHockeyViewModel::leavingTheGame_data()
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("stopped");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QString>("answerRecord");
 
-    QTest::newRow("complete: no question") << true << false << false << QStringList{"StopUpdates"}
+    QTest::newRow("complete: no question") << true << false << false << true
                                            << QStringList{"GoGamesListPage"}
                                            << "GoGamesList go_back_confirmed HockeyGame - IsComplete:True";
-    QTest::newRow("running, confirmed") << false << true << true << QStringList{"StopUpdates"}
+    QTest::newRow("running, confirmed") << false << true << true << true
                                         << QStringList{"GoGamesListPage"}
                                         << "GoGamesList go_back_confirmed HockeyGame - IsComplete:False";
-    QTest::newRow("running, declined") << false << true << false << QStringList{} << QStringList{}
+    QTest::newRow("running, declined") << false << true << false << false << QStringList{}
                                        << "GoGamesList go_back_cancelled HockeyGame - -";
 }
 
@@ -718,19 +779,17 @@ void TestHockeyViewModel::leavingTheGame()
     QFETCH(bool, complete);
     QFETCH(bool, asked);
     QFETCH(bool, yes);
-    QFETCH(QStringList, calls);
+    QFETCH(bool, stopped);
     QFETCH(QStringList, events);
     QFETCH(QString, answerRecord);
 
     m_game->setStatus(complete ? GameStatus::Complete : GameStatus::Playing);
-    m_game->setIsComplete(complete);
-    m_service->Calls.clear();
     m_log->Clear();
     Execute("GoGamesListCommand");
     QCOMPARE(m_shell->OpenCount(), asked ? 1 : 0);
     if (asked)
         QVERIFY(m_shell->Answer(QStringLiteral("LeaveGame"), yes));
-    QCOMPARE(m_service->Calls, calls);
+    QCOMPARE(m_vm->SportService()->IsStopped(), stopped);
     QCOMPARE(m_shell->Events, events);
     const QStringList actions = m_log->Actions();
     QCOMPARE(actions.size(), 2);
@@ -741,8 +800,8 @@ void TestHockeyViewModel::leavingTheGame()
 
 void TestHockeyViewModel::completeTickerMessageAndColour()
 {
-    m_service->Calls.clear();
     m_game->setTicker(QStringLiteral("Old news"));
+    m_league->Clear();
     m_log->Clear();
 
     Execute("CompleteGameCommand");
@@ -768,10 +827,13 @@ void TestHockeyViewModel::completeTickerMessageAndColour()
     Execute("ShowLeftPlayerColorEditorCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("Color"), false));
 
-    QCOMPARE(m_service->Calls, (QStringList{"Complete", "UpdateTicker:", "SendMessage:Ice repair",
-                                            "UpdateColor:Away #FF8800"}));
-    QCOMPARE(m_shell->Events, QStringList{"TechMessageStatus:failed refused"});
-    QCOMPARE(m_game->Config()->TeamColorAway(), QStringLiteral("#0000FF")); // until the service answers
+    QVERIFY(SentCount(4));
+    QCOMPARE(Sent(), (QStringList{"games/completegame?gameID=4711", "games/ticker", "games/message",
+                                  "games/changecolor?gameID=4711"}));
+    QVERIFY(m_league->Received().at(1).Body.contains("\"Msg\":\"\""));
+    QVERIFY(m_league->Received().at(2).Body.contains("Ice repair"));
+    QVERIFY(m_league->Received().at(3).Body.contains("#FF8800"));
+    QCOMPARE(m_shell->Events, QStringList{"TechMessageStatus:ok "});
 
     QCOMPARE(m_log->Actions(), (QStringList{
                                    "CompleteGame click HockeyGame CompleteGame 4711",
@@ -817,16 +879,16 @@ void TestHockeyViewModel::scoreboardAndRotations()
 void TestHockeyViewModel::refusalsAreShownOnceAndLogged()
 {
     m_log->Clear();
-    Q_EMIT m_service->ManageGameFailed(QStringLiteral("Another operator manages this game"));
+    Q_EMIT m_vm->SportService()->ManageGameFailed(QStringLiteral("Another operator manages this game"));
     QCOMPARE(m_shell->Events, QStringList{"ErrorDialog:Another operator manages this game"});
 
     QSignalSpy notice(m_vm, &HockeyGameManageViewModel::ErrorNoticeChanged);
-    Q_EMIT m_service->Error(QStringLiteral("Timeout"));
-    Q_EMIT m_service->Error(QStringLiteral("Timeout"));
+    Q_EMIT m_vm->SportService()->Error(QStringLiteral("Timeout"));
+    Q_EMIT m_vm->SportService()->Error(QStringLiteral("Timeout"));
     QCOMPARE(m_vm->ErrorNotice(), QStringLiteral("Timeout"));
     QCOMPARE(notice.size(), 1);
     QCOMPARE(m_shell->Events.size(), 1); // no dialog per failure
-    Q_EMIT m_service->AnswerAccepted();
+    Q_EMIT m_vm->SportService()->AnswerAccepted();
     QVERIFY(m_vm->ErrorNotice().isEmpty());
     QCOMPARE(notice.size(), 2);
 
@@ -841,20 +903,29 @@ void TestHockeyViewModel::refusalsAreShownOnceAndLogged()
 void TestHockeyViewModel::destroyStopsEverythingAndLateAnswersDoNothing()
 {
     Kelvane::Platform::ManualDispatcherTimer *lock = m_timers->Last();
-    m_service->Calls.clear();
+    QPointer<Kelvane::Client::Model::GameServices::HockeyService> service = m_vm->SportService();
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("late"), 101));
+    Execute("GoalCommand", QVariant::fromValue(OpponentSide::Home));
+    QTRY_COMPARE(m_shell->OpenCount(), 1);
+    m_league->Clear();
+    m_league->Hold();
     Execute("UndoCommand");
-    QVERIFY(lock->IsEnabled());
-    Q_EMIT m_service->GoalAfterTime(OpponentSide::Home);
+    QVERIFY(SentCount(1));
     Execute("CompleteGameCommand");
     QCOMPARE(m_shell->OpenCount(), 2);
 
     m_vm->Destroy();
-    QCOMPARE(m_service->Calls, (QStringList{"Undo", "StopUpdates", "StopGameTimer"}));
+    QVERIFY(service->IsStopped());
+    QVERIFY(!service->GameTimer()->IsEnabled());
     QVERIFY(!lock->IsEnabled());
     QCOMPARE(m_vm->Game(), nullptr);
 
-    // Late events no longer reach it, and the page deletes it before the questions are answered.
-    Q_EMIT m_service->GoalAfterTime(OpponentSide::Away);
+    // Late answers and events no longer reach it, and the page deletes it before the questions
+    // are answered.
+    m_league->Release(ScriptedLeague::Good(FixtureData(QStringLiteral("hockey.json"), Base())));
+    QTest::qWait(20);
+    QVERIFY(!lock->IsEnabled());
+    Q_EMIT service->GoalAfterTime(OpponentSide::Away);
     m_session->RaiseRotateGame();
     QCOMPARE(m_vm->LeftPlayer(), OpponentSide::Home);
     QSignalSpy raised(m_vm, &Kelvane::Client::Model::BaseDataModel::PropertyChanged);
@@ -864,7 +935,7 @@ void TestHockeyViewModel::destroyStopsEverythingAndLateAnswersDoNothing()
     m_vm = nullptr;
     QVERIFY(m_shell->Answer(QStringLiteral("GoalConfirm"), true));
     QVERIFY(m_shell->Answer(QStringLiteral("Complete"), true));
-    QCOMPARE(m_service->Calls, (QStringList{"Undo", "StopUpdates", "StopGameTimer"}));
+    QVERIFY(SentCount(1));
     QCOMPARE(m_shell->OpenCount(), 0);
 }
 

@@ -1,5 +1,6 @@
-#include "Fakes.h"
+#include "../../support/GameManageFakes.h"
 
+#include "client/model/data/SoccerGame.h"
 #include "client/viewmodels/games/GameManagePageFrame.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "platform/keepawake/DisplayRequest.h"
@@ -11,14 +12,16 @@
 using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::GameManagePageFrame;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
+using Kelvane::Client::Model::Data::HockeyGame;
+using Kelvane::Client::Model::GameServices::HockeyService;
 
 // A record of a subclass of the page's record class.
-class FakeHockeyGameVariant : public FakeHockeyGame
+class HockeyGameVariant : public HockeyGame
 {
     Q_OBJECT
 
 public:
-    using FakeHockeyGame::FakeHockeyGame;
+    using HockeyGame::HockeyGame;
 };
 
 class TestPageFrame : public QObject
@@ -26,6 +29,7 @@ class TestPageFrame : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void arrivalWithTheSportsRecord_data();
@@ -38,8 +42,14 @@ private:
     QObject m_owner; // keeps the services beyond their page
     FakeShell m_shell;
     FakeSession m_session;
-    QList<QPointer<FakeHockeyService>> m_services;
+    QList<QPointer<HockeyService>> m_services;
+    std::unique_ptr<ScriptedLeague> m_league;
 };
+
+void TestPageFrame::initTestCase()
+{
+    m_league = StartLeague(FixtureData(QStringLiteral("hockey.json")));
+}
 
 void TestPageFrame::init()
 {
@@ -54,12 +64,14 @@ void TestPageFrame::cleanup()
 
 GameManagePageFrame *TestPageFrame::NewFrame()
 {
-    return new GameManagePageFrame(QStringLiteral("FakeHockeyGame"), [this](QObject *record, QObject *parent) {
-        auto *service = new FakeHockeyService(static_cast<FakeHockeyGame *>(record));
-        service->setParent(&m_owner);
-        m_services << service;
-        return new HockeyGameManageViewModel(service, GameManageContext{&m_shell, &m_session}, parent);
-    });
+    return new GameManagePageFrame(QStringLiteral("Kelvane::Client::Model::Data::HockeyGame"),
+                                   [this](QObject *record, QObject *parent) {
+                                       auto *vm = new HockeyGameManageViewModel(static_cast<HockeyGame *>(record),
+                                                                                GameManageContext{&m_shell, &m_session},
+                                                                                parent);
+                                       m_services << vm->SportService();
+                                       return vm;
+                                   });
 }
 
 void TestPageFrame::arrivalWithTheSportsRecord_data()
@@ -79,9 +91,9 @@ void TestPageFrame::arrivalWithTheSportsRecord()
     QFETCH(QString, record);
     QFETCH(bool, built);
 
-    FakeHockeyGame hockey;
-    FakeHockeyGameVariant variant;
-    FakeGameConfig other;
+    HockeyGame hockey;
+    HockeyGameVariant variant;
+    Kelvane::Client::Model::Data::SoccerGame other;
     QVariant parameter;
     if (record == QLatin1String("hockey"))
         parameter = QVariant::fromValue<QObject *>(&hockey);
@@ -98,8 +110,12 @@ void TestPageFrame::arrivalWithTheSportsRecord()
     QVERIFY(frame->DisplayRequest());
     QCOMPARE(frame->DisplayRequest()->ActiveCount(), 1); // the display stays on either way
     QPointer<Kelvane::Client::Model::BaseDataModel> vm = frame->ViewModel();
-    if (built)
-        QCOMPARE(m_services.at(0)->Calls, QStringList{"ManageGame"});
+    m_league->Clear();
+    if (built) {
+        QVERIFY(!m_services.at(0)->IsStopped());
+        // The take-over went out.
+        QTRY_VERIFY(!m_league->Received().isEmpty());
+    }
 
     frame->OnNavigatedFrom();
     QCOMPARE(frame->DisplayRequest()->ActiveCount(), 0);
@@ -107,7 +123,7 @@ void TestPageFrame::arrivalWithTheSportsRecord()
     frame->OnNavigatedFrom(); // a second leave releases nothing more
     QCOMPARE(frame->DisplayRequest()->ActiveCount(), 0);
     if (built) {
-        QCOMPARE(m_services.at(0)->Calls, (QStringList{"ManageGame", "StopUpdates", "StopGameTimer"}));
+        QVERIFY(m_services.at(0)->IsStopped());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(vm.isNull());
     }
@@ -115,7 +131,7 @@ void TestPageFrame::arrivalWithTheSportsRecord()
 
 void TestPageFrame::everyArrivalBuildsANewViewModel()
 {
-    FakeHockeyGame hockey;
+    HockeyGame hockey;
     std::unique_ptr<GameManagePageFrame> frame(NewFrame());
     QSignalSpy changed(frame.get(), &GameManagePageFrame::ViewModelChanged);
     frame->OnNavigatedTo(QVariant::fromValue<QObject *>(&hockey));
@@ -130,8 +146,12 @@ void TestPageFrame::everyArrivalBuildsANewViewModel()
     QCOMPARE(display->ActiveCount(), 1);
 
     // A page torn down while shown ends its arrival too.
+    QPointer<HockeyService> second = m_services.at(1);
+    QVERIFY(!second->IsStopped());
     frame.reset();
-    QCOMPARE(m_services.at(1)->Calls, (QStringList{"ManageGame", "StopUpdates", "StopGameTimer"}));
+    // The view model went with its page, and its service with it: nothing polls on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(second.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestPageFrame)

@@ -1,11 +1,11 @@
-#include "Fakes.h"
+#include "../../support/GameManageFakes.h"
 
 #include "api/datacontract/response/HockeyGameContract.h"
 #include "client/model/data/GameConfig.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/resources/Scoreboard.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
-#include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
+#include "client/viewmodels/scoreboard/BoardRecordOps.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 #include "platform/ManualDispatcherTimerFactory.h"
@@ -17,7 +17,7 @@ using Kelvane::Client::Model::Data::HockeyGame;
 using Kelvane::Client::Model::GameState::HockeyGameControlsState;
 using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
-using Kelvane::Client::ViewModels::Scoreboard::HockeyBoardRecord;
+using HockeyBoardRecord = Kelvane::Client::ViewModels::Scoreboard::BoardRecordOps<HockeyGame>;
 using Kelvane::Client::ViewModels::Scoreboard::HockeyScoreboardViewModel;
 namespace Response = Kelvane::Api::DataContract::Response;
 namespace Enums = Kelvane::Api::Enums;
@@ -79,10 +79,14 @@ void TestRealRecord::managementPageReadsTheHockeyRecord()
     game.Config()->setTimeDirection(Enums::TimeDirection::Reverse);
     game.Config()->setPeriodDuration(20);
 
-    FakeHockeyService service(&game);
+    // The take-over is refused: the record stays as this test wrote it.
+    const auto league = StartLeague({});
+    league->SetDefault(ScriptedLeague::Refused(QStringLiteral("Another operator manages this game"), 5));
     FakeShell shell;
     FakeSession session;
-    HockeyGameManageViewModel vm(&service, GameManageContext{&shell, &session});
+    HockeyGameManageViewModel vm(&game, GameManageContext{&shell, &session});
+    QTRY_COMPARE(shell.Events.size(), 1);
+    league->Clear();
 
     QCOMPARE(vm.LeftPlayerName(), QStringLiteral("Ice Wolves"));
     QCOMPARE(vm.LeftPlayerScore(), QStringLiteral("3"));
@@ -91,8 +95,8 @@ void TestRealRecord::managementPageReadsTheHockeyRecord()
     QCOMPARE(vm.LeftPlayerColor(), QStringLiteral("#FF0000"));
     QCOMPARE(vm.LeftPlayerState(), HockeyGameControlsState::Playing);
     QVERIFY(vm.IsRightPlayerOnPossession());
-    QCOMPARE(vm.LeftPlayerRemovedPlayers(), static_cast<QObject *>(game.RemovedPlayersHome()));
-    QCOMPARE(vm.RightPlayerBullits(), static_cast<QObject *>(game.BullitsAway()));
+    QCOMPARE(vm.LeftPlayerRemovedPlayers(), game.property("RemovedPlayersHome").value<QObject *>());
+    QCOMPARE(vm.RightPlayerBullits(), game.property("BullitsAway").value<QObject *>());
     QCOMPARE(vm.LeftTeam(), static_cast<QObject *>(game.TeamHome()));
     QVERIFY(vm.IsPauseAvailable());
     QVERIFY(!vm.PeriodName().isEmpty());
@@ -115,7 +119,7 @@ void TestRealRecord::managementPageReadsTheHockeyRecord()
     QVERIFY(vm.CanEditTime());
     vm.ShowTimeEditorCommand()->Execute({});
     QVERIFY(shell.Answer(QStringLiteral("Time"), true, 120));
-    QCOMPARE(service.Calls.last(), QStringLiteral("EditGameTime:1080"));
+    QTRY_COMPARE(league->Paths(), QStringList{QStringLiteral("hockey/changetime?gameID=4711&time=1080")});
     vm.Destroy();
 }
 

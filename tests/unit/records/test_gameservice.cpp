@@ -1,4 +1,4 @@
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/PenaltyResult.h"
 #include "client/model/data/RemovedPlayer.h"
 
@@ -8,7 +8,7 @@
 
 using Kelvane::Api::Enums::OpponentSide;
 using Kelvane::Api::Enums::PenaltyShootResult;
-using Kelvane::Client::Helpers::GameService;
+using Kelvane::Client::Model::Data::GameServiceHelper;
 using Kelvane::Client::Model::Data::PenaltyResult;
 using Kelvane::Client::Model::Data::RecordList;
 using Kelvane::Client::Model::Data::RecordListModel;
@@ -116,7 +116,7 @@ private Q_SLOTS:
         for (int i = 0; i < list.Size(); ++i)
             old.append(list.At(i));
 
-        GameService::UpdateBullits(&list, &source);
+        GameServiceHelper::UpdateBullits(&list, &source);
 
         QCOMPARE(ResultsOf(list), after);
         for (int i = 0; i < list.Size() && i < old.size(); ++i)
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QSignalSpy inserted(&list, &RecordListModel::rowsInserted);
         const Results source{U, G, U, U, U};
 
-        GameService::UpdateBullits(&list, &source);
+        GameServiceHelper::UpdateBullits(&list, &source);
 
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
@@ -142,10 +142,10 @@ private Q_SLOTS:
     {
         RecordList<PenaltyResult> list;
         Fill(list, {G, M, U, U, U});
-        GameService::UpdateBullits(&list, nullptr);
+        GameServiceHelper::UpdateBullits(&list, nullptr);
         QCOMPARE(ResultsOf(list), (Results{G, M, U, U, U}));
         const Results source{G};
-        GameService::UpdateBullits(nullptr, &source);
+        GameServiceHelper::UpdateBullits(nullptr, &source);
     }
 
     void updateRemovedPlayersKeepsIdentityAndOrder()
@@ -157,7 +157,7 @@ private Q_SLOTS:
         const QList<Kelvane::Api::DataContract::Response::RemovedPlayerContract> source{
             Contract(2, OpponentSide::Away, 20), Contract(3, OpponentSide::Home, 120)};
 
-        GameService::UpdateRemovedPlayers(&list, &source);
+        GameServiceHelper::UpdateRemovedPlayers(&list, &source);
 
         QCOMPARE(list.Size(), 2);
         QCOMPARE(list.At(0), b.data());
@@ -175,7 +175,7 @@ private Q_SLOTS:
         const QList<Kelvane::Api::DataContract::Response::RemovedPlayerContract> source{
             Contract(5, OpponentSide::Away, 60)};
 
-        GameService::UpdateRemovedPlayers(&list, &source);
+        GameServiceHelper::UpdateRemovedPlayers(&list, &source);
 
         QCOMPARE(list.Size(), 2);
         QCOMPARE(list.At(0), old.data());
@@ -190,9 +190,9 @@ private Q_SLOTS:
         RecordList<RemovedPlayer> list;
         list.Append(Removal(1, OpponentSide::Home, 10));
         const QList<Kelvane::Api::DataContract::Response::RemovedPlayerContract> none;
-        GameService::UpdateRemovedPlayers(&list, &none);
+        GameServiceHelper::UpdateRemovedPlayers(&list, &none);
         QCOMPARE(list.Size(), 0);
-        GameService::UpdateRemovedPlayers(&list, static_cast<decltype(&none)>(nullptr));
+        GameServiceHelper::UpdateRemovedPlayers(&list, static_cast<decltype(&none)>(nullptr));
         QCOMPARE(list.Size(), 0);
     }
 
@@ -212,12 +212,12 @@ private Q_SLOTS:
         RecordList<RemovedPlayer> list;
         for (int i = 0; i < times.size(); ++i)
             list.Append(Removal(i, OpponentSide::Home, times.at(i)));
-        GameService::RemoveCompletedPlayersTimers(&list);
+        GameServiceHelper::RemoveCompletedPlayersTimers(&list);
         QList<int> remaining;
         for (auto *entry : list.Items())
             remaining.append(entry->Time());
         QCOMPARE(remaining, left);
-        GameService::RemoveCompletedPlayersTimers(nullptr);
+        GameServiceHelper::RemoveCompletedPlayersTimers(nullptr);
     }
 
     void parseScoreHistory_data()
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(ScoreMap, away);
         ScoreMap parsedHome{{9, 9}};
         ScoreMap parsedAway{{9, 9}};
-        QVERIFY(GameService::ParseScoreHistory(&items, parsedHome, parsedAway));
+        QVERIFY(GameServiceHelper::ParseScoreHistory(&items, parsedHome, parsedAway));
         QCOMPARE(parsedHome, home);
         QCOMPARE(parsedAway, away);
     }
@@ -248,7 +248,7 @@ private Q_SLOTS:
     {
         ScoreMap home{{1, 1}};
         ScoreMap away{{1, 1}};
-        QVERIFY(!GameService::ParseScoreHistory(nullptr, home, away));
+        QVERIFY(!GameServiceHelper::ParseScoreHistory(nullptr, home, away));
         QVERIFY(home.isEmpty());
         QVERIFY(away.isEmpty());
     }
@@ -271,14 +271,14 @@ private Q_SLOTS:
         QFETCH(ScoreMap, home);
         QFETCH(ScoreMap, away);
         QFETCH(QString, text);
-        QCOMPARE(GameService::BuildScoreHistory(&home, &away), text);
+        QCOMPARE(GameServiceHelper::BuildScoreHistory(&home, &away), text);
     }
 
     void buildScoreHistoryWithoutMaps()
     {
         const ScoreMap home{{0, 1}};
-        QVERIFY(GameService::BuildScoreHistory(&home, nullptr).isEmpty());
-        QVERIFY(GameService::BuildScoreHistory(nullptr, &home).isEmpty());
+        QVERIFY(GameServiceHelper::BuildScoreHistory(&home, nullptr).isEmpty());
+        QVERIFY(GameServiceHelper::BuildScoreHistory(nullptr, &home).isEmpty());
     }
 };
 

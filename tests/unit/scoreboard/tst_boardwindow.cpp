@@ -1,5 +1,5 @@
 #include "FakeBoardGame.h"
-#include "../hockey/Fakes.h"
+#include "../../support/GameManageFakes.h"
 
 #include "api/datacontract/response/HockeyGameContract.h"
 #include "client/model/data/HockeyGame.h"
@@ -7,7 +7,7 @@
 #include "client/viewmodels/games/ShellGameManageShell.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 
@@ -146,10 +146,11 @@ void TestBoardWindow::openedFromTheManagementPage()
     boards.Active = &game;
     Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows::Install(&m_engine, &boards);
 
-    FakeHockeyService service(&game);
+    const auto league = StartLeague({});
+    league->SetDefault(Unchanged());
     FakeSession session;
     Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel page(
-        &service, {Kelvane::Client::ViewModels::Games::ShellGameManageShell::Instance(), &session});
+        &game, {Kelvane::Client::ViewModels::Games::ShellGameManageShell::Instance(), &session});
     page.ShowScoreboardCommand()->Execute({});
     ScoreboardWindow *window = nullptr;
     for (QWindow *top : QGuiApplication::topLevelWindows())
@@ -175,7 +176,7 @@ void TestBoardWindow::removalTimersCountDown_data()
 
     QTest::newRow("a minute and a half") << 90 << "01:30";
     QTest::newRow("under a minute") << 7 << "00:07";
-    QTest::newRow("an hour and more: minutes within the hour") << 3725 << "02:05";
+    QTest::newRow("an hour and more: total minutes") << 3725 << "62:05";
 }
 
 void TestBoardWindow::removalTimersCountDown()

@@ -89,8 +89,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("converter");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("seconds 3725") << "seconds" << QVariant(3725) << QVariant(QStringLiteral("02:05"));
-        QTest::newRow("seconds 3600") << "seconds" << QVariant(3600) << QVariant(QStringLiteral("00:00"));
+        QTest::newRow("seconds 3725") << "seconds" << QVariant(3725) << QVariant(QStringLiteral("62:05"));
+        QTest::newRow("seconds 3600") << "seconds" << QVariant(3600) << QVariant(QStringLiteral("60:00"));
         QTest::newRow("seconds negative") << "seconds" << QVariant(-5) << QVariant(QStringLiteral("00:05"));
         QTest::newRow("seconds text") << "seconds" << QVariant(QStringLiteral("12")) << QVariant(QStringLiteral("0"));
         QTest::newRow("game time null") << "gametime" << QVariant() << QVariant(QStringLiteral("00:00"));

@@ -1,6 +1,6 @@
 #include "client/resources/Error.h"
 #include "client/resources/StringService.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"

@@ -1,6 +1,9 @@
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
+#include "client/model/data/HockeyGame.h"
+#include "client/model/data/TennisGame.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,7 +56,12 @@ private Q_SLOTS:
     {
         QFETCH(int, sport);
         QFETCH(QString, page);
-        QCOMPARE(NavigationService::PageForSport(sport), page);
+        // A sport routes to its page once that page is built into the program, and to none before.
+        if (NavigationService::IsPageAvailable(page))
+            QCOMPARE(NavigationService::PageForSport(sport), page);
+        else
+            QCOMPARE(NavigationService::PageForSport(sport), QString());
+        QVERIFY(NavigationService::IsPageAvailable(NavigationService::PageForSport(2)));
     }
 
     void withoutRootFrameNothingHappens()
@@ -74,6 +82,33 @@ private Q_SLOTS:
         QVERIFY(!NavigationService::GoGamePage(1025, {}));
         QCOMPARE(navigated.count(), 0);
         QCOMPARE(frame.CurrentPage(), NavigationService::AvailableGamesView);
+    }
+
+    void gamePageRefusesARecordOfAnotherClass_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("hockey record") << "hockey" << true;
+        QTest::newRow("another sport's record") << "tennis" << false;
+        QTest::newRow("no record") << "none" << false;
+    }
+
+    void gamePageRefusesARecordOfAnotherClass()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, opened);
+        NavigationFrame frame;
+        NavigationService::SetRootFrame(&frame);
+        NavigationService::GoGamesListPage();
+        Kelvane::Client::Model::Data::HockeyGame hockey;
+        Kelvane::Client::Model::Data::TennisGame tennis;
+        QObject *game = record == QLatin1String("hockey") ? static_cast<QObject *>(&hockey)
+                      : record == QLatin1String("tennis") ? static_cast<QObject *>(&tennis)
+                                                          : nullptr;
+        if (!opened)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not run a record")));
+        QCOMPARE(NavigationService::GoGamePage(2, QVariant::fromValue(game)), opened);
+        QCOMPARE(frame.CurrentPage(), opened ? NavigationService::PageForSport(2) : NavigationService::AvailableGamesView);
     }
 
     void eachNavigationIsANewEntry()
@@ -120,13 +155,13 @@ private Q_SLOTS:
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::AvailableGamesView));
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::GameCreateView));
         QVERIFY(NavigationService::IsPageAvailable(NavigationService::PageForSport(2)));
-        QVERIFY(!NavigationService::IsPageAvailable(NavigationService::PageForSport(1)));
+        QVERIFY(!NavigationService::IsPageAvailable(QStringLiteral("Games.CurlingGameManageView")));
         QVERIFY(!NavigationService::IsPageAvailable(QString()));
         // Only management pages show through a frame.
         QObject owner;
-        QVERIFY(NavigationService::CreatePageFrame(NavigationService::HockeyGameManageView, &owner));
+        QVERIFY(NavigationService::CreatePageFrame(NavigationService::PageForSport(2), &owner));
         QVERIFY(!NavigationService::CreatePageFrame(NavigationService::AvailableGamesView, &owner));
-        QVERIFY(!NavigationService::CreatePageFrame(NavigationService::PageForSport(1), &owner));
+        QVERIFY(!NavigationService::CreatePageFrame(QStringLiteral("Games.CurlingGameManageView"), &owner));
     }
 };
 

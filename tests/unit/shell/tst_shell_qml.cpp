@@ -5,7 +5,7 @@
 #include "client/resources/PopupDialog.h"
 #include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 #include "client/services/TextLookup.h"
 #include "client/viewmodels/AppSettingsViewModel.h"
 #include "platform/ScopedLocalSettingsFile.h"

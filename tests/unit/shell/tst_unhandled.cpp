@@ -1,7 +1,7 @@
 #include "client/model/AccountModel.h"
 #include "client/model/AppModel.h"
 #include "client/model/TeamsModel.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "core/SeedLoader.h"

@@ -1,6 +1,6 @@
 #include "client/model/data/Game.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 
 #include <QStringList>
@@ -190,7 +190,7 @@ bool Game::TryParseHistoryPart(const QString &score, int index, int skip, ScoreM
         return false;
     QStringList items = part.split(QLatin1Char(';'));
     items.remove(0, std::min<qsizetype>(skip, items.size()));
-    return Helpers::GameService::ParseScoreHistory(&items, home, away);
+    return GameServiceHelper::ParseScoreHistory(&items, home, away);
 }
 
 bool Game::TryParseScore(const QString &score, QString &home, QString &away)

@@ -85,7 +85,8 @@ inline int PreviousSecond(int seconds)
 inline QString MinutesSeconds(qint64 seconds)
 {
     const qint64 magnitude = seconds < 0 ? -seconds : seconds;
-    const qint64 minutes = (magnitude / 60) % 60;
+    // Total minutes: a clock past the hour reads 62:05, never 02:05.
+    const qint64 minutes = magnitude / 60;
     const qint64 rest = magnitude % 60;
     return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
 }

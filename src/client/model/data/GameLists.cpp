@@ -1,6 +1,6 @@
 #include "client/model/data/GameLists.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 #include "client/model/data/GameIncludes.h"
 
@@ -8,7 +8,7 @@ namespace Kelvane::Client::Model::Data::GameLists {
 
 using Api::Enums::OpponentSide;
 using Api::Enums::PenaltyShootResult;
-using Helpers::GameService;
+using Model::Data::GameServiceHelper;
 
 void ResetBullits(PenaltyList *list)
 {
@@ -33,8 +33,8 @@ void MergeRemovedPlayers(RemovedList *home, RemovedList *away, const RemovedCont
                 awaySide.append(removal);
         }
     }
-    GameService::UpdateRemovedPlayers(home, &homeSide);
-    GameService::UpdateRemovedPlayers(away, &awaySide);
+    GameServiceHelper::UpdateRemovedPlayers(home, &homeSide);
+    GameServiceHelper::UpdateRemovedPlayers(away, &awaySide);
 }
 
 void MergeRemovedPlayers(RemovedList *target, const RemovedList *source)
@@ -44,13 +44,13 @@ void MergeRemovedPlayers(RemovedList *target, const RemovedList *source)
     QList<const RemovedPlayer *> entries;
     for (int i = 0; i < source->Size(); ++i)
         entries.append(source->At(i));
-    GameService::UpdateRemovedPlayers(target, &entries);
+    GameServiceHelper::UpdateRemovedPlayers(target, &entries);
 }
 
 void TickRemovedPlayers(RemovedList *home, RemovedList *away)
 {
-    GameService::RemoveCompletedPlayersTimers(home);
-    GameService::RemoveCompletedPlayersTimers(away);
+    GameServiceHelper::RemoveCompletedPlayersTimers(home);
+    GameServiceHelper::RemoveCompletedPlayersTimers(away);
     for (RemovedList *list : {home, away}) {
         for (int i = 0; i < list->Size(); ++i) {
             RemovedPlayer *entry = list->At(i);

@@ -1,6 +1,6 @@
 #include "client/model/data/HockeyGame.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 #include "client/model/data/GameLists.h"
 
@@ -10,7 +10,6 @@ using Api::Enums::HockeyGameStatus;
 using Api::Enums::OpponentSide;
 using Api::Enums::PeriodType;
 using GameDetail::Present;
-using Helpers::GameService;
 
 HockeyGame::HockeyGame(QObject *parent)
     : Game(parent)
@@ -87,8 +86,8 @@ void HockeyGame::Update(const Contract *contract)
     }
     setGameStatus(contract->GameStatus);
     setPossessionSide(contract->PossessionSide);
-    GameService::UpdateBullits(m_BullitsHome, Present(contract->BullitsHome));
-    GameService::UpdateBullits(m_BullitsAway, Present(contract->BullitsAway));
+    GameServiceHelper::UpdateBullits(m_BullitsHome, Present(contract->BullitsHome));
+    GameServiceHelper::UpdateBullits(m_BullitsAway, Present(contract->BullitsAway));
     GameLists::MergeRemovedPlayers(m_RemovedPlayersHome, m_RemovedPlayersAway, Present(contract->RemovedPlayers));
     UpdateMinRemovedPlayers();
     MergeContractScoreHistory(contract->ScoreHistoryHome, contract->ScoreHistoryAway);

@@ -1,6 +1,6 @@
 #include "client/model/data/SoccerLikeGame.h"
 
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 #include "client/model/data/GameLists.h"
 
@@ -8,7 +8,6 @@ namespace Kelvane::Client::Model::Data {
 
 using Api::Enums::OpponentSide;
 using GameDetail::Present;
-using Helpers::GameService;
 
 SoccerLikeGame::SoccerLikeGame(QObject *parent)
     : Game(parent)
@@ -64,12 +63,12 @@ void SoccerLikeGame::UpdateFromContract(const Api::DataContract::Response::Socce
     setOutHome(QString::number(contract.OutHome));
     setOutAway(QString::number(contract.OutAway));
     setPossessionSide(contract.PossessionSide);
-    GameService::UpdateBullits(m_BullitsHome, Present(contract.BullitsHome));
-    GameService::UpdateBullits(m_BullitsAway, Present(contract.BullitsAway));
+    GameServiceHelper::UpdateBullits(m_BullitsHome, Present(contract.BullitsHome));
+    GameServiceHelper::UpdateBullits(m_BullitsAway, Present(contract.BullitsAway));
     const auto *penaltyHome = Present(contract.PenaltyHome);
     const auto *penaltyAway = Present(contract.PenaltyAway);
-    GameService::UpdateBullits(m_PenaltyHome, penaltyHome);
-    GameService::UpdateBullits(m_PenaltyAway, penaltyAway);
+    GameServiceHelper::UpdateBullits(m_PenaltyHome, penaltyHome);
+    GameServiceHelper::UpdateBullits(m_PenaltyAway, penaltyAway);
     if (penaltyHome && penaltyAway) {
         const auto home = penaltyHome->size();
         const auto away = penaltyAway->size();

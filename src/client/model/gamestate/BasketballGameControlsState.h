@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 namespace Kelvane::Client::Model::GameState {
 
 // Controls a basketball side's panel offers.
 // None: no game controls.
+// In a namespace of its own, so that QML names the values after the enum.
+namespace BasketballGameControlsStateNs {
+Q_NAMESPACE
+
 enum class BasketballGameControlsState : qint32 {
     None = 0,
     Playing = 1,
@@ -15,5 +19,10 @@ enum class BasketballGameControlsState : qint32 {
     WaitingThrowIn = 5,
     Pause = 6,
 };
+Q_ENUM_NS(BasketballGameControlsState)
+
+} // namespace BasketballGameControlsStateNs
+
+using BasketballGameControlsState = BasketballGameControlsStateNs::BasketballGameControlsState;
 
 } // namespace Kelvane::Client::Model::GameState

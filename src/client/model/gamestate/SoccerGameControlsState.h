@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 namespace Kelvane::Client::Model::GameState {
 
 // Controls a soccer side's panel offers.
 // None: no game controls.
+// In a namespace of its own, so that QML names the values after the enum.
+namespace SoccerGameControlsStateNs {
+Q_NAMESPACE
+
 enum class SoccerGameControlsState : qint32 {
     None = 0,
     Playing = 1,
@@ -13,5 +17,10 @@ enum class SoccerGameControlsState : qint32 {
     WaitingAfterGamePenaltyStart = 3,
     WaitingAfterGamePenaltyResult = 4,
 };
+Q_ENUM_NS(SoccerGameControlsState)
+
+} // namespace SoccerGameControlsStateNs
+
+using SoccerGameControlsState = SoccerGameControlsStateNs::SoccerGameControlsState;
 
 } // namespace Kelvane::Client::Model::GameState

@@ -93,6 +93,7 @@ ToolBar {
 
         IconButton {
             objectName: "BackButton"
+            tooltip: Texts.App("TopPanel_Back")
             glyph: "\u2190"
             flat: true
             command: bar.goBackCommand
@@ -146,6 +147,7 @@ ToolBar {
 
         IconButton {
             objectName: "UndoButton"
+            tooltip: Texts.App("TopPanel_Undo")
             visible: bar.isUndoVisible
             enabled: bar.isUndoEnabled
             glyph: "\u21B6"
@@ -154,6 +156,7 @@ ToolBar {
         }
         IconButton {
             objectName: "EditGameButton"
+            tooltip: bar.editGameTitle
             glyph: "\u270E"
             flat: true
             command: bar.editGameCommand
@@ -169,6 +172,7 @@ ToolBar {
         IconButton {
             id: chatButton
             objectName: "ChatButton"
+            tooltip: Texts.App("TopPanel_Chat")
             visible: bar.isChatAvailable
             glyph: "\u2709"
             flat: true
@@ -199,6 +203,7 @@ ToolBar {
         }
         IconButton {
             objectName: "ActionsButton"
+            tooltip: Texts.App("TopPanel_Actions")
             visible: bar.isActionsMenuAvailable
             glyph: "\u22EE"
             flat: true

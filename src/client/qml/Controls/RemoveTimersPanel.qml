@@ -8,15 +8,6 @@ Control {
     property var timersSource: null
     property bool isRightOriented: false
 
-    function timeText(seconds) {
-        if (typeof seconds !== "number")
-            return ""
-        const value = Math.max(0, Math.floor(seconds))
-        const minutes = Math.floor(value / 60)
-        const rest = value % 60
-        return (minutes < 10 ? "0" : "") + minutes + ":" + (rest < 10 ? "0" : "") + rest
-    }
-
     implicitHeight: Theme.controlHeight
     padding: 0
 
@@ -43,7 +34,7 @@ Control {
                     id: timeLabel
                     objectName: "RemovalTimeText"
                     anchors.centerIn: parent
-                    text: root.timeText(frame.item ? frame.item.Time : undefined)
+                    text: Format.time(frame.item ? frame.item.Time : undefined)
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSize + 4
                     font.bold: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelvane.Client
 
 // One side's running removals on a board: the time each player still sits out, as mm:ss.
 // The list of removed players comes as the panel's model.
@@ -30,15 +31,7 @@ Column {
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: panel.titleFontSize
-                // Minutes and seconds within the hour, as the board has no hours.
-                text: {
-                    const time = modelData ? modelData.Time : undefined
-                    if (typeof time !== "number")
-                        return "0"
-                    const minutes = Math.floor(time / 60) % 60
-                    const seconds = time % 60
-                    return (minutes < 10 ? "0" : "") + minutes + ":" + (seconds < 10 ? "0" : "") + seconds
-                }
+                text: Format.time(modelData ? modelData.Time : undefined)
             }
         }
     }

@@ -4,7 +4,7 @@
 #include "client/model/ChatService.h"
 #include "client/model/data/ChatMessage.h"
 #include "client/services/NavigationFrame.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/model/ActionLogMessage.h"
 

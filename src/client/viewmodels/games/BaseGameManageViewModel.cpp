@@ -4,12 +4,19 @@
 #include "client/commands/RelayCommand.h"
 #include "client/helpers/IColorExtensions.h"
 #include "client/helpers/Utils.h"
+#include "client/model/data/Game.h"
+#include "client/model/data/GameServiceHelper.h"
+#include "client/model/gameservices/GameService.h"
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/games/IGameManageSession.h"
 #include "client/viewmodels/games/IGameManageShell.h"
 #include "client/viewmodels/games/ShellGameManageShell.h"
+#include "client/viewmodels/games/SideCommand.h"
+#include "client/composition/SportRegistry.h"
 #include "platform/DispatcherTimer.h"
 #include "platform/UnhandledErrors.h"
+
+#include <QMetaProperty>
 
 #include <chrono>
 
@@ -17,6 +24,7 @@ namespace Kelvane::Client::ViewModels::Games {
 
 using Api::Enums::OpponentSide;
 using Commands::RelayCommand;
+using Utils::Logging::Model::ActionType;
 
 QCoro::Task<> BaseGameManageViewModel::Nothing()
 {
@@ -33,7 +41,7 @@ void BaseGameManageViewModel::FireAndForget(QCoro::Task<> task)
     Platform::FireAndForget(std::move(task));
 }
 
-BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QString viewName,
+BaseGameManageViewModel::BaseGameManageViewModel(Model::GameServices::GameService *service, QString viewName,
                                                  GameManageContext context, QObject *parent)
     : BaseDataModel(parent)
     , m_model(service)
@@ -43,7 +51,7 @@ BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QS
     // Every dialog goes somewhere: without a shell of its own, the application's.
     if (!m_context.Shell)
         m_context.Shell = ShellGameManageShell::Instance();
-    m_game = service ? service->GameRecord() : nullptr;
+    m_game = service ? service->Game() : nullptr;
     if (m_game) {
         m_subscriptions << connect(m_game, &BaseDataModel::PropertyChanged, this,
                                    &BaseGameManageViewModel::Game_PropertyChanged);
@@ -62,11 +70,11 @@ BaseGameManageViewModel::BaseGameManageViewModel(IGameManageService *service, QS
                                    &BaseGameManageViewModel::Chat_Updated);
     }
     if (service) {
-        m_subscriptions << connect(service, &IGameManageService::ManageGameFailed, this,
+        m_subscriptions << connect(service, &Model::GameServices::GameService::ManageGameFailed, this,
                                    &BaseGameManageViewModel::OnManageGameFailed);
-        m_subscriptions << connect(service, &IGameManageService::Error, this,
+        m_subscriptions << connect(service, &Model::GameServices::GameService::Error, this,
                                    &BaseGameManageViewModel::OnServiceError);
-        m_subscriptions << connect(service, &IGameManageService::AnswerAccepted, this,
+        m_subscriptions << connect(service, &Model::GameServices::GameService::AnswerAccepted, this,
                                    &BaseGameManageViewModel::OnAnswerAccepted);
     }
 
@@ -95,10 +103,9 @@ BaseGameManageViewModel::~BaseGameManageViewModel() = default;
 
 void BaseGameManageViewModel::Destroy()
 {
-    if (m_model) {
+    // A clocked sport's service stops its clock with the polls.
+    if (m_model)
         m_model->StopUpdates();
-        m_model->StopGameTimer();
-    }
     for (const QMetaObject::Connection &subscription : std::as_const(m_subscriptions))
         disconnect(subscription);
     m_subscriptions.clear();
@@ -211,7 +218,12 @@ QString BaseGameManageViewModel::RightPlayerColor() const
 
 QString BaseGameManageViewModel::ScoreHistory() const
 {
-    return m_model ? m_model->BuildScoreHistory(LeftPlayer()) : QString();
+    const auto *game = qobject_cast<const Model::Data::Game *>(Game());
+    if (!game)
+        return QString();
+    const bool home = LeftPlayer() == OpponentSide::Home;
+    return Model::Data::GameServiceHelper::BuildScoreHistory(home ? &game->ScoreHistoryHome() : &game->ScoreHistoryAway(),
+                                                             home ? &game->ScoreHistoryAway() : &game->ScoreHistoryHome());
 }
 
 int BaseGameManageViewModel::ChatMessagesCount() const
@@ -290,6 +302,85 @@ void BaseGameManageViewModel::Undo()
 void BaseGameManageViewModel::ShowScoreboard()
 {
     KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("ShowScoreboard"), GameIdText());
+    const QString board = Composition::SportRegistry::BoardForRecord(Game());
+    if (Shell() && Game() && !board.isEmpty())
+        Shell()->ShowScoreboardWindow(board, Game());
+}
+
+Commands::ICommand *BaseGameManageViewModel::AddCommand(const QString &name, std::function<void()> send,
+                                                        const QString &param)
+{
+    return new RelayCommand<>(
+        [this, name, param, send = std::move(send)] {
+            LogAction(name, ActionType::Click, name, param);
+            if (!IsDestroyed())
+                send();
+        },
+        {}, this);
+}
+
+Commands::ICommand *BaseGameManageViewModel::AddLockedCommand(const QString &name, std::function<QString()> param,
+                                                              std::function<QCoro::Task<>()> action)
+{
+    return new RelayCommand<>(
+        [this, name, param = std::move(param), action = std::move(action)] {
+            if (!IsButtonsEnabled() || IsDestroyed())
+                return;
+            LogAction(name, ActionType::Click, name, param());
+            FireAndForget(CallWithButtonsLock(action));
+        },
+        {}, this);
+}
+
+Commands::ICommand *BaseGameManageViewModel::AddSideCommand(const QString &name,
+                                                            std::function<void(OpponentSide)> send)
+{
+    return new SideCommand(
+        [this, name, send = std::move(send)](OpponentSide side) {
+            // A binding not evaluated yet hands no real side.
+            if (!IsSide(side))
+                return;
+            LogAction(name, ActionType::Click, name, SideName(side));
+            if (!IsDestroyed())
+                send(side);
+        },
+        this);
+}
+
+QCoro::Task<> BaseGameManageViewModel::ConfirmThen(QCoro::Task<bool> question, ActionType asked, ActionType cancelled,
+                                                   ActionType confirmed, std::function<void()> then,
+                                                   std::source_location caller)
+{
+    const QString member = Utils::Logging::LogEventBuilder::MemberName(caller.function_name());
+    LogAction(member, asked, QString(), QString());
+    QPointer<BaseGameManageViewModel> self(this);
+    const bool yes = co_await std::move(question);
+    if (!self || self->IsDestroyed())
+        co_return;
+    LogAction(member, yes ? confirmed : cancelled, QString(), QString());
+    if (yes)
+        then();
+}
+
+void BaseGameManageViewModel::LogAction(const QString &member, ActionType type, const QString &target,
+                                        const QString &param) const
+{
+    KLOG_INFO(Utils::Logging::LogHelper::Loggers().APP)
+        .Property(Utils::Logging::LogHelper::Properties().ACTION,
+                  Utils::Logging::Model::ActionLogMessage{type, m_viewName, target, param})
+        .Member(member)
+        .Write();
+}
+
+bool BaseGameManageViewModel::IsSide(OpponentSide side)
+{
+    return side == OpponentSide::Home || side == OpponentSide::Away;
+}
+
+const BaseGameManageViewModel::NotificationTable &BaseGameManageViewModel::Notifications() const
+{
+    static const NotificationTable none;
+    return none;
 }
 
 QCoro::Task<> BaseGameManageViewModel::CompleteGame()
@@ -305,7 +396,8 @@ QCoro::Task<> BaseGameManageViewModel::CompleteGame()
         co_return;
     }
     KELVANE_LOG_ACTION(m_viewName, CompleteGameConfirmed, QString(), id);
-    FireAndForget(m_model->Complete());
+    if (m_model)
+        m_model->Complete();
 }
 
 void BaseGameManageViewModel::RotateGame()
@@ -336,7 +428,8 @@ QCoro::Task<> BaseGameManageViewModel::ShowTickerEditor()
         co_return;
     }
     KELVANE_LOG_ACTION(m_viewName, TickerTextConfirmed, QString(), text);
-    FireAndForget(m_model->UpdateTicker(text.isNull() ? QStringLiteral("") : text));
+    if (m_model)
+        m_model->UpdateTicker(text.isNull() ? QStringLiteral("") : text);
 }
 
 QCoro::Task<> BaseGameManageViewModel::ShowTechMessageEditor()
@@ -353,6 +446,8 @@ QCoro::Task<> BaseGameManageViewModel::ShowTechMessageEditor()
     }
     KELVANE_LOG_ACTION(m_viewName, TechMessageConfirmed, QString(), text);
     if (text.trimmed().isEmpty())
+        co_return;
+    if (!m_model)
         co_return;
     const auto [success, message] = co_await m_model->SendMessage(text);
     if (!self || self->IsDestroyed())
@@ -377,7 +472,8 @@ QCoro::Task<> BaseGameManageViewModel::ShowTeamColorEditor(OpponentSide side, QS
     KELVANE_LOG_ACTION(m_viewName, ColorChangeConfirmed, hex, SideName(side));
     if (side == OpponentSide::Unknown)
         co_return;
-    FireAndForget(m_model->UpdateColor(side, hex));
+    if (m_model)
+        m_model->UpdateColor(side, hex);
 }
 
 void BaseGameManageViewModel::ToggleEditMode()
@@ -413,10 +509,15 @@ void BaseGameManageViewModel::SwapSides()
 {
     KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("SwapSides"), QString());
     m_isSidesSwapped = !m_isSidesSwapped;
-    for (const char *name : {"LeftPlayer", "LeftPlayerName", "LeftPlayerColor", "LeftPlayerScore", "LeftTeam",
-                             "RightPlayer", "RightPlayerName", "RightPlayerColor", "RightPlayerScore", "RightTeam",
-                             "ScoreHistory", "IsTabletSwapped"})
-        Notify(QLatin1StringView(name));
+    const QMetaObject *meta = metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QLatin1StringView name(property.name());
+        if (property.hasNotifySignal() && (name.contains(QLatin1String("Left")) || name.contains(QLatin1String("Right"))))
+            Notify(name);
+    }
+    Notify("ScoreHistory");
+    Notify("IsTabletSwapped");
 }
 
 void BaseGameManageViewModel::Game_PropertyChanged(const QString &name)
@@ -439,6 +540,17 @@ void BaseGameManageViewModel::OnModelUpdated(const QString &name)
     } else if (name == QLatin1String("MessageCount")) {
         Notify("ChatMessagesCount");
     }
+    RaiseFromTable(name);
+}
+
+void BaseGameManageViewModel::RaiseFromTable(const QString &key)
+{
+    const NotificationTable &table = Notifications();
+    const auto found = table.constFind(key);
+    if (found == table.cend())
+        return;
+    for (const QString &raised : *found)
+        Notify(raised);
 }
 
 void BaseGameManageViewModel::GameConfig_PropertyChanged(const QString &name)
@@ -452,6 +564,7 @@ void BaseGameManageViewModel::OnModelConfigUpdated(const QString &name)
         Notify("LeftPlayerColor");
         Notify("RightPlayerColor");
     }
+    RaiseFromTable(QStringLiteral("Config.") + name);
 }
 
 void BaseGameManageViewModel::Chat_Updated()

@@ -3,18 +3,25 @@
 #include "api/enums/OpponentSide.h"
 #include "client/commands/ICommand.h"
 #include "client/model/BaseDataModel.h"
+#include "client/model/gameservices/GameService.h"
 #include "client/viewmodels/games/GameManageContext.h"
-#include "client/viewmodels/games/IGameManageService.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
+#include <source_location>
 
 namespace Kelvane::Platform {
 class DispatcherTimer;
+}
+namespace Kelvane::Utils::Logging::Model {
+enum class ActionType;
 }
 
 namespace Kelvane::Client::ViewModels::Games {
@@ -66,6 +73,10 @@ class BaseGameManageViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, IsScoreboardSwapped)
 
 public:
+    // A record property's name -> the view model's properties it raises, in order. A property of
+    // the record's configuration is keyed "Config.Name".
+    using NotificationTable = QHash<QString, QStringList>;
+
     ~BaseGameManageViewModel() override;
 
     [[nodiscard]] Commands::ICommand *GoGamesListCommand() const { return m_goGamesListCommand; }
@@ -82,7 +93,7 @@ public:
     [[nodiscard]] Commands::ICommand *ToggleDangerModeCommand() const { return m_toggleDangerModeCommand; }
 
     // The game service; null once destroyed.
-    [[nodiscard]] IGameManageService *Model() const { return m_model; }
+    [[nodiscard]] Model::GameServices::GameService *Model() const { return m_model; }
     [[nodiscard]] Model::BaseDataModel *Game() const;
     [[nodiscard]] Platform::DispatcherTimer *LockButtonsTimer() const { return m_lockButtonsTimer; }
 
@@ -118,12 +129,38 @@ public:
 
 protected:
     // viewName: the simple class name of the sport's record, written as the actions' view.
-    BaseGameManageViewModel(IGameManageService *service, QString viewName, GameManageContext context,
+    BaseGameManageViewModel(Model::GameServices::GameService *service, QString viewName, GameManageContext context,
                             QObject *parent);
 
+    // Raises the shared names, then those of the sport's table.
     virtual void OnModelUpdated(const QString &propertyName);
+    // The sport's table; a static one, built once.
+    [[nodiscard]] virtual const NotificationTable &Notifications() const;
+    // Raises every property whose name holds Left or Right, so that a side reader needs no list.
     virtual void SwapSides();
+    // Opens the board the sport's row names for this record.
     virtual void ShowScoreboard();
+
+    // A button without a side: logs a click under `name`, then runs `send`.
+    // `param` is the log record's parameter.
+    Commands::ICommand *AddCommand(const QString &name, std::function<void()> send, const QString &param = QString());
+    // A button whose call runs under the one-second button lock (a press while it holds does
+    // nothing): logs a click under `name` with `param()`, read before the call, then locks and runs.
+    Commands::ICommand *AddLockedCommand(const QString &name, std::function<QString()> param,
+                                         std::function<QCoro::Task<>()> action);
+    // A button of a side: a side other than Home or Away sends nothing and logs nothing; else
+    // logs a click under `name` with the side, then runs `send`.
+    Commands::ICommand *AddSideCommand(const QString &name, std::function<void(Api::Enums::OpponentSide)> send);
+    // One confirmation flow: logs `asked`, waits for the answer, logs `cancelled` or `confirmed`
+    // and on a yes runs `then`, unless the view model was destroyed meanwhile.
+    QCoro::Task<> ConfirmThen(QCoro::Task<bool> question, Utils::Logging::Model::ActionType asked,
+                              Utils::Logging::Model::ActionType cancelled,
+                              Utils::Logging::Model::ActionType confirmed, std::function<void()> then,
+                              std::source_location caller = std::source_location::current());
+    // One user-action record written as `member`'s.
+    void LogAction(const QString &member, Utils::Logging::Model::ActionType type, const QString &target,
+                   const QString &param) const;
+    [[nodiscard]] static bool IsSide(Api::Enums::OpponentSide side);
 
     [[nodiscard]] IGameManageShell *Shell() const { return m_context.Shell; }
     [[nodiscard]] const QString &ViewName() const { return m_viewName; }
@@ -164,6 +201,7 @@ private:
     void Game_PropertyChanged(const QString &name);
     void GameConfig_PropertyChanged(const QString &name);
     void OnModelConfigUpdated(const QString &name);
+    void RaiseFromTable(const QString &key);
     void Chat_Updated();
     void Model_RotateGame();
     void Model_RotateScoreboard();
@@ -172,7 +210,7 @@ private:
     void OnServiceError(const QString &message);
     void OnAnswerAccepted();
 
-    QPointer<IGameManageService> m_model;
+    QPointer<Model::GameServices::GameService> m_model;
     QPointer<Model::BaseDataModel> m_game;
     QPointer<QObject> m_config;
     QString m_viewName;

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Kelvane::Client::Model {
+class ChatService;
+}
+
 namespace Kelvane::Client::ViewModels::Games {
 
 class IGameManageShell;
@@ -11,6 +15,8 @@ struct GameManageContext
 {
     IGameManageShell *Shell = nullptr;
     IGameManageSession *Session = nullptr;
+    // Follows the managed game's chat; none leaves the chat alone.
+    Model::ChatService *Chat = nullptr;
 
     [[nodiscard]] static GameManageContext Current();
     static void SetCurrent(GameManageContext context);

@@ -2,7 +2,7 @@
 
 #include "client/model/data/Game.h"
 #include "client/resources/Error.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "platform/UnhandledErrors.h"

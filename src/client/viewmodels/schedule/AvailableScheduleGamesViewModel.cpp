@@ -5,7 +5,7 @@
 #include "client/model/ScheduleGameModel.h"
 #include "client/resources/PopupDialog.h"
 #include "client/services/NavigationFrame.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Games.h"

@@ -8,7 +8,7 @@
 #include "client/resources/App.h"
 #include "client/resources/Error.h"
 #include "client/services/NavigationFrame.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Games.h"

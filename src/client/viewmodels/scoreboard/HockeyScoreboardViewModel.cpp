@@ -1,5 +1,8 @@
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 
+#include "client/model/data/HockeyGame.h"
+#include "client/viewmodels/scoreboard/BoardRecordOps.h"
+
 #include "api/enums/GameStatus.h"
 #include "api/enums/HockeyGameStatus.h"
 #include "api/enums/PeriodType.h"
@@ -16,6 +19,12 @@ using Api::Enums::HockeyGameStatus;
 using Api::Enums::OpponentSide;
 using Api::Enums::PeriodType;
 using Texts = Resources::Scoreboard;
+
+BaseScoreboardViewModel *HockeyScoreboardViewModel::Create(IScoreboardSession *session)
+{
+    using Ops = BoardRecordOps<Model::Data::HockeyGame>;
+    return new HockeyScoreboardViewModel(Ops::NewCopy(), Ops::Ops(), session);
+}
 
 HockeyScoreboardViewModel::HockeyScoreboardViewModel(Model::BaseDataModel *copy, ScoreboardRecordOps ops,
                                                      IScoreboardSession *session, QObject *parent)

@@ -2,6 +2,8 @@
 
 #include "client/viewmodels/scoreboard/BaseScoreboardViewModel.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Kelvane::Client::ViewModels::Scoreboard {
 
 // The hockey board: names, score, fouls, the status line, each side's shortest running removal
@@ -9,6 +11,8 @@ namespace Kelvane::Client::ViewModels::Scoreboard {
 class HockeyScoreboardViewModel : public BaseScoreboardViewModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the board windows")
     KELVANE_READONLY_PROPERTY(QString, LeftPlayerFouls)
     KELVANE_READONLY_PROPERTY(QString, RightPlayerFouls)
     KELVANE_READONLY_PROPERTY(int, LeftPlayersCount)
@@ -22,6 +26,8 @@ public:
     // copy: a new, empty hockey record; the board takes the managed game over at once.
     HockeyScoreboardViewModel(Model::BaseDataModel *copy, ScoreboardRecordOps ops, IScoreboardSession *session,
                               QObject *parent = nullptr);
+    // A board of its own copy of a hockey record.
+    [[nodiscard]] static BaseScoreboardViewModel *Create(IScoreboardSession *session);
 
     [[nodiscard]] QString LeftPlayerFouls() const;
     [[nodiscard]] QString RightPlayerFouls() const;

@@ -1,8 +1,8 @@
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
 #include "client/viewmodels/games/ShellGameManageShell.h"
-#include "client/viewmodels/scoreboard/HockeyBoardRecord.h"
-#include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
+#include "client/composition/SportRegistry.h"
+#include "client/viewmodels/scoreboard/BaseScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "platform/window/ApplicationView.h"
@@ -33,10 +33,8 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
         qCWarning(lcBoards) << "Board windows are not installed";
         return nullptr;
     }
-    if (pageType == HockeyScoreboardView) {
-        auto *vm = new HockeyScoreboardViewModel(HockeyBoardRecord::NewCopy(), HockeyBoardRecord::Ops(), boardSession);
-        auto *window = new ScoreboardWindow(
-            boardEngine, QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Hockey/HockeyScoreboardView.qml")), vm);
+    if (const Composition::SportRow *row = Composition::SportRegistry::ForBoard(pageType)) {
+        auto *window = new ScoreboardWindow(boardEngine, row->BoardQml, row->CreateBoard(boardSession));
         Platform::Window::WindowPlacement::PlaceSecondary(
             window, Platform::Window::ApplicationView::GetForCurrentView()->AttachedWindow());
         window->show();

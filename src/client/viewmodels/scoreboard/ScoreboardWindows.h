@@ -20,7 +20,6 @@ public:
     // A new shown window for a page type with a board; null for any other.
     static ScoreboardWindow *Open(const QString &pageType);
 
-    static inline const QString HockeyScoreboardView = QStringLiteral("HockeyScoreboardView");
 };
 
 } // namespace Kelvane::Client::ViewModels::Scoreboard

@@ -7,7 +7,7 @@
 #include "client/model/TeamsModel.h"
 #include "client/resources/App.h"
 #include "client/resources/Error.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"

@@ -4,7 +4,7 @@
 #include "client/model/AppModel.h"
 #include "client/model/TeamsModel.h"
 #include "client/resources/PopupDialog.h"
-#include "client/services/App.h"
+#include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "client/viewmodels/games/ActionLog.h"

@@ -14,14 +14,6 @@ Control {
     readonly property string tooltipTitle: canEdit ? Texts.Get("Game", "Button_TimeEdit_Tooltip")
                                                    : Texts.Get("Game", "Button_TimeEditUnavailable_Tooltip")
 
-    // Minutes may pass 59: a period is not an hour on the clock.
-    function clockText(seconds) {
-        const value = typeof seconds === "number" && seconds > 0 ? Math.floor(seconds) : 0
-        const minutes = Math.floor(value / 60)
-        const rest = value % 60
-        return (minutes < 10 ? "0" : "") + minutes + ":" + (rest < 10 ? "0" : "") + rest
-    }
-
     hoverEnabled: true
     ToolTip.visible: hovered && tooltipTitle.length > 0
     ToolTip.text: tooltipTitle
@@ -39,7 +31,7 @@ Control {
         spacing: Theme.spacing
         Label {
             objectName: "ClockText"
-            text: root.clockText(root.time)
+            text: Format.time(root.time)
             textFormat: Text.PlainText
             font.pixelSize: 64
             font.bold: true

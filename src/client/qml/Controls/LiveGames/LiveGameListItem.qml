@@ -15,6 +15,11 @@ Button {
 
     IDFormatter { id: idFormat }
     PointFormatter { id: pointFormat }
+    // A row read out as its number, the sides and the score, so that assistive tools and keyboard
+    // users can tell the games apart.
+    Accessible.role: Accessible.Button
+    Accessible.name: game ? [idFormat.Convert(game.ID), game.OpponentHome, (game.ScoreHome ?? "") + ":" + (game.ScoreAway ?? ""),
+                             game.OpponentAway].join(" ") : ""
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
     padding: Theme.spacing
 

@@ -9,6 +9,8 @@ Button {
     property QtObject command: null
     property var commandParameter
     property string glyph: ""
+    // What a captionless button does, for assistive tools and keyboard users.
+    property string tooltip: ""
 
     readonly property bool captionless: text.length === 0
     property bool commandCanExecute: command ? command.CanExecute(commandParameter) : true
@@ -16,6 +18,7 @@ Button {
     implicitHeight: Theme.controlHeight
     implicitWidth: Math.max(Theme.controlHeight, contentItem.implicitWidth + leftPadding + rightPadding)
     enabled: commandCanExecute
+    Accessible.name: captionless ? tooltip : text
     leftPadding: captionless ? 8 : 20
     rightPadding: captionless ? 8 : 20
 

@@ -8,9 +8,9 @@ import "../../InGame/Buttons"
 // set stands for; the set decides nothing about the game.
 Control {
     id: set
-    // HockeyGameControlsState: 0 none, 1 playing, 2 waiting for a shoot-out attempt's result.
-    // (Item already has a "state": the set's visual states are the item's own.)
-    property int controlsState: 0
+    // A HockeyGameControlsState. (Item already has a "state": the set's visual states are the
+    // item's own.)
+    property int controlsState: HockeyGameControlsState.None
     property string fouls: "0"
     property bool isOnPossession: false
     readonly property bool isNotOnPossession: !isOnPossession
@@ -24,8 +24,8 @@ Control {
     property var commandParameter: 0
     property bool isButtonsEnabled: true
 
-    readonly property bool isBullitsState: controlsState === 2
-    readonly property bool isPlayingState: controlsState === 1
+    readonly property bool isBullitsState: controlsState === HockeyGameControlsState.WaitingAfterGameBullitResult
+    readonly property bool isPlayingState: controlsState === HockeyGameControlsState.Playing
 
     padding: 0
 

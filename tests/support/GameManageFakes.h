@@ -1,117 +1,87 @@
 #pragma once
 
-#include "FakeHockeyGame.h"
+// What the management view model tests share: a real record read from the service's fixture
+// answers, the scripted league service on loopback that records every request, and fakes of the
+// shell (dialogs, navigation) and the session (rotations, chat).
 
+#include "../unit/gameservices/ScriptedLeague.h"
+
+#include "api/datacontract/APIResponse.h"
+#include "api/enums/OpponentSide.h"
+#include "api/http/APIHttpClient.h"
+#include "api/json/JsonCodec.h"
+#include "client/model/BaseDataModel.h"
 #include "client/viewmodels/games/IGameManageSession.h"
 #include "client/viewmodels/games/IGameManageShell.h"
-#include "client/viewmodels/games/IHockeyGameService.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 using Kelvane::Api::Enums::OpponentSide;
 
-inline QString SideText(OpponentSide side)
+// The Data of a fixture answer (tests/fixtures/api/<file>) with `changes` written over it; a
+// "Config" object in `changes` is written over the configuration's members.
+inline QJsonObject FixtureData(const QString &file, const QJsonObject &changes = {})
 {
-    return side == OpponentSide::Home ? QStringLiteral("Home")
-        : side == OpponentSide::Away  ? QStringLiteral("Away")
-                                      : QStringLiteral("Unknown");
+    QFile source(QStringLiteral(KELVANE_FIXTURES_DIR "/api/") + file);
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("Missing fixture %s", qPrintable(file));
+    QJsonObject data = QJsonDocument::fromJson(source.readAll()).object().value(QStringLiteral("Data")).toObject();
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.key() == QLatin1String("Config") && it.value().isObject()) {
+            QJsonObject config = data.value(it.key()).toObject();
+            const QJsonObject over = it.value().toObject();
+            for (auto c = over.begin(); c != over.end(); ++c)
+                config.insert(c.key(), c.value());
+            data.insert(it.key(), config);
+        } else {
+            data.insert(it.key(), it.value());
+        }
+    }
+    return data;
 }
 
-// Records every call in order as "Name" or "Name:argument". While Hold is set, a call stays open
-// until Release.
-class FakeHockeyService : public Kelvane::Client::ViewModels::Games::IHockeyGameService
+// A real record of the sport, filled from the fixture as from an answer of the service.
+template <class TGame>
+std::unique_ptr<TGame> FixtureRecord(const QString &file, const QJsonObject &changes = {})
 {
-    Q_OBJECT
+    using Contract = typename TGame::Contract;
+    const QByteArray answer = ScriptedLeague::Good(FixtureData(file, changes));
+    const auto decoded = Kelvane::Api::Json::ReadBytes<Kelvane::Api::DataContract::APIResponse<Contract>>(answer);
+    if (!decoded || !decoded->Data)
+        qFatal("Unreadable fixture %s", qPrintable(file));
+    auto game = std::make_unique<TGame>();
+    game->Update(&*decoded->Data);
+    return game;
+}
 
-public:
-    explicit FakeHockeyService(Kelvane::Client::Model::BaseDataModel *game)
-        : m_game(game)
-    {
-    }
+// A good answer without the game's data: the record stays as it is.
+inline QByteArray Unchanged()
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("Status"), QStringLiteral("OK")},
+                                     {QStringLiteral("Error"), QJsonValue()},
+                                     {QStringLiteral("CodeError"), 0},
+                                     {QStringLiteral("Data"), QJsonValue()}})
+        .toJson(QJsonDocument::Compact);
+}
 
-    QStringList Calls;
-    bool Hold = false;
-    int Open = 0;
-    QString ScoreHistoryFirst;
-
-    // The awaiting continuations resume from the event loop.
-    void Release()
-    {
-        Q_EMIT Released();
-        QCoreApplication::processEvents();
-    }
-
-    [[nodiscard]] Kelvane::Client::Model::BaseDataModel *GameRecord() const override { return m_game; }
-    void ManageGame() override { Calls << QStringLiteral("ManageGame"); }
-    void StopUpdates() override { Calls << QStringLiteral("StopUpdates"); }
-    void StopGameTimer() override { Calls << QStringLiteral("StopGameTimer"); }
-    QCoro::Task<> Undo() override { return Call(QStringLiteral("Undo")); }
-    QCoro::Task<> Complete() override { return Call(QStringLiteral("Complete")); }
-    QCoro::Task<> UpdateTicker(QString text) override { return Call(QStringLiteral("UpdateTicker:") + text); }
-    QCoro::Task<std::pair<bool, QString>> SendMessage(QString text) override
-    {
-        Calls << QStringLiteral("SendMessage:") + text;
-        co_return std::pair<bool, QString>{false, QStringLiteral("refused")};
-    }
-    QCoro::Task<> UpdateColor(OpponentSide side, QString color) override
-    {
-        return Call(QStringLiteral("UpdateColor:%1 %2").arg(SideText(side), color));
-    }
-    QCoro::Task<> EnableDangerMode() override { return Call(QStringLiteral("EnableDangerMode")); }
-    QCoro::Task<> DisableDangerMode() override { return Call(QStringLiteral("DisableDangerMode")); }
-    [[nodiscard]] QString BuildScoreHistory(OpponentSide first) const override
-    {
-        return QStringLiteral("history from ") + SideText(first);
-    }
-
-    QCoro::Task<> Start() override { return Call(QStringLiteral("Start")); }
-    QCoro::Task<> Pause() override { return Call(QStringLiteral("Pause")); }
-    QCoro::Task<> Timeout() override { return Call(QStringLiteral("Timeout")); }
-    QCoro::Task<> ResumeGame() override { return Call(QStringLiteral("ResumeGame")); }
-    QCoro::Task<> Break(bool force) override
-    {
-        return Call(force ? QStringLiteral("Break:forced") : QStringLiteral("Break"));
-    }
-    QCoro::Task<> ResumeBreak() override { return Call(QStringLiteral("ResumeBreak")); }
-    QCoro::Task<> StartOvertime() override { return Call(QStringLiteral("StartOvertime")); }
-    QCoro::Task<> StartBullits() override { return Call(QStringLiteral("StartBullits")); }
-    QCoro::Task<> PauseGameTimeWithoutBlock() override { return Call(QStringLiteral("PauseGameTimeWithoutBlock")); }
-    QCoro::Task<> EditGameTime(int seconds) override { return Call(QStringLiteral("EditGameTime:%1").arg(seconds)); }
-    QCoro::Task<> StartVAR() override { return Call(QStringLiteral("StartVAR")); }
-    QCoro::Task<> StopVAR() override { return Call(QStringLiteral("StopVAR")); }
-    QCoro::Task<> Goal(OpponentSide side) override { return Call(QStringLiteral("Goal:") + SideText(side)); }
-    QCoro::Task<> GoalBullit(OpponentSide side) override { return Call(QStringLiteral("GoalBullit:") + SideText(side)); }
-    QCoro::Task<> MissBullit(OpponentSide side) override { return Call(QStringLiteral("MissBullit:") + SideText(side)); }
-    QCoro::Task<> Foul(OpponentSide side) override { return Call(QStringLiteral("Foul:") + SideText(side)); }
-    QCoro::Task<> RemovePlayer(OpponentSide side) override
-    {
-        return Call(QStringLiteral("RemovePlayer:") + SideText(side));
-    }
-    QCoro::Task<> Possession(OpponentSide side) override { return Call(QStringLiteral("Possession:") + SideText(side)); }
-    QCoro::Task<> ConfirmGoal(OpponentSide side) override
-    {
-        return Call(QStringLiteral("ConfirmGoal:") + SideText(side));
-    }
-
-Q_SIGNALS:
-    void Released();
-
-private:
-    QCoro::Task<> Call(QString name)
-    {
-        Calls << name;
-        if (!Hold)
-            co_return;
-        ++Open;
-        co_await qCoro(this, &FakeHockeyService::Released);
-        --Open;
-    }
-
-    Kelvane::Client::Model::BaseDataModel *m_game;
-};
+// The league service on loopback, as the client's base address; every answer is `data` unless
+// scripted otherwise.
+inline std::unique_ptr<ScriptedLeague> StartLeague(const QJsonObject &data)
+{
+    auto league = std::make_unique<ScriptedLeague>();
+    league->SetDefault(ScriptedLeague::Good(data));
+    if (!Kelvane::Api::Http::APIHttpClient::SetServiceUrl(QUrl(league->BaseUrl())))
+        qFatal("The league's address was refused");
+    return league;
+}
 
 // Every question stays open until the test answers it; questions asked while another is open are
 // kept in order, as the shell's dialog queue keeps them.
@@ -219,7 +189,7 @@ private:
     QCoro::Task<Question> Ask(QString kind, QVariant argument)
     {
         const qsizetype id = Questions.size();
-        Questions.append(Question{kind, argument});
+        Questions.append(Question{kind, argument, false, false, {}});
         while (!Questions[id].Answered)
             co_await qCoro(this, &FakeShell::AnsweredSignal);
         co_return Questions[id];

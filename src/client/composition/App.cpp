@@ -1,4 +1,4 @@
-#include "client/services/App.h"
+#include "client/composition/App.h"
 
 #include "api/http/APIHttpClient.h"
 #include "client/helpers/UI.h"
@@ -144,7 +144,8 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
         }
     });
     ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
-    ViewModels::Games::GameManageContext::SetCurrent({nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this)});
+    ViewModels::Games::GameManageContext::SetCurrent(
+        {nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this), Model()->Chat()});
 }
 
 App::~App()

@@ -1,4 +1,4 @@
-#include "client/services/QmlTypes.h"
+#include "client/composition/QmlTypes.h"
 
 #include "client/converters/formatters/ColorAlphaFormatter.h"
 #include "client/converters/chat/ChatMessageAlignmentConverter.h"
@@ -7,6 +7,7 @@
 #include "client/converters/BoolToBrushConverter.h"
 #include "client/converters/BrushHSVConverter.h"
 #include "client/converters/FontAwesome.h"
+#include "client/converters/Format.h"
 #include "client/converters/FontAwesomeIconStyleConverter.h"
 #include "client/converters/games/BadmintonGameStateToBoolConverter.h"
 #include "client/converters/games/BasketballControlsStateToVisibilityConverter.h"
@@ -39,6 +40,7 @@
 #include "client/converters/formatters/IDFormatter.h"
 #include "client/converters/formatters/PointFormatter.h"
 #include "client/converters/formatters/UppercaseFormatter.h"
+#include "client/composition/SportRegistry.h"
 #include "client/triggers/AndStateTrigger.h"
 #include "client/triggers/MultiAndStateTrigger.h"
 #include "client/services/DialogRequest.h"
@@ -112,6 +114,9 @@ void QmlTypes::Register()
     qmlRegisterSingletonType<Converters::FontAwesome>(Uri, 1, 0, "FontAwesome", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
         return new Converters::FontAwesome(engine);
     });
+    qmlRegisterSingletonType<Converters::Format>(Uri, 1, 0, "Format", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+        return new Converters::Format(engine);
+    });
     qmlRegisterType<Converters::FontAwesomeIconStyleConverter>(Uri, 1, 0, "FontAwesomeIconStyleConverter");
     qmlRegisterType<Converters::Games::BadmintonGameStateToBoolConverter>(Uri, 1, 0, "BadmintonGameStateToBoolConverter");
     qmlRegisterType<Converters::Games::BasketballControlsStateToVisibilityConverter>(Uri, 1, 0, "BasketballControlsStateToVisibilityConverter");
@@ -155,6 +160,10 @@ void QmlTypes::Register()
     qmlRegisterUncreatableType<Entities::TeamListItemData>(Uri, 1, 0, "TeamListItemData", QStringLiteral("Rows come from view models"));
     qmlRegisterUncreatableType<Entities::LeagueListItemData>(Uri, 1, 0, "LeagueListItemData", QStringLiteral("Rows come from view models"));
     qmlRegisterUncreatableMetaObject(Enums::staticMetaObject, Uri, 1, 0, "ClientEnums", QStringLiteral("Enumerations only"));
+    for (const Composition::SportRow &row : Composition::SportRegistry::Rows()) {
+        if (row.RegisterQmlTypes)
+            row.RegisterQmlTypes();
+    }
 }
 
 } // namespace Kelvane::Client::Helpers

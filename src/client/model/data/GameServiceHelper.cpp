@@ -1,11 +1,11 @@
-#include "client/helpers/GameService.h"
+#include "client/model/data/GameServiceHelper.h"
 
 #include "client/model/data/PenaltyResult.h"
 #include "client/model/data/RemovedPlayer.h"
 
 #include <QSet>
 
-namespace Kelvane::Client::Helpers {
+namespace Kelvane::Client::Model::Data {
 
 using Api::Enums::PenaltyShootResult;
 using Model::Data::PenaltyResult;
@@ -24,7 +24,7 @@ PenaltyResult *NewPenalty(int id, PenaltyShootResult result)
 }
 
 // Writes a new entry at `slot` when its result differs (an entry is never changed in place).
-void SetSlot(GameService::PenaltyList *target, int slot, PenaltyShootResult value, bool always = false)
+void SetSlot(GameServiceHelper::PenaltyList *target, int slot, PenaltyShootResult value, bool always = false)
 {
     if (always || target->At(slot)->Result() != value)
         target->Replace(slot, NewPenalty(slot, value));
@@ -42,14 +42,14 @@ template <class T, class Predicate> void RemoveWhere(Model::Data::RecordList<T> 
         target->Remove(entry);
 }
 
-void RemoveWhereIdAtLeast(GameService::PenaltyList *target, int bound)
+void RemoveWhereIdAtLeast(GameServiceHelper::PenaltyList *target, int bound)
 {
     RemoveWhere(target, [bound](const PenaltyResult *entry) { return entry->ID() >= bound; });
 }
 
 } // namespace
 
-void GameService::UpdateBullits(PenaltyList *target, const QList<PenaltyShootResult> *source)
+void GameServiceHelper::UpdateBullits(PenaltyList *target, const QList<PenaltyShootResult> *source)
 {
     if (!target || !source)
         return;
@@ -81,7 +81,7 @@ void GameService::UpdateBullits(PenaltyList *target, const QList<PenaltyShootRes
     }
 }
 
-void GameService::UpdateRemovedPlayers(RemovedList *target,
+void GameServiceHelper::UpdateRemovedPlayers(RemovedList *target,
                                        const QList<Api::DataContract::Response::RemovedPlayerContract> *source)
 {
     if (!target || !source)
@@ -96,7 +96,7 @@ void GameService::UpdateRemovedPlayers(RemovedList *target,
     qDeleteAll(built);
 }
 
-void GameService::UpdateRemovedPlayers(RemovedList *target, const QList<const RemovedPlayer *> *source)
+void GameServiceHelper::UpdateRemovedPlayers(RemovedList *target, const QList<const RemovedPlayer *> *source)
 {
     if (!target || !source)
         return;
@@ -123,14 +123,14 @@ void GameService::UpdateRemovedPlayers(RemovedList *target, const QList<const Re
     }
 }
 
-void GameService::RemoveCompletedPlayersTimers(RemovedList *target)
+void GameServiceHelper::RemoveCompletedPlayersTimers(RemovedList *target)
 {
     if (!target)
         return;
     RemoveWhere(target, [](const RemovedPlayer *entry) { return entry->Time() == 0; });
 }
 
-bool GameService::ParseScoreHistory(const QStringList *items, ScoreMap &home, ScoreMap &away)
+bool GameServiceHelper::ParseScoreHistory(const QStringList *items, ScoreMap &home, ScoreMap &away)
 {
     home = ScoreMap();
     away = ScoreMap();
@@ -151,7 +151,7 @@ bool GameService::ParseScoreHistory(const QStringList *items, ScoreMap &home, Sc
     return true;
 }
 
-QString GameService::BuildScoreHistory(const ScoreMap *home, const ScoreMap *away)
+QString GameServiceHelper::BuildScoreHistory(const ScoreMap *home, const ScoreMap *away)
 {
     if (!home || !away)
         return QString();
@@ -165,4 +165,4 @@ QString GameService::BuildScoreHistory(const ScoreMap *home, const ScoreMap *awa
     return items.join(QLatin1Char(' '));
 }
 
-} // namespace Kelvane::Client::Helpers
+} // namespace Kelvane::Client::Model::Data

@@ -18,18 +18,18 @@ class PenaltyResult;
 class RemovedPlayer;
 }
 
-namespace Kelvane::Client::Helpers {
+namespace Kelvane::Client::Model::Data {
 
 // Keeps the shoot-out and removal lists of a game record in step with the service's state, in
 // place, and turns per-set scores into the history text and back. Not the game services' base.
-class GameService
+class GameServiceHelper
 {
 public:
     using PenaltyList = Model::Data::RecordList<Model::Data::PenaltyResult>;
     using RemovedList = Model::Data::RecordList<Model::Data::RemovedPlayer>;
     using ScoreMap = QMap<int, int>;
 
-    GameService() = delete;
+    GameServiceHelper() = delete;
 
     // A list that holds fewer than five entries when the series is shorter than five is completed
     // with empty places at its end instead of being written past its end.
@@ -48,4 +48,4 @@ public:
     [[nodiscard]] static QString BuildScoreHistory(const ScoreMap *home, const ScoreMap *away);
 };
 
-} // namespace Kelvane::Client::Helpers
+} // namespace Kelvane::Client::Model::Data

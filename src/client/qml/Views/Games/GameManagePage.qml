@@ -1,0 +1,248 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Games"
+import "../../Controls/InGame"
+import "../../Controls/InGame/GameAction"
+import "../../Controls/InGame/Flow"
+
+// What every management page shares: the top bar, the error notice, the names, colours and
+// scores with the period and clock between them, the status popup, the game-flow buttons of the
+// game's situation, and the two sides. A sport's page is a GameManagePage that binds its view model
+// (vm), names its flow buttons and rules, and puts one side component in each side slot.
+Page {
+    id: page
+    // Set by the sport's page from its typed view model.
+    property QtObject vm: null
+    // The managed record; null once the view model is destroyed on the way out, so bindings read
+    // it with ?. and compare with === true.
+    readonly property QtObject game: vm.Game
+
+    property string periodName: ""
+    property string statusText: ""
+    // The clocked sports show the clock and its editor.
+    property bool hasClock: false
+    property bool timePauseAvailable: false
+    property QtObject timePauseCommand: null
+
+    property list<QtObject> flowButtons
+    property list<QtObject> flowRules
+    // The first rule that holds; null when none does.
+    readonly property QtObject activeRule: {
+        for (let i = 0; i < flowRules.length; ++i) {
+            if (flowRules[i].when)
+                return flowRules[i]
+        }
+        return null
+    }
+    readonly property bool sidesEnabled: activeRule ? activeRule.sidesEnabled : true
+    readonly property bool shootout: activeRule ? activeRule.shootout : false
+
+    property alias leftSide: leftSlot.data
+    property alias rightSide: rightSlot.data
+
+    background: Rectangle { color: Theme.panelColor }
+
+    header: GameEditorTopPanel {
+        id: topPanel
+        objectName: "TopPanel"
+        game: page.game
+        isUndoVisible: page.game?.IsUndoAvailable === true
+        isUndoEnabled: page.vm.IsButtonsEnabled
+        isEditActive: page.vm.IsEditMode
+        isChatAvailable: page.vm.HasActiveChat
+        messageCount: page.vm.ChatMessagesCount
+        isTabletSwapped: page.vm.IsTabletSwapped
+        isScoreboardSwapped: page.vm.IsScoreboardSwapped
+        isTimePauseAvailable: page.timePauseAvailable
+        isActionsMenuAvailable: true
+        isEditAvailable: true
+        isTechMessageVisible: true
+        isTickerTextVisible: true
+        isSwapTabletSidesAvailable: true
+        isScoreboardVisible: true
+        isSwapScoreboardSidesAvailable: true
+
+        goBackCommand: page.vm.GoGamesListCommand
+        undoCommand: page.vm.UndoCommand
+        editGameCommand: page.vm.ToggleEditModeCommand
+        completeGameCommand: page.vm.CompleteGameCommand
+        showTickerEditorCommand: page.vm.ShowTickerEditorCommand
+        showTechMessageCommand: page.vm.ShowTechMessageEditorCommand
+        swapTabletSidesCommand: page.vm.RotateGameCommand
+        showScoreboardCommand: page.vm.ShowScoreboardCommand
+        swapScoreboardSidesCommand: page.vm.RotateScoreboardCommand
+        timePauseCommand: page.timePauseCommand
+    }
+
+    component ScoreBox: Rectangle {
+        property string text: ""
+        property string teamColor: "#FFF"
+        StringToBrushConverter { id: scoreBrush }
+        implicitWidth: Math.max(130, scoreText.implicitWidth + 2 * Theme.spacing)
+        implicitHeight: scoreText.implicitHeight + Theme.spacing
+        radius: 12
+        color: "#1C262B"
+        border.width: 4
+        border.color: scoreBrush.Convert(teamColor)
+        Label {
+            id: scoreText
+            objectName: "ScoreText"
+            anchors.centerIn: parent
+            text: parent.text
+            textFormat: Text.PlainText
+            font.pixelSize: 88
+            font.bold: true
+            color: "#FFFFFF"
+        }
+    }
+
+    component SideName: TeamNamePanel {
+        required property bool isLeft
+        objectName: isLeft ? "LeftPlayerNamePanel" : "RightPlayerNamePanel"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        controlAlignment: isLeft ? 0 : 1
+        team: isLeft ? page.vm.LeftTeam : page.vm.RightTeam
+        teamName: (isLeft ? page.vm.LeftPlayerName : page.vm.RightPlayerName) ?? ""
+        teamColor: (isLeft ? page.vm.LeftPlayerColor : page.vm.RightPlayerColor) ?? ""
+        isEditMode: page.vm.IsEditMode
+        editColorCommand: isLeft ? page.vm.ShowLeftPlayerColorEditorCommand : page.vm.ShowRightPlayerColorEditorCommand
+    }
+
+    // What the situation is called; tests and logs read it.
+    QtObject {
+        objectName: "GameControlsStates"
+        readonly property string state: page.activeRule ? page.activeRule.name : ""
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.spacing
+        spacing: Theme.spacing
+
+        Label {
+            objectName: "ErrorNoticeBlock"
+            visible: text.length > 0
+            Layout.fillWidth: true
+            text: page.vm.ErrorNotice ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.errorColor
+            font.pixelSize: Theme.fontSize
+            padding: 8
+            background: Rectangle { radius: 6; color: "#3E2723" }
+        }
+
+        // Names, scores, period and clock.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+
+            SideName { isLeft: true }
+            ScoreBox {
+                objectName: "LeftScoreBlock"
+                text: page.vm.LeftPlayerScore ?? ""
+                teamColor: page.vm.LeftPlayerColor ?? ""
+            }
+            ColumnLayout {
+                spacing: 4
+                Layout.alignment: Qt.AlignVCenter
+                Label {
+                    objectName: "PeriodNameBlock"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: page.periodName
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontSize
+                    font.bold: true
+                    color: Theme.mutedTextColor
+                }
+                TimeBlock {
+                    objectName: "TimeContainer"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: page.hasClock
+                    time: page.game?.GameTime ?? 0
+                    editCommand: page.hasClock ? page.vm.ShowTimeEditorCommand : null
+                    isEditAvailable: page.vm.IsEditMode
+                    canEdit: page.hasClock ? page.vm.CanEditTime : false
+                }
+                Label {
+                    objectName: "ScoreHistoryBlock"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.maximumWidth: 320
+                    visible: text.length > 0
+                    text: page.vm.ScoreHistory ?? ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.pixelSize: Theme.smallFontSize
+                    color: Theme.mutedTextColor
+                }
+            }
+            ScoreBox {
+                objectName: "RightScoreBlock"
+                text: page.vm.RightPlayerScore ?? ""
+                teamColor: page.vm.RightPlayerColor ?? ""
+            }
+            SideName { isLeft: false }
+        }
+
+        // The game's status while it has one (pause, break, review).
+        PopupBlock {
+            objectName: "GameStatusPopup"
+            Layout.alignment: Qt.AlignHCenter
+            visible: text.length > 0
+            text: page.statusText
+            border.width: 3
+            border.color: "#FFC107"
+        }
+
+        // The game-flow buttons of the situation.
+        RowLayout {
+            id: flow
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.spacing
+
+            Repeater {
+                model: page.flowButtons
+                delegate: TextGameActionButton {
+                    required property QtObject modelData
+                    objectName: modelData.key + "ActionButton"
+                    visible: page.activeRule !== null && page.activeRule.show.indexOf(modelData.key) >= 0
+                    enabled: !modelData.locked || page.vm.IsButtonsEnabled
+                    text: modelData.text
+                    command: modelData.command
+                }
+            }
+        }
+
+        // Each side: the sport's column, made from one component with its side.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.margin * 2
+
+            ColumnLayout {
+                id: leftSlot
+                objectName: "LeftSide"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBottom
+                spacing: Theme.spacing
+                enabled: page.sidesEnabled
+            }
+            ColumnLayout {
+                id: rightSlot
+                objectName: "RightSide"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBottom
+                spacing: Theme.spacing
+                enabled: page.sidesEnabled
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "client/viewmodels/games/ClockGameManageViewModel.h"
+
+#include "api/enums/PeriodType.h"
+#include "api/enums/TimeDirection.h"
+#include "client/commands/RelayCommand.h"
+#include "client/viewmodels/games/ActionLog.h"
+#include "client/viewmodels/games/IGameManageShell.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Kelvane::Client::ViewModels::Games {
+
+using Api::Enums::OpponentSide;
+using Api::Enums::PeriodType;
+using Api::Enums::TimeDirection;
+using Utils::Logging::Model::ActionType;
+
+ClockGameManageViewModel::ClockGameManageViewModel(Model::GameServices::GameService *service, QString viewName,
+                                                   GameManageContext context, QObject *parent)
+    : BaseGameManageViewModel(service, std::move(viewName), context, parent)
+{
+    m_showTimeEditorCommand =
+        new Commands::RelayCommand<>([this] { FireAndForget(ShowTimeEditor()); }, {}, this);
+    m_subscriptions << connect(this, &BaseDataModel::PropertyChanged, this, [this](const QString &name) {
+        if (name == QLatin1String("IsEditMode"))
+            Notify("CanEditTime");
+    });
+}
+
+int ClockGameManageViewModel::PeriodLengthSeconds() const
+{
+    const bool overtime = static_cast<PeriodType>(Read("PeriodType").toInt()) == PeriodType::Overtime;
+    const qint64 minutes = ReadConfig(overtime ? "OvertimeDuration" : "PeriodDuration").toInt();
+    return static_cast<int>(std::clamp<qint64>(minutes * 60, 0, std::numeric_limits<int>::max()));
+}
+
+int ClockGameManageViewModel::ElapsedSecondsFor(int entered) const
+{
+    if (static_cast<TimeDirection>(ReadConfig("TimeDirection").toInt()) != TimeDirection::Reverse)
+        return entered;
+    const int length = PeriodLengthSeconds();
+    return length - std::clamp(entered, 0, length);
+}
+
+QCoro::Task<> ClockGameManageViewModel::ShowTimeEditor()
+{
+    const QString id = GameIdText();
+    KELVANE_LOG_ACTION(ViewName(), Click, QStringLiteral("ShowTimeEditor"), id);
+    if (IsDestroyed())
+        co_return;
+    QPointer<ClockGameManageViewModel> self(this);
+    const auto [confirmed, seconds] = co_await Shell()->ShowTimeEditorDialogAsync(Read("GameTime").toInt());
+    if (!self || self->IsDestroyed())
+        co_return;
+    if (!confirmed) {
+        KELVANE_LOG_ACTION(ViewName(), TimeEditCancelled, QString(), id);
+        co_return;
+    }
+    KELVANE_LOG_ACTION(ViewName(), TimeEditConfirmed, QString(), QString::number(seconds));
+    SendGameTime(ElapsedSecondsFor(seconds));
+}
+
+void ClockGameManageViewModel::OnPeriodBreakBeforeTimeEnds()
+{
+    FireAndForget(ConfirmThen(Shell()->ShowPeriodCompleteConfirmDialog(), ActionType::PeriodBreakBeforeTime,
+                              ActionType::PeriodBreakCancelled, ActionType::PeriodBreakConfirmed,
+                              [this] { SendConfirmedBreak(); }));
+}
+
+void ClockGameManageViewModel::OnGoalAfterTime(OpponentSide side)
+{
+    FireAndForget(ConfirmThen(Shell()->ShowGoalCongfirmDialogAsync(), ActionType::GoalAfterTime,
+                              ActionType::GoalAfterTimeCancelled, ActionType::GoalAfterTimeConfirmed,
+                              [this, side] {
+                                  if (side == OpponentSide::Home || side == OpponentSide::Away)
+                                      SendConfirmedGoal(side);
+                              }));
+}
+
+} // namespace Kelvane::Client::ViewModels::Games

@@ -25,6 +25,8 @@ Page {
     // The clocked sports show the clock and its editor.
     property bool hasClock: false
     property bool timePauseAvailable: false
+    // A sport without a board offers no board items on the top bar.
+    property bool hasBoard: true
     property QtObject timePauseCommand: null
 
     property list<QtObject> flowButtons
@@ -42,6 +44,8 @@ Page {
 
     property alias leftSide: leftSlot.data
     property alias rightSide: rightSlot.data
+    // A control set that serves both sides at once sits here, below the two sides.
+    property alias bothSides: bothSlot.data
 
     background: Rectangle { color: Theme.panelColor }
 
@@ -62,8 +66,8 @@ Page {
         isTechMessageVisible: true
         isTickerTextVisible: true
         isSwapTabletSidesAvailable: true
-        isScoreboardVisible: true
-        isSwapScoreboardSidesAvailable: true
+        isScoreboardVisible: page.hasBoard
+        isSwapScoreboardSidesAvailable: page.hasBoard
 
         goBackCommand: page.vm.GoGamesListCommand
         undoCommand: page.vm.UndoCommand
@@ -72,8 +76,8 @@ Page {
         showTickerEditorCommand: page.vm.ShowTickerEditorCommand
         showTechMessageCommand: page.vm.ShowTechMessageEditorCommand
         swapTabletSidesCommand: page.vm.RotateGameCommand
-        showScoreboardCommand: page.vm.ShowScoreboardCommand
-        swapScoreboardSidesCommand: page.vm.RotateScoreboardCommand
+        showScoreboardCommand: page.hasBoard ? page.vm.ShowScoreboardCommand : null
+        swapScoreboardSidesCommand: page.hasBoard ? page.vm.RotateScoreboardCommand : null
         timePauseCommand: page.timePauseCommand
     }
 
@@ -243,6 +247,15 @@ Page {
                 spacing: Theme.spacing
                 enabled: page.sidesEnabled
             }
+        }
+
+        ColumnLayout {
+            id: bothSlot
+            objectName: "BothSides"
+            Layout.fillWidth: true
+            visible: children.length > 0
+            spacing: Theme.spacing
+            enabled: page.sidesEnabled
         }
     }
 }

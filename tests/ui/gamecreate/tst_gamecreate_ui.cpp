@@ -301,7 +301,7 @@ private Q_SLOTS:
             return row != nullptr;
         }());
         QVERIFY(QMetaObject::invokeMethod(row, "clicked"));
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::HockeyGameManageView);
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
         QTRY_VERIFY(ViewModel() && ViewModel()->property("Game").value<QObject *>());
         QCOMPARE(ViewModel()->property("Game").value<QObject *>()->property("ID").toInt(), id);
         NavigationService::GoGamesListPage();

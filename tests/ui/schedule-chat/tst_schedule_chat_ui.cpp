@@ -243,7 +243,7 @@ class ScheduleChatUiTest : public QObject
             }
         }
         QVERIFY(Click(entry));
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::HockeyGameManageView);
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
         QTRY_COMPARE(App::Model()->Chat()->ActiveChatId(), qint64(7002));
     }
 

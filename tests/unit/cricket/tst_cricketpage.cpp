@@ -99,6 +99,8 @@ void TestCricketPage::overIsPlayedThroughThePage()
     // Away bats: its runs show on its side.
     QTRY_VERIFY(m_page.Shown("RightRunsHistoryBlock"));
     QVERIFY(!m_page.Shown("LeftRunsHistoryBlock"));
+    // ... on the right half of the page.
+    QVERIFY(m_page.Item("RightRunsHistoryBlock")->mapToScene(QPointF()).x() > m_page.View().width() / 2.0);
     QVERIFY(m_page.Save(QStringLiteral("cricket-page-") + language));
     QVERIFY(Press("WicketButton", QStringLiteral("cricket/wicket?gameID=118&nomPlayer=2")));
     QVERIFY(Press("CompleteBallButton", ball));

@@ -153,6 +153,9 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
     // Home, now on the right, throws 180 again, away scores a single, and home checks out 141
     // on a double.
     QVERIFY(Press("ThrowButton", serve.arg(1), "RightTeamControlsSet"));
+    // Home's marks are on the right half, at home's side of the page.
+    QTRY_VERIFY(m_page.Shown("RightPlayerTryCountPanel"));
+    QVERIFY(m_page.Item("RightPlayerTryCountPanel")->mapToScene(QPointF()).x() > m_page.View().width() / 2.0);
     for (int i = 0; i < 3; ++i)
         QVERIFY(Press("TripplePointButton", dart.arg(1).arg(20).arg(3), "Point20Set"));
     QVERIFY(Press("ThrowButton", serve.arg(2), "LeftTeamControlsSet"));

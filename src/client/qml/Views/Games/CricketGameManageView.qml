@@ -48,6 +48,8 @@ GameManagePage {
         Layout.fillWidth: true
         spacing: 4
 
+        // Lets the column take its half of the page: its figures are only as wide as their text.
+        Item { Layout.fillWidth: true; Layout.fillHeight: true }
         Rectangle {
             objectName: column.side + "PlayerServeCircle"
             Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight

@@ -14,18 +14,25 @@ GameManagePage {
 
     statusText: viewModel.GameStatusText ?? ""
 
-    component TryCount: DartsTryNumberPanel {
+    // One side: the darts left in its turn, under its name.
+    component Side: ColumnLayout {
+        id: column
         required property bool isLeft
-        objectName: (isLeft ? "Left" : "Right") + "PlayerTryCountPanel"
-        Layout.alignment: isLeft ? Qt.AlignLeft : Qt.AlignRight
-        // Each panel loses its marks from the page's outer edge inwards.
-        side: isLeft ? 1 : 2
-        tryCount: isLeft ? page.viewModel.LeftPlayerThrowCount : page.viewModel.RightPlayerThrowCount
-        visible: isLeft ? page.viewModel.IsLeftPlayerTryCountVisible : page.viewModel.IsRightPlayerTryCountVisible
+        Layout.fillWidth: true
+        // Lets the column take its half of the page: the marks are narrow.
+        Item { Layout.fillWidth: true; Layout.fillHeight: true }
+        DartsTryNumberPanel {
+            objectName: (column.isLeft ? "Left" : "Right") + "PlayerTryCountPanel"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            // Each panel loses its marks from the page's outer edge inwards.
+            side: column.isLeft ? 1 : 2
+            tryCount: column.isLeft ? page.viewModel.LeftPlayerThrowCount : page.viewModel.RightPlayerThrowCount
+            visible: column.isLeft ? page.viewModel.IsLeftPlayerTryCountVisible : page.viewModel.IsRightPlayerTryCountVisible
+        }
     }
 
-    leftSide: TryCount { isLeft: true }
-    rightSide: TryCount { isLeft: false }
+    leftSide: Side { isLeft: true }
+    rightSide: Side { isLeft: false }
 
     bothSides: DartsGameControlsSet {
         objectName: "GameControls"

@@ -52,6 +52,7 @@ Control {
                             text: runText.Convert(runRow.item?.Score ?? 0) ?? ""
                             textFormat: Text.PlainText
                             font.bold: true
+                            color: "#ECEFF1"
                         }
                         Repeater {
                             model: runRow.item?.Rethrows ?? null

@@ -10,6 +10,7 @@
 
 #include "api/http/APIHttpClient.h"
 #include "client/composition/QmlTypes.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -29,6 +30,11 @@ public:
     // Starts the stand-in and signs the demo operator in; false when either fails.
     bool Start()
     {
+        // The page language the tests switch is a local setting: kept in a file of this test's own,
+        // so that tests running beside this one keep theirs.
+        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
+        if (!m_settings->IsValid())
+            return false;
         // The plain style: the other styles' menu textures outlive the window at exit in this process.
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         Kelvane::Client::Helpers::QmlTypes::Register();
@@ -66,6 +72,7 @@ public:
         m_engine.reset();
         m_control.reset();
         m_server.reset();
+        m_settings.reset();
     }
 
     // Loads the page around the view model and shows it; a QML warning from then on fails the test.
@@ -200,6 +207,7 @@ private:
         return true;
     }
 
+    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
     std::unique_ptr<Standin::StandinServer> m_server;
     std::unique_ptr<StandinTestClient> m_control;
     std::unique_ptr<QQmlEngine> m_engine;

@@ -44,6 +44,7 @@ GameManagePage {
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
+                color: "#ECEFF1"
             }
         },
         RoundsGameControlsSet {

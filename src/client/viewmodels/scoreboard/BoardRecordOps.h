@@ -23,7 +23,12 @@ struct BoardRecordOps
             auto *board = qobject_cast<TCopy *>(copy);
             if (!game || !board)
                 return false;
-            board->Update(game);
+            // A record whose board copy has its own name (the darts record's Udpate) copies its
+            // sport's fields there; the plain Update would copy only the shared ones.
+            if constexpr (requires { board->Udpate(game); })
+                board->Udpate(game);
+            else
+                board->Update(game);
             return true;
         };
         ops.ScoreHistory = [](const Model::BaseDataModel *copy, Api::Enums::OpponentSide first) {

@@ -50,6 +50,8 @@ Page {
 
     property alias leftSide: leftSlot.data
     property alias rightSide: rightSlot.data
+    // A control set that serves both sides at once sits here, below the two sides.
+    property alias bothSides: bothSlot.data
 
     background: Rectangle { color: Theme.panelColor }
 
@@ -80,8 +82,8 @@ Page {
         showTickerEditorCommand: page.vm.ShowTickerEditorCommand
         showTechMessageCommand: page.vm.ShowTechMessageEditorCommand
         swapTabletSidesCommand: page.vm.RotateGameCommand
-        showScoreboardCommand: page.vm.ShowScoreboardCommand
-        swapScoreboardSidesCommand: page.vm.RotateScoreboardCommand
+        showScoreboardCommand: page.hasScoreboard ? page.vm.ShowScoreboardCommand : null
+        swapScoreboardSidesCommand: page.hasScoreboard ? page.vm.RotateScoreboardCommand : null
         timePauseCommand: page.timePauseCommand
     }
 
@@ -260,6 +262,15 @@ Page {
                 spacing: Theme.spacing
                 enabled: page.sidesEnabled
             }
+        }
+
+        ColumnLayout {
+            id: bothSlot
+            objectName: "BothSides"
+            Layout.fillWidth: true
+            visible: children.length > 0
+            spacing: Theme.spacing
+            enabled: page.sidesEnabled
         }
     }
 }

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Controls"
+import "../../Controls/Games/Cricket"
+import "../../Controls/InGame/Flow"
+
+// The cricket management page (cricket and cyber cricket): the flow of balls, overs and innings,
+// each team's over, over runs, outs or wickets and runs list, and one set of buttons for both
+// teams. No board.
+GameManagePage {
+    id: page
+    objectName: "CricketGameManageView"
+    required property CricketGameManageViewModel viewModel
+    vm: viewModel
+
+    statusText: viewModel.GameStatusText ?? ""
+    hasScoreboard: false
+
+    flowButtons: [
+        FlowButton { key: "StartGame"; text: Texts.Get("Cricket", "StartGame"); command: page.viewModel.StartGameCommand },
+        FlowButton { key: "Resume"; text: Texts.Get("Cricket", "ResumeGame"); command: page.viewModel.ResumeCommand },
+        FlowButton { key: "StartOver"; text: Texts.Get("Cricket", "StartOver"); command: page.viewModel.StartOverCommand },
+        FlowButton { key: "CompleteOver"; text: Texts.Get("Cricket", "CompleteOver"); command: page.viewModel.CompleteOverCommand },
+        FlowButton { key: "CompleteInning"; text: Texts.Get("Cricket", "CompleteInning"); command: page.viewModel.CompleteInningCommand }
+    ]
+    flowRules: [
+        FlowRule { name: "WaitingForStartGameControlsState"; when: page.viewModel.IsStartGameAvailable; show: ["StartGame"] },
+        FlowRule { name: "TimeoutGameControlsState"; when: page.viewModel.IsResumeAvailable; show: ["Resume"] },
+        FlowRule { name: "OverCompleteGameControlsState"; when: page.viewModel.IsStartOverAvailable; show: ["StartOver"] },
+        FlowRule { name: "WaitingForBallGameControlsState"; when: page.viewModel.IsCompleteOverAvailable; show: ["CompleteOver", "CompleteInning"] },
+        FlowRule { name: "PlayingGameControlsState"; when: true }
+    ]
+
+    component Info: Label {
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontSize
+        color: Theme.mutedTextColor
+    }
+
+    // One team: whether it bowls, its over, its runs of the over while it bats, its outs or
+    // wickets and its runs list.
+    component Side: ColumnLayout {
+        id: column
+        required property bool isLeft
+        readonly property string side: isLeft ? "Left" : "Right"
+        Layout.fillWidth: true
+        spacing: 4
+
+        // Lets the column take its half of the page: its figures are only as wide as their text.
+        Item { Layout.fillWidth: true; Layout.fillHeight: true }
+        Rectangle {
+            objectName: column.side + "PlayerServeCircle"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            visible: column.isLeft ? page.viewModel.IsLeftPlayerServe : page.viewModel.IsRightPlayerServe
+            implicitWidth: 16
+            implicitHeight: 16
+            radius: 8
+            color: "#FFC107"
+        }
+        Info {
+            objectName: column.side + "OverNumberBlock"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            text: Texts.Format(Texts.Get("Cricket", "Status_Over"), column.isLeft ? page.viewModel.LeftPlayerOverNumber : page.viewModel.RightPlayerOverNumber)
+        }
+        Info {
+            objectName: column.side + "OverScoreBlock"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            visible: column.isLeft ? page.viewModel.IsLeftPlayerEarningPoints : page.viewModel.IsRightPlayerEarningPoint
+            text: String(column.isLeft ? page.viewModel.LeftPlayerOverPoints : page.viewModel.RightPlayerOverPoints)
+        }
+        Info {
+            objectName: column.side + "OutBlock"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            visible: !page.viewModel.UseWicket
+            text: Texts.Format(Texts.Get("Cricket", "Info_Out"), column.isLeft ? page.viewModel.LeftPlayerOutCount : page.viewModel.RightPlayerOutCount)
+        }
+        Info {
+            objectName: column.side + "BrokenWicketsBlock"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            visible: page.viewModel.UseWicket
+            text: Texts.Format(Texts.Get("Cricket", "Info_Wicket"), column.isLeft ? page.viewModel.LeftPlayerWicketCount : page.viewModel.RightPlayerWicketCount)
+        }
+        CricketRunsPanel {
+            objectName: column.side + "RunsHistoryBlock"
+            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            isTitleVisible: true
+            visible: column.isLeft ? page.viewModel.IsLeftRunsScoreVisible : page.viewModel.IsRightRunsScoreVisible
+            results: column.isLeft ? page.viewModel.LeftRunResults : page.viewModel.RightRunResults
+        }
+    }
+
+    leftSide: Side { isLeft: true }
+    rightSide: Side { isLeft: false }
+
+    bothSides: [
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.margin
+            Info {
+                objectName: "BallNumberBlock"
+                text: Texts.Format(Texts.Get("Cricket", "Status_Ball"), page.game?.Ball ?? 0)
+            }
+            Info {
+                objectName: "BallScoreBlock"
+                text: page.viewModel.BallScore ?? ""
+            }
+        },
+        CricketGameControlsSet {
+            objectName: "PlayersGameControls"
+            Layout.fillWidth: true
+            controlsState: page.viewModel.ControlsState
+            leftTeamState: page.viewModel.LeftTeamControlsState
+            rightTeamState: page.viewModel.RightTeamControlsState
+            leftTeam: page.viewModel.LeftPlayer
+            rightTeam: page.viewModel.RightPlayer
+            pointsTeam: page.viewModel.EarningPointPlayer
+            useWicket: page.viewModel.UseWicket
+            // Followed, so that a configuration that arrives late switches out and wicket.
+            ruleSet: page.viewModel.RuleSet
+            isButtonsEnabled: page.viewModel.IsButtonsEnabled
+            serveCommand: page.viewModel.ServeCommand
+            rethrowCommand: page.viewModel.RethrowCommand
+            timeoutCommand: page.viewModel.TimeoutCommand
+            completeBallCommand: page.viewModel.CompleteBallCommand
+            wicketCommand: page.viewModel.WicketCommand
+            outCommand: page.viewModel.OutCommand
+            pointCommands: [page.viewModel.ZeroPointCommand, page.viewModel.OnePointCommand, page.viewModel.TwoPointCommand,
+                            page.viewModel.ThreePointCommand, page.viewModel.FourPointCommand, page.viewModel.FivePointCommand,
+                            page.viewModel.SixPointCommand, page.viewModel.SevenPointCommand, page.viewModel.EightPointCommand,
+                            page.viewModel.NinePointCommand]
+        }
+    ]
+}

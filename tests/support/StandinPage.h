@@ -1,0 +1,215 @@
+#pragma once
+
+// What the page tests against the league stand-in share: the stand-in on loopback with the demo
+// operator signed in, a management page loaded around its view model, presses on the page's items
+// by name, and the sport commands the stand-in received.
+
+#include "../integration/standin/StandinTestClient.h"
+#include "core/SeedLoader.h"
+#include "core/StandinServer.h"
+
+#include "api/http/APIHttpClient.h"
+#include "client/composition/QmlTypes.h"
+#include "platform/ScopedLocalSettingsFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+class StandinPage
+{
+public:
+    // Starts the stand-in and signs the demo operator in; false when either fails.
+    bool Start()
+    {
+        // The page language the tests switch is a local setting: kept in a file of this test's own,
+        // so that tests running beside this one keep theirs.
+        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
+        if (!m_settings->IsValid())
+            return false;
+        // The plain style: the other styles' menu textures outlive the window at exit in this process.
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        Kelvane::Client::Helpers::QmlTypes::Register();
+        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
+        if (!m_server->seedError().isEmpty() || m_server->start() == 0)
+            return false;
+        m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
+        const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        if (token.isEmpty() || !Kelvane::Api::Http::APIHttpClient::SetServiceUrl(m_server->baseUrl()))
+            return false;
+        Kelvane::Api::Http::APIHttpClient::Instance()->SetAuthToken(token);
+        return true;
+    }
+
+    // Puts the league back to its seed; the operator stays signed in.
+    bool Reset() { return m_control->post(QStringLiteral("_control/reset"), QByteArray("{}")).status == 200; }
+
+    // With KELVANE_SCREENSHOTS_DIR set, keeps a picture of the window there under `name`.
+    static bool Save(QQuickWindow &window, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        if (folder.isEmpty())
+            return true;
+        QDir().mkpath(folder);
+        // Let the layouts settle after the last answer.
+        QTest::qWait(300);
+        return window.grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    bool Save(const QString &name) { return Save(*m_view, name); }
+
+    void Stop()
+    {
+        Kelvane::Api::Http::APIHttpClient::Instance()->SetAuthToken(QString());
+        m_view.reset();
+        m_engine.reset();
+        m_control.reset();
+        m_server.reset();
+        m_settings.reset();
+    }
+
+    // Loads the page around the view model and shows it; a QML warning from then on fails the test.
+    bool Load(const QString &page, QObject *viewModel)
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|\\.qml|QML|TypeError|ReferenceError|[Bb]inding loop")));
+        m_engine = std::make_unique<QQmlEngine>();
+        m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
+        m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        // The tallest page (the darts pad) fits a 1080-line screen.
+        m_view->resize(1600, 1050);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(page)));
+        if (!m_view->rootObject())
+            return false;
+        m_view->show();
+        return QTest::qWaitForWindowExposed(m_view.get());
+    }
+
+    // Drops the page before its view model goes.
+    void Unload()
+    {
+        m_view.reset();
+        m_engine.reset();
+    }
+
+    [[nodiscard]] QQuickView &View() { return *m_view; }
+
+    // The item of that name along the visual tree (inside `scope` when given); a repeater's items
+    // are nobody's children, a menu's items live in the overlay.
+    [[nodiscard]] QQuickItem *Item(const char *name, const char *scope = nullptr) const
+    {
+        QQuickItem *root = scope ? Visual(m_view->rootObject(), QLatin1String(scope)) : m_view->rootObject();
+        if (!root)
+            return nullptr;
+        QQuickItem *item = Visual(root, QLatin1String(name));
+        return item ? item : root->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    // Whether the item is on screen: it and every item above it visible.
+    [[nodiscard]] bool Shown(const char *name, const char *scope = nullptr) const
+    {
+        QQuickItem *item = Item(name, scope);
+        return item && item->isVisible();
+    }
+
+    // Presses the item; false when it is missing, hidden or disabled.
+    bool Click(const char *name, const char *scope = nullptr)
+    {
+        QQuickItem *item = Item(name, scope);
+        if (!item || !item->isVisible() || !item->isEnabled())
+            return false;
+        // An item just shown has its place once the layouts around it have been laid out.
+        QList<QQuickItem *> chain;
+        for (QQuickItem *step = item; step; step = step->parentItem())
+            chain.prepend(step);
+        for (QQuickItem *step : std::as_const(chain))
+            step->ensurePolished();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+
+    // Opens the top bar's menu and waits until its items have their places.
+    bool OpenMenu()
+    {
+        if (!Click("ActionsButton"))
+            return false;
+        QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+        if (!menu || !QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
+            return false;
+        return QTest::qWaitFor([this] { return MenuLaidOut("SwapTabletSidesMenuItem"); });
+    }
+
+    // Closes the top bar's menu and waits until it is gone.
+    bool CloseMenu()
+    {
+        QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+        if (!menu)
+            return false;
+        QMetaObject::invokeMethod(menu, "close");
+        return QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
+    }
+
+    // Picks an item of the top bar's menu; the menu closes behind it.
+    bool ChooseMenuItem(const char *name)
+    {
+        QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+        return OpenMenu() && Click(name) && QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
+    }
+
+    // The answered requests of the sport's route ("billiard/"), from the route on, in order. A
+    // request counts once answered, so that the next press reaches the league after it.
+    [[nodiscard]] QStringList Commands(const QString &route) const
+    {
+        QStringList commands;
+        for (const QJsonValue &entry : m_server->journal().toJson()) {
+            if (entry.toObject().value(QStringLiteral("status")).toInt() == 0)
+                continue;
+            const QString path = entry.toObject().value(QStringLiteral("path")).toString();
+            const qsizetype at = path.indexOf(route);
+            if (at >= 0)
+                commands << path.mid(at);
+        }
+        return commands;
+    }
+
+private:
+    static QQuickItem *Visual(QQuickItem *root, QLatin1String name)
+    {
+        if (root->objectName() == name)
+            return root;
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = Visual(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // A menu's items take their places after the menu has opened: until then they lie on each other.
+    bool MenuLaidOut(const char *name) const
+    {
+        QQuickItem *item = m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+        if (!item || !item->parentItem())
+            return false;
+        const QList<QQuickItem *> siblings = item->parentItem()->childItems();
+        for (QQuickItem *other : siblings) {
+            if (other != item && other->isVisible() && other->height() > 0 && qFuzzyCompare(other->y() + 1, item->y() + 1))
+                return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
+    std::unique_ptr<Standin::StandinServer> m_server;
+    std::unique_ptr<StandinTestClient> m_control;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickView> m_view;
+};

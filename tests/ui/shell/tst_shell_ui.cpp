@@ -95,6 +95,32 @@ class ShellUiTest : public QObject
         QVERIFY(Click(QStringLiteral("loginButton")));
     }
 
+    // Signs in afresh, opens the live game from the list and waits until it is taken over; the
+    // page's view model, or null.
+    QObject *OpenLiveGame(int id)
+    {
+        BackToSignIn();
+        m_server->resetToSeed();
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        if (!QTest::qWaitFor([this] { return NavigationService::RootFrame()->CurrentPage() == NavigationService::AvailableGamesView; }, 5000))
+            return nullptr;
+        if (!QTest::qWaitFor([this] {
+                auto *list = FindOnPage(QStringLiteral("gamesList"));
+                return list && list->property("count").toInt() > 0;
+            }, 5000))
+            return nullptr;
+        if (!ClickLiveGame(id) || !QTest::qWaitFor([this] { return FindOnPage(QStringLiteral("UndoButton")) != nullptr; }, 5000))
+            return nullptr;
+        auto *page = Find(QStringLiteral("pages"))->property("currentItem").value<QQuickItem *>();
+        QObject *viewModel = page ? page->property("viewModel").value<QObject *>() : nullptr;
+        if (!viewModel || !QTest::qWaitFor([viewModel] {
+                auto *record = viewModel->property("Game").value<QObject *>();
+                return record && record->property("IsActive").toBool();
+            }, 5000))
+            return nullptr;
+        return viewModel;
+    }
+
     // Brings the live game's row into view and clicks it; false when no row shows that game.
     bool ClickLiveGame(int id)
     {
@@ -116,6 +142,15 @@ class ShellUiTest : public QObject
             }
         }
         return false;
+    }
+
+    // How many requests the stand-in took whose path and query end so.
+    [[nodiscard]] int RequestCount(const QString &pathAndQuery) const
+    {
+        int count = 0;
+        for (const auto &entry : m_server->journal().toJson(0))
+            count += entry.toObject().value(QLatin1String("path")).toString().endsWith(pathAndQuery) ? 1 : 0;
+        return count;
     }
 
     [[nodiscard]] bool Requested(const QString &pathAndQuery) const
@@ -403,6 +438,69 @@ private Q_SLOTS:
         }
         StringService::SetLanguageCode(QStringLiteral("en"));
         delete board;
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
+    void turnSportsOpenTheirPages_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("viewModelClass");
+        QTest::newRow("billiard") << 114 << "Kelvane::Client::ViewModels::Games::BilliardGameManageViewModel";
+        QTest::newRow("darts") << 117 << "Kelvane::Client::ViewModels::Games::DartsGameManageViewModel";
+        QTest::newRow("rounds") << 123 << "Kelvane::Client::ViewModels::Games::RoundsGameManageViewModel";
+        QTest::newRow("cricket") << 118 << "Kelvane::Client::ViewModels::Games::CricketGameManageViewModel";
+        QTest::newRow("cyber cricket") << 119 << "Kelvane::Client::ViewModels::Games::CricketGameManageViewModel";
+    }
+
+    // From the live list to the sport's page in the real window, the game taken over.
+    void turnSportsOpenTheirPages()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, viewModelClass);
+        QObject *viewModel = OpenLiveGame(game);
+        QVERIFY(viewModel);
+        QVERIFY(viewModel->inherits(viewModelClass.toLatin1().constData()));
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
+    // A cricket game from the live list to its completion: a ball re-bowled, runs, the ball ended,
+    // then the game completed through the top bar's command and its confirmation.
+    void cricketGameIsPlayedToCompletion()
+    {
+        QObject *viewModel = OpenLiveGame(118);
+        QVERIFY(viewModel);
+        const QVariant home = QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Home);
+        const QVariant away = QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Away);
+        const struct { const char *command; QVariant side; const char *request; } steps[] = {
+            {"StartGameCommand", {}, "cricket/start?gameID=118"},
+            {"ServeCommand", home, "cricket/serve?gameID=118&nomPlayer=1"},
+            {"FourPointCommand", away, "cricket/point?gameID=118&nomPlayer=2&value=4"},
+            {"RethrowCommand", away, "cricket/reserve?gameID=118&nomPlayer=2"},
+            {"ServeCommand", home, "cricket/serve?gameID=118&nomPlayer=1"},
+            {"SixPointCommand", away, "cricket/point?gameID=118&nomPlayer=2&value=6"},
+            {"CompleteBallCommand", {}, "cricket/completeball?gameID=118"},
+        };
+        const QString startScore = viewModel->property("RightPlayerScore").toString();
+        for (const auto &step : steps) {
+            const QString request = QString::fromLatin1(step.request);
+            const int before = RequestCount(request);
+            auto *command = viewModel->property(step.command).value<Kelvane::Client::Commands::ICommand *>();
+            QVERIFY2(command, step.command);
+            command->Execute(step.side);
+            QTRY_VERIFY2(RequestCount(request) > before, step.request);
+        }
+        QObject *record = viewModel->property("Game").value<QObject *>();
+        // The batting side's runs reached the page.
+        QTRY_VERIFY(viewModel->property("RightPlayerScore").toString() != startScore);
+
+        viewModel->property("CompleteGameCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::Primary);
+        QTRY_VERIFY(Requested(QStringLiteral("completegame?gameID=118")));
+        QTRY_VERIFY(record->property("IsComplete").toBool());
+        QVERIFY(!DialogService::Instance()->Current());
         BackToSignIn();
         m_server->resetToSeed();
     }

@@ -174,8 +174,9 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
     QCOMPARE(vm->LeftPlayerScore(), QStringLiteral("501"));
     QTRY_VERIFY(m_page.Shown("ThrowButton", "LeftTeamControlsSet"));
     QVERIFY(m_page.Shown("ThrowButton", "RightTeamControlsSet"));
+    // The board's copy takes the answer after the page's record: wait for it before comparing.
+    QTRY_VERIFY(!board->ScoreHistory().isEmpty());
     QTRY_COMPARE(boardText("ScoreHistoryBlock"), board->ScoreHistory());
-    QVERIFY(!board->ScoreHistory().isEmpty());
     QCOMPARE(boardText("LeftScoreBlock"), QStringLiteral("501"));
     boardView.show();
     QVERIFY(QTest::qWaitForWindowExposed(&boardView));

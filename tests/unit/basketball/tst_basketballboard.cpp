@@ -4,6 +4,7 @@
 #include "client/model/data/HockeyGame.h"
 #include "client/model/data/IceBasketballGame.h"
 #include "client/resources/Scoreboard.h"
+#include "client/resources/StringService.h"
 #include "client/viewmodels/scoreboard/BasketballScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void copyChangesAreForwarded();
     void swapExchangesTheSidesOnly();
     void anotherSportLeavesTheBoardAsItWas();
+    void languageSwitchRereadsTheStatusLine();
 
 private:
     std::unique_ptr<BasketballScoreboardViewModel> NewBoard();
@@ -210,6 +212,26 @@ void TestBasketballBoard::anotherSportLeavesTheBoardAsItWas()
     Q_EMIT m_session->ActiveGameUpdated();
     QTRY_COMPARE(board->LeftPlayerScore(), QStringLiteral("10"));
     QCOMPARE(board->RightPlayerScore(), QStringLiteral("12"));
+}
+
+// A board left open while the operator switches the language shows its status line in the new one.
+void TestBasketballBoard::languageSwitchRereadsTheStatusLine()
+{
+    using Kelvane::Client::Services::StringService;
+    StringService::SetLanguageCode(QStringLiteral("en"));
+    m_basketball->setGameStatus(BasketballGameStatus::TimeOut);
+    auto board = NewBoard();
+    QVERIFY(board);
+    QTRY_COMPARE(board->GameStatusText(), Texts::Timeout());
+    const QString english = board->GameStatusText();
+    QSignalSpy spy(board.get(), &BasketballScoreboardViewModel::GameStatusTextChanged);
+    StringService::SetLanguageCode(QStringLiteral("ru"));
+    const QString russian = board->GameStatusText();
+    const QString expected = Texts::Timeout();
+    StringService::SetLanguageCode(QStringLiteral("en"));
+    QCOMPARE(russian, expected);
+    QVERIFY(russian != english);
+    QVERIFY(spy.count() >= 1);
 }
 
 QTEST_GUILESS_MAIN(TestBasketballBoard)

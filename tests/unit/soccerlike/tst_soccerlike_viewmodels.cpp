@@ -5,6 +5,7 @@
 #include "client/viewmodels/games/FutsalGameManageViewModel.h"
 #include "client/viewmodels/games/SoccerGameManageViewModel.h"
 #include "client/resources/Game.h"
+#include "client/resources/StringService.h"
 #include "client/resources/games/Futsal.h"
 #include "client/resources/games/Soccer.h"
 #include "platform/ManualDispatcherTimerFactory.h"
@@ -445,6 +446,24 @@ private Q_SLOTS:
         soccer.Game->setStatus(GameStatus::Complete);
         QCOMPARE(soccer.ViewModel->PeriodName(),
                  Kelvane::Client::Resources::Games::Soccer::Status_Time().replace(QStringLiteral("{0}"), QStringLiteral("2")));
+    }
+
+    // A language switched while the page is open reaches the texts the view model makes.
+    void languageSwitchRereadsTexts()
+    {
+        using Kelvane::Client::Services::StringService;
+        SoccerFixture f(QStringLiteral("soccer.json"));
+        f.Game->setGameStatus(SoccerGameStatus::Break);
+        StringService::SetLanguageCode(QStringLiteral("en"));
+        QCOMPARE(f.ViewModel->PeriodName(), QStringLiteral("Break"));
+        QSignalSpy periodName(f.ViewModel.get(), &SoccerGameManageViewModel::PeriodNameChanged);
+        QSignalSpy statusText(f.ViewModel.get(), &SoccerGameManageViewModel::GameStatusTextChanged);
+        StringService::SetLanguageCode(QStringLiteral("ru"));
+        const QString russian = f.ViewModel->PeriodName();
+        StringService::SetLanguageCode(QStringLiteral("en"));
+        QCOMPARE(russian, QStringLiteral("Перерыв"));
+        QVERIFY(periodName.count() >= 1);
+        QVERIFY(statusText.count() >= 1);
     }
 
     void earlyBreakIsConfirmed()

@@ -7,6 +7,7 @@
 #include "client/model/data/Game.h"
 #include "client/model/data/GameServiceHelper.h"
 #include "client/model/gameservices/GameService.h"
+#include "client/services/TextLookup.h"
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/games/IGameManageSession.h"
 #include "client/viewmodels/games/IGameManageShell.h"
@@ -60,6 +61,10 @@ BaseGameManageViewModel::BaseGameManageViewModel(Model::GameServices::GameServic
             m_subscriptions << connect(config, &BaseDataModel::PropertyChanged, this,
                                        &BaseGameManageViewModel::GameConfig_PropertyChanged);
     }
+    // Status, period and series texts are made here in the interface's language: a change of the
+    // language while the page is open has every binding read them again.
+    m_subscriptions << connect(Helpers::TextLookup::Notifier(), &Helpers::TextLookup::LanguageChanged, this,
+                               [this] { Notify(QString()); });
     if (m_context.Session) {
         m_isScoreboardSwapped = m_context.Session->IsScoreboardRotated();
         m_subscriptions << connect(m_context.Session, &IGameManageSession::RotateGame, this,

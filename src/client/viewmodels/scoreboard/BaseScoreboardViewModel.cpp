@@ -1,6 +1,7 @@
 #include "client/viewmodels/scoreboard/BaseScoreboardViewModel.h"
 
 #include "client/commands/RelayCommand.h"
+#include "client/services/TextLookup.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 
 namespace Kelvane::Client::ViewModels::Scoreboard {
@@ -27,6 +28,9 @@ BaseScoreboardViewModel::BaseScoreboardViewModel(Model::BaseDataModel *copy, Sco
     if (auto *config = qobject_cast<BaseDataModel *>(Read("Config").value<QObject *>()))
         m_subscriptions << connect(config, &BaseDataModel::PropertyChanged, this,
                                    &BaseScoreboardViewModel::OnModelConfigUpdated);
+    // The board's status lines are made in the interface's language: follow a change of it.
+    m_subscriptions << connect(Helpers::TextLookup::Notifier(), &Helpers::TextLookup::LanguageChanged, this,
+                               [this] { Notify(QString()); });
     SubscribeTeam("TeamHome");
     SubscribeTeam("TeamAway");
     if (m_session) {

@@ -39,9 +39,11 @@ QObject *RecordListModel::Get(int row) const
 
 void RecordListModel::Adopt(QObject *item)
 {
-    // Records in a list are not parented to it: ownership is explicit, and removed items are
-    // released below; a parent would delete them a second time.
-    item->setParent(nullptr);
+    // The list is the parent of its records. Besides ownership, that keeps a record that a page's
+    // script took out with Get() from being collected by the script engine, which deletes the
+    // parentless objects it was handed. The destructor and Release delete each item once; a child
+    // deleted first leaves the list's children by itself.
+    item->setParent(this);
 }
 
 void RecordListModel::Release(QObject *item)
@@ -81,6 +83,8 @@ void RecordListModel::ReplaceObjectAt(int row, QObject *item)
         return;
     Adopt(item);
     QObject *old = m_items.at(row);
+    if (old == item)
+        old = nullptr; // the same record again stays; only its row is announced
     m_items[row] = item;
     const QModelIndex at = index(row);
     Q_EMIT dataChanged(at, at);

@@ -7,8 +7,8 @@
 namespace Kelvane::Client::Model::Data {
 
 // A bound list of records. Merges change it row by row (insert, remove, replace) so that views keep
-// the items that stay; the list owns its items and lets removed ones go with deleteLater, because a
-// view may still be reading an item while the removal is being announced.
+// the items that stay; the list owns (and parents) its items and lets removed ones go with
+// deleteLater, because a view may still be reading an item while the removal is being announced.
 class RecordListModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -180,6 +180,21 @@ public:
         return commands;
     }
 
+    // Presses the item once it can be pressed and waits for the next request of the sport's route;
+    // true when that request is `request`.
+    bool Press(const QString &route, const char *name, const QString &request, const char *scope = nullptr)
+    {
+        const qsizetype before = Commands(route).size();
+        if (!QTest::qWaitFor([&] { return Click(name, scope); }, 5000))
+            return false;
+        if (!QTest::qWaitFor([&] { return Commands(route).size() > before; }, 5000))
+            return false;
+        const QString sent = Commands(route).last();
+        if (sent != request)
+            qWarning("sent %s, expected %s", qPrintable(sent), qPrintable(request));
+        return sent == request;
+    }
+
 private:
     static QQuickItem *Visual(QQuickItem *root, QLatin1String name)
     {

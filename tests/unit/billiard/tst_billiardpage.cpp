@@ -35,15 +35,7 @@ private:
 
 bool TestBilliardPage::Press(const char *set, const char *button, const QString &request)
 {
-    const qsizetype before = m_page.Commands(QStringLiteral("billiard/")).size();
-    if (!QTest::qWaitFor([&] { return m_page.Click(button, set); }, 5000))
-        return false;
-    if (!QTest::qWaitFor([&] { return m_page.Commands(QStringLiteral("billiard/")).size() > before; }, 5000))
-        return false;
-    const QString sent = m_page.Commands(QStringLiteral("billiard/")).last();
-    if (sent != request)
-        qWarning("sent %s, expected %s", qPrintable(sent), qPrintable(request));
-    return sent == request;
+    return m_page.Press(QStringLiteral("billiard/"), button, request, set);
 }
 
 void TestBilliardPage::buttonsSendTheirSideAndAGameIsPlayedToItsEnd_data()

@@ -36,15 +36,7 @@ private:
 
 bool TestCricketPage::Press(const char *button, const QString &request, const char *scope)
 {
-    const qsizetype before = m_page.Commands(QStringLiteral("cricket/")).size();
-    if (!QTest::qWaitFor([&] { return m_page.Click(button, scope); }, 5000))
-        return false;
-    if (!QTest::qWaitFor([&] { return m_page.Commands(QStringLiteral("cricket/")).size() > before; }, 5000))
-        return false;
-    const QString sent = m_page.Commands(QStringLiteral("cricket/")).last();
-    if (sent != request)
-        qWarning("sent %s, expected %s", qPrintable(sent), qPrintable(request));
-    return sent == request;
+    return m_page.Press(QStringLiteral("cricket/"), button, request, scope);
 }
 
 void TestCricketPage::overIsPlayedThroughThePage_data()

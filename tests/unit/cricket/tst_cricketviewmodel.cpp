@@ -1,5 +1,4 @@
-#include "../../support/GameManageFakes.h"
-#include "../hockey/ActionLogCapture.h"
+#include "../../support/SportViewModelHarness.h"
 
 #include "client/commands/ICommand.h"
 #include "client/model/data/GameConfig.h"
@@ -34,17 +33,9 @@ QJsonObject Base()
                        {"Config", QJsonObject{{"DeciderType", 1}}}};
 }
 
-QStringList Names(const QSignalSpy &spy)
-{
-    QStringList names;
-    for (const QList<QVariant> &arguments : spy)
-        names << arguments.at(0).toString();
-    return names;
-}
-
 } // namespace
 
-class TestCricketViewModel : public QObject
+class TestCricketViewModel : public QObject, protected SportViewModelHarness<CricketGameManageViewModel, CricketGame>
 {
     Q_OBJECT
 
@@ -64,62 +55,16 @@ private Q_SLOTS:
     void commandsLogAndCallTheService();
     void noBattingSideSendsNothing();
 
-private:
-    void Execute(const char *command, const QVariant &parameter = {});
-    [[nodiscard]] bool SentCount(qsizetype count) const;
-    void Raise(const QString &name) { QMetaObject::invokeMethod(m_game, "PropertyChanged", Q_ARG(QString, name)); }
-
-    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
-    std::unique_ptr<ActionLogCapture> m_log;
-    std::unique_ptr<ScriptedLeague> m_league;
-    CricketGame *m_game = nullptr;
-    FakeShell *m_shell = nullptr;
-    FakeSession *m_session = nullptr;
-    CricketGameManageViewModel *m_vm = nullptr;
 };
 
 void TestCricketViewModel::init()
 {
-    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
-    m_log = std::make_unique<ActionLogCapture>();
-    m_league = StartLeague(FixtureData(QStringLiteral("cricket.json"), Base()));
-    m_game = FixtureRecord<CricketGame>(QStringLiteral("cricket.json"), Base()).release();
-    m_shell = new FakeShell;
-    m_session = new FakeSession;
-    m_vm = new CricketGameManageViewModel(m_game, GameManageContext{m_shell, m_session});
-    QSignalSpy answered(m_vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
-    QTRY_COMPARE(answered.size(), 2);
-    m_league->Clear();
+    Start(QStringLiteral("cricket.json"), Base());
 }
 
 void TestCricketViewModel::cleanup()
 {
-    m_shell->AnswerAllNo();
-    if (m_vm)
-        m_vm->Destroy();
-    delete m_vm;
-    m_vm = nullptr;
-    delete m_session;
-    delete m_shell;
-    delete m_game;
-    m_league.reset();
-    m_log.reset();
-    m_timers.reset();
-}
-
-void TestCricketViewModel::Execute(const char *command, const QVariant &parameter)
-{
-    auto *relay = m_vm->property(command).value<ICommand *>();
-    QVERIFY2(relay, command);
-    relay->Execute(parameter);
-}
-
-bool TestCricketViewModel::SentCount(qsizetype count) const
-{
-    if (!QTest::qWaitFor([this, count] { return m_league->Received().size() >= count; }))
-        return count == 0;
-    QTest::qWait(20);
-    return m_league->Received().size() == count;
+    Stop();
 }
 
 void TestCricketViewModel::states_data()

@@ -51,15 +51,7 @@ private:
 
 bool TestDartsPage::Press(const char *button, const QString &request, const char *scope)
 {
-    const qsizetype before = m_page.Commands(QStringLiteral("darts/")).size();
-    if (!QTest::qWaitFor([&] { return m_page.Click(button, scope); }, 5000))
-        return false;
-    if (!QTest::qWaitFor([&] { return m_page.Commands(QStringLiteral("darts/")).size() > before; }, 5000))
-        return false;
-    const QString sent = m_page.Commands(QStringLiteral("darts/")).last();
-    if (sent != request)
-        qWarning("sent %s, expected %s", qPrintable(sent), qPrintable(request));
-    return sent == request;
+    return m_page.Press(QStringLiteral("darts/"), button, request, scope);
 }
 
 QList<bool> TestDartsPage::Marks(const char *panel) const

@@ -1,5 +1,4 @@
-#include "../../support/GameManageFakes.h"
-#include "../hockey/ActionLogCapture.h"
+#include "../../support/SportViewModelHarness.h"
 
 #include "client/commands/ICommand.h"
 #include "client/resources/Game.h"
@@ -34,14 +33,6 @@ QJsonObject Base()
                        {"Score", "1:0|501:501"}, {"XChatId", 0},   {"CountXMsg", 0},   {"Ticker", QJsonValue()}};
 }
 
-QStringList Names(const QSignalSpy &spy)
-{
-    QStringList names;
-    for (const QList<QVariant> &arguments : spy)
-        names << arguments.at(0).toString();
-    return names;
-}
-
 class ManagedGameSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
 {
 public:
@@ -51,7 +42,7 @@ public:
 
 } // namespace
 
-class TestDartsViewModel : public QObject
+class TestDartsViewModel : public QObject, protected SportViewModelHarness<DartsGameManageViewModel, DartsGame>
 {
     Q_OBJECT
 
@@ -72,63 +63,16 @@ private Q_SLOTS:
     void scoreboardOpensTheDartsBoard();
     void boardFollowsTheRecordAndItsSwap();
 
-private:
-    void Execute(const char *command, const QVariant &parameter = {});
-    [[nodiscard]] bool SentCount(qsizetype count) const;
-    void Raise(const QString &name) { QMetaObject::invokeMethod(m_game, "PropertyChanged", Q_ARG(QString, name)); }
-
-    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
-    std::unique_ptr<ActionLogCapture> m_log;
-    std::unique_ptr<ScriptedLeague> m_league;
-    DartsGame *m_game = nullptr;
-    FakeShell *m_shell = nullptr;
-    FakeSession *m_session = nullptr;
-    DartsGameManageViewModel *m_vm = nullptr;
 };
 
 void TestDartsViewModel::init()
 {
-    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
-    m_log = std::make_unique<ActionLogCapture>();
-    m_league = StartLeague(FixtureData(QStringLiteral("darts.json"), Base()));
-    m_game = FixtureRecord<DartsGame>(QStringLiteral("darts.json"), Base()).release();
-    m_shell = new FakeShell;
-    m_session = new FakeSession;
-    m_vm = new DartsGameManageViewModel(m_game, GameManageContext{m_shell, m_session});
-    QSignalSpy answered(m_vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
-    QTRY_COMPARE(answered.size(), 2);
-    QCOMPARE(m_league->Paths().first(), QStringLiteral("games/managegame?id=4711"));
-    m_league->Clear();
+    Start(QStringLiteral("darts.json"), Base());
 }
 
 void TestDartsViewModel::cleanup()
 {
-    m_shell->AnswerAllNo();
-    if (m_vm)
-        m_vm->Destroy();
-    delete m_vm;
-    m_vm = nullptr;
-    delete m_session;
-    delete m_shell;
-    delete m_game;
-    m_league.reset();
-    m_log.reset();
-    m_timers.reset();
-}
-
-void TestDartsViewModel::Execute(const char *command, const QVariant &parameter)
-{
-    auto *relay = m_vm->property(command).value<ICommand *>();
-    QVERIFY2(relay, command);
-    relay->Execute(parameter);
-}
-
-bool TestDartsViewModel::SentCount(qsizetype count) const
-{
-    if (!QTest::qWaitFor([this, count] { return m_league->Received().size() >= count; }))
-        return count == 0;
-    QTest::qWait(20);
-    return m_league->Received().size() == count;
+    Stop();
 }
 
 void TestDartsViewModel::states_data()

@@ -46,15 +46,7 @@ private:
 
 bool TestRoundsPage::Press(const char *button, const QString &request)
 {
-    const qsizetype before = m_page.Commands(QStringLiteral("rounds/")).size();
-    if (!QTest::qWaitFor([&] { return m_page.Click(button); }, 5000))
-        return false;
-    if (!QTest::qWaitFor([&] { return m_page.Commands(QStringLiteral("rounds/")).size() > before; }, 5000))
-        return false;
-    const QString sent = m_page.Commands(QStringLiteral("rounds/")).last();
-    if (sent != request)
-        qWarning("sent %s, expected %s", qPrintable(sent), qPrintable(request));
-    return sent == request;
+    return m_page.Press(QStringLiteral("rounds/"), button, request);
 }
 
 void TestRoundsPage::aGameIsPlayedThroughThePage_data()

@@ -1,6 +1,7 @@
 // The volleyball, badminton and table tennis pages run against the league stand-in on loopback:
 // what each side button of the left set sends before and after a swap, a match played through the
-// page to its end, and the boards of every look following the answers.
+// page to its end, the boards of every look following the answers, and the pages and boards in both
+// languages as the operator sees them.
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
@@ -12,15 +13,22 @@
 #include "client/model/data/TableTennisGame.h"
 #include "client/model/data/VolleyballGame.h"
 #include "client/resources/Game.h"
+#include "client/resources/StringService.h"
+#include "client/resources/games/Badminton.h"
+#include "client/resources/games/Tennis.h"
+#include "client/resources/games/Volley.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/BadmintonGameManageViewModel.h"
 #include "client/viewmodels/games/TableTennisGameManageViewModel.h"
 #include "client/viewmodels/games/VolleyballGameManageViewModel.h"
 #include "client/viewmodels/scoreboard/BadmintonScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "client/viewmodels/scoreboard/TableTennisScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/VolleyballScoreboardViewModel.h"
 #include "platform/ManualDispatcherTimerFactory.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,6 +37,7 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -121,6 +130,40 @@ bool Click(QQuickView &view, const char *scope, const char *name)
     return true;
 }
 
+// The shown buttons and blocks (items called "...Button", "...Block") that do not lie wholly
+// inside the window.
+QStringList OutsideTheWindow(QQuickWindow &window, QQuickItem *from)
+{
+    QStringList outside;
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QString name = child->objectName();
+        if ((name.endsWith(QLatin1String("Button")) || name.endsWith(QLatin1String("Block"))) && child->width() > 0) {
+            const QRectF place = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            if (!QRectF(0, 0, window.width(), window.height()).contains(place))
+                outside << name;
+        }
+        outside << OutsideTheWindow(window, child);
+    }
+    return outside;
+}
+
+// Resizes a shown view and waits for its page to follow.
+bool Resize(QQuickView &view, int width, int height)
+{
+    view.resize(width, height);
+    return QTest::qWaitFor([&view, width, height] {
+        if (view.rootObject()->width() != width || view.rootObject()->height() != height)
+            return false;
+        QQuickItem *root = view.rootObject();
+        root->ensurePolished();
+        for (QQuickItem *item : root->findChildren<QQuickItem *>())
+            item->ensurePolished();
+        return true;
+    }, 2000);
+}
+
 QString TextOf(QQuickView &view, const char *name)
 {
     QQuickItem *item = Find(view, nullptr, name);
@@ -144,6 +187,9 @@ private Q_SLOTS:
     void boardsFollowTheAnswers();
     void matchToTheEndThroughThePage_data();
     void matchToTheEndThroughThePage();
+    // Last: it starts the league's games afresh.
+    void picturesInBothLanguages_data();
+    void picturesInBothLanguages();
 
 private:
     // The page of a live game of the stand-in, with its view model built as navigation does.
@@ -159,8 +205,9 @@ private:
     bool Press(Run &run, const char *scope, const char *name);
     // The commands the league received for this game since the test began, as path and query.
     [[nodiscard]] QStringList Commands(int id) const;
-    // Plays one rally won by the side shown on the left (serving first where a serve is awaited).
-    bool LeftWinsARally(Run &run);
+    // Plays one rally won by the side shown on the left or on the right (serving first where a
+    // serve is awaited).
+    bool WinsARally(Run &run, bool left);
 
     std::unique_ptr<Standin::StandinServer> m_server;
     std::unique_ptr<StandinTestClient> m_control;
@@ -262,25 +309,25 @@ QStringList TestRallyPages::Commands(int id) const
     return commands;
 }
 
-bool TestRallyPages::LeftWinsARally(Run &run)
+bool TestRallyPages::WinsARally(Run &run, bool left)
 {
     QQuickView &view = *run.view;
-    const char *left = nullptr;
-    const char *right = nullptr;
+    const char *leftSet = nullptr;
+    const char *rightSet = nullptr;
     for (const char *name : {"LeftPlayerControls", "LeftPlayerGameControlsSet", "LeftPlayerGameControls"})
         if (Find(view, name, "PointButton"))
-            left = name;
+            leftSet = name;
     for (const char *name : {"RightPlayerControls", "RightPlayerGameControlsSet", "RightPlayerGameControls"})
         if (Find(view, name, "PointButton"))
-            right = name;
-    if (Shown(view, left, "ServeButton")) {
-        if (!Press(run, left, "ServeButton"))
+            rightSet = name;
+    if (Shown(view, leftSet, "ServeButton")) {
+        if (!Press(run, leftSet, "ServeButton"))
             return false;
-    } else if (Shown(view, right, "ServeButton")) {
-        if (!Press(run, right, "ServeButton"))
+    } else if (Shown(view, rightSet, "ServeButton")) {
+        if (!Press(run, rightSet, "ServeButton"))
             return false;
     }
-    return Press(run, left, "PointButton");
+    return Press(run, left ? leftSet : rightSet, "PointButton");
 }
 
 void TestRallyPages::sideButtonsSendTheShownSide_data()
@@ -372,7 +419,7 @@ void TestRallyPages::matchToTheEndThroughThePage()
             QVERIFY(Press(run, nullptr, "CompleteSetActionButton"));
         if (Shown(view, nullptr, "StartSetActionButton"))
             QVERIFY(Press(run, nullptr, "StartSetActionButton"));
-        QVERIFY(LeftWinsARally(run));
+        QVERIFY(WinsARally(run, true));
     }
     QVERIFY(run.game->IsComplete());
     QCOMPARE(run.game->property("MatchScoreHome").toString(), QString::number(sets));
@@ -421,7 +468,7 @@ void TestRallyPages::boardsFollowTheAnswers()
     auto boardView = Show(*m_engine, QStringLiteral("qrc:/Kelvane/Views/Scoreboard/%1.qml").arg(board), boardVm.get());
     const QString before = run.game->property("ScoreHome").toString();
 
-    QVERIFY(LeftWinsARally(run));
+    QVERIFY(WinsARally(run, true));
     const QString after = run.game->property("ScoreHome").toString();
     QVERIFY(after != before);
     QTRY_COMPARE(TextOf(*boardView, "LeftScoreBlock"), after);
@@ -437,6 +484,119 @@ void TestRallyPages::boardsFollowTheAnswers()
     boardVm->Destroy();
     boardView.reset();
     run.vm->Destroy();
+}
+
+void TestRallyPages::picturesInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ru") << QStringLiteral("ru");
+}
+
+// Each page during play (a set won, points on both sides, the left side to serve) at the client's
+// window size, and each board look with the score and the serve marker after an answer, in the
+// chosen language. With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+void TestRallyPages::picturesInBothLanguages()
+{
+    using Kelvane::Client::Services::StringService;
+    QFETCH(QString, language);
+    // The language is stored with the settings: not in the user's own.
+    const Kelvane::Platform::ScopedLocalSettingsFile settings;
+    StringService::SetLanguageCode(language);
+    const auto english = qScopeGuard([] { StringService::SetLanguageCode(QStringLiteral("en")); });
+    // The games as seeded: the tests above have played theirs.
+    m_server->resetToSeed();
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+    const auto save = [&](QQuickWindow &window, const QString &name) {
+        return folder.isEmpty()
+            || window.grabWindow().save(folder + QLatin1Char('/') + name + QLatin1Char('-') + language
+                                        + QStringLiteral(".png"));
+    };
+    struct Board
+    {
+        QString type;
+        QString picture;
+        bool serveMarker;
+    };
+    struct Case
+    {
+        QString sport;
+        int id;
+        QString picture;
+        QString serve;
+        QList<Board> boards;
+    };
+    namespace Texts = Kelvane::Client::Resources::Games;
+    const QList<Case> cases{
+        {QStringLiteral("volleyball"), 107, QStringLiteral("volleyball-page"), Texts::Volley::Serve(),
+         {{QStringLiteral("Volleyball.ScaledScoreboardView"), QStringLiteral("volleyball-board-scaled"), false},
+          {QStringLiteral("Volleyball.FullHDScoreboardView"), QStringLiteral("volleyball-board-fullhd"), false},
+          {QStringLiteral("Volleyball.ColorfulScoreboardView"), QStringLiteral("volleyball-board-colorful"), true}}},
+        {QStringLiteral("badminton"), 116, QStringLiteral("badminton-page"), Texts::Badminton::Serve(),
+         {{QStringLiteral("Badminton.BadmintonScoreboardView"), QStringLiteral("badminton-board"), true}}},
+        {QStringLiteral("table tennis"), 112, QStringLiteral("tabletennis-page"), Texts::Tennis::Serve(),
+         {{QStringLiteral("TableTennis.TableTennisScoreboardFullView"), QStringLiteral("tabletennis-board"), true}}},
+    };
+
+    for (const Case &sport : cases) {
+        Run run = Open(sport.sport, sport.id);
+        QQuickView &view = *run.view;
+        // The client's own window size.
+        QVERIFY(Resize(view, 1280, 800));
+        // The rallies of the match as the page leads it: the game's and the sets' starts first.
+        const auto rally = [&](bool left) {
+            for (const char *flow : {"StartGameActionButton", "CompleteSetActionButton", "StartSetActionButton"})
+                if (Shown(view, nullptr, flow) && !Press(run, nullptr, flow))
+                    return false;
+            return WinsARally(run, left);
+        };
+        for (int i = 0; i < 40 && run.game->property("MatchScoreHome").toString() != QLatin1String("1"); ++i)
+            QVERIFY(rally(true));
+        QCOMPARE(run.game->property("MatchScoreHome").toString(), QStringLiteral("1"));
+        for (const bool left : {true, true, false, true})
+            QVERIFY(rally(left));
+        QCOMPARE(run.game->property("ScoreHome").toString(), QStringLiteral("3"));
+        QCOMPARE(run.game->property("ScoreAway").toString(), QStringLiteral("1"));
+        // The rally's winner is to serve next; both sides may call a timeout.
+        QTRY_VERIFY(Shown(view, "LeftSide", "ServeButton") && !Shown(view, "RightSide", "ServeButton"));
+        QVERIFY(Shown(view, "LeftSide", "TimeoutButton") && Shown(view, "RightSide", "TimeoutButton"));
+
+        QTRY_COMPARE(TextOf(view, "LeftScoreBlock"), QStringLiteral("3"));
+        QVERIFY(!TextOf(view, "ScoreHistoryBlock").isEmpty());
+        QVERIFY(Find(view, nullptr, "LeftPlayerServeIndicator")->isVisible());
+        QVERIFY(!Find(view, nullptr, "RightPlayerServeIndicator")->isVisible());
+        // The page speaks the chosen language, and nothing the operator presses is cut off.
+        QCOMPARE(Find(view, "LeftSide", "ServeButton")->property("text").toString(), sport.serve);
+        QVERIFY2(OutsideTheWindow(view, view.contentItem()).isEmpty(),
+                 qPrintable(OutsideTheWindow(view, view.contentItem()).join(u' ')));
+        QTest::qWait(100);
+        QVERIFY(save(view, sport.picture));
+
+        BoardSession session(run.game.get());
+        ScoreboardWindows::Install(m_engine.get(), &session);
+        for (const Board &look : sport.boards) {
+            std::unique_ptr<ScoreboardWindow> board(ScoreboardWindows::Open(look.type));
+            QVERIFY(board && board->rootObject());
+            QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+            QVERIFY(rally(true));
+            QTRY_COMPARE(TextOf(*board, "LeftScoreBlock"), run.game->property("ScoreHome").toString());
+            QCOMPARE(TextOf(*board, "RightScoreBlock"), QStringLiteral("1"));
+            QCOMPARE(TextOf(*board, "LeftMatchScoreBlock"), QStringLiteral("1"));
+            QTRY_COMPARE(Find(*board, nullptr, "LeftServeBlock")->isVisible(), look.serveMarker);
+            QVERIFY(!Find(*board, nullptr, "RightServeBlock")->isVisible());
+            // Everything stays inside the window down to its smallest size (a board beside the
+            // main window on one screen gets little more).
+            QVERIFY(Resize(*board, ScoreboardWindow::MinimumWidth, ScoreboardWindow::MinimumHeight));
+            QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
+                     qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
+            QVERIFY(Resize(*board, 1280, 720));
+            QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
+                     qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
+            QTest::qWait(100);
+            QVERIFY(save(*board, look.picture));
+        }
+        run.vm->Destroy();
+    }
 }
 
 QTEST_MAIN(TestRallyPages)

@@ -40,6 +40,10 @@ ScoreboardFrame {
     leftDetails: [
         SideColorBar {
             side: "Left"
+            // Shorter in a narrow window, so that both sides stay inside it.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: 2 * implicitHeight
             visible: board.showColors
             teamColor: board.vm.LeftPlayerColor ?? ""
             isServe: board.vm.IsLeftPlayerServe
@@ -58,6 +62,10 @@ ScoreboardFrame {
     rightDetails: [
         SideColorBar {
             side: "Right"
+            // Shorter in a narrow window, so that both sides stay inside it.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: 2 * implicitHeight
             visible: board.showColors
             teamColor: board.vm.RightPlayerColor ?? ""
             isServe: board.vm.IsRightPlayerServe

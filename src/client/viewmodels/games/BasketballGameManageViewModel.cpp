@@ -30,45 +30,9 @@ BasketballGameManageViewModel::BasketballGameManageViewModel(BasketballGame *gam
                                                              QObject *parent)
     : ClockSportGameManageViewModel(game, context, parent)
 {
-    m_StartGameCommand = AddCommand("StartGame", &BasketballService::Start);
-    m_PauseGameCommand = AddCommand("PauseGame", &BasketballService::Pause);
-    m_ResumeGameCommand = AddCommand("ResumeGame", &BasketballService::ResumeGame);
-    m_TimeoutCommand = AddSideCommand("Timeout", &BasketballService::Timeout);
-    m_OnePointCommand = AddSideCommand("OnePoint", &BasketballService::OnePoint);
-    m_TwoPointCommand = AddSideCommand("TwoPoint", &BasketballService::TwoPoint);
-    m_ThreePointCommand = AddSideCommand("ThreePoint", &BasketballService::ThreePoint);
-    m_FoulCommand = AddSideCommand("Foul", &BasketballService::Foul);
-    m_AddTeamFoulCommand = AddSideCommand("AddTeamFoul", &BasketballService::AddTeamFoul);
-    m_BackInGameCommand = AddSideCommand("BackInGameWithoutFoul", &BasketballService::BackInGame);
-    m_OneFreeThrowCommand = AddSideCommand("OneFreeThrow", &BasketballService::OneFreeThrow);
-    m_TwoFreeThrowCommand = AddSideCommand("TwoFreeThrow", &BasketballService::TwoFreeThrow);
-    m_ThreeFreeThrowCommand = AddSideCommand("ThreeFreeThrow", &BasketballService::ThreeFreeThrow);
-    m_PointFreeThrowCommand = AddSideCommand("PointFreeThrow", &BasketballService::PointFreeThrow);
-    m_MissFreeThrowCommand = AddSideCommand("MissFreeThrow", &BasketballService::MissFreeThrow);
-    m_PossessionCommand = AddSideCommand("Possession", &BasketballService::Possession);
+    Rules::AddCommonCommands<BasketballService>(*this);
     m_RemovePlayerCommand = AddSideCommand("RemovePlayer", &BasketballService::RemovePlayer);
-    // Not confirmed: while the period's time runs the service asks first. Overtime ends the same way.
-    m_CompletePeriodCommand = AddCommand("CompletePeriod", [](BasketballService &s) { s.Break(false); });
-    m_CompleteOvertimeCommand = AddCommand("CompletePeriod", [](BasketballService &s) { s.Break(false); });
-    m_StartPeriodCommand = AddCommand("StartPeriod", &BasketballService::ResumeBreak);
-    m_StartOvertimeCommand = AddCommand("StartOvertime", &BasketballService::StartOvertime);
-
-    if (game) {
-        for (auto *info : {game->Team1FoulInfo(), game->Team2FoulInfo()}) {
-            m_subscriptions << connect(info, &Model::BaseDataModel::PropertyChanged, this, [this](const QString &name) {
-                if (name == QLatin1String("IsActive")) {
-                    Notify("LeftPlayerState");
-                    Notify("RightPlayerState");
-                } else if (name == QLatin1String("HasFoul")) {
-                    Notify("IsLeftPlayerFoulAvailable");
-                    Notify("IsRightPlayerFoulAvailable");
-                } else if (name == QLatin1String("CurrentThrow") || name == QLatin1String("TotalThrows")) {
-                    Notify("LeftPlayerFreeThrowsStatus");
-                    Notify("RightPlayerFreeThrowsStatus");
-                }
-            });
-        }
-    }
+    Rules::FollowFoulRecords(*this, game, "IsLeftPlayerFoulAvailable", "IsRightPlayerFoulAvailable");
     ManageGame();
 }
 

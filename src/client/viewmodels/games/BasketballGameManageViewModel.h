@@ -18,6 +18,8 @@ class BasketballGameManageViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Built by the basketball page's frame")
 
+    friend struct BasketballLikeRules;
+
     KELVANE_COMMAND(StartGameCommand)
     KELVANE_COMMAND(PauseGameCommand)
     KELVANE_COMMAND(ResumeGameCommand)

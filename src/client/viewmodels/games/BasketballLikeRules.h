@@ -4,9 +4,11 @@
 #include "api/enums/PeriodType.h"
 #include "client/enums/Enums.h"
 #include "client/helpers/UI.h"
+#include "client/model/BaseDataModel.h"
 #include "client/resources/Game.h"
 #include "client/resources/games/Basket.h"
 
+#include <QObject>
 #include <QString>
 
 namespace Kelvane::Client::ViewModels::Games {
@@ -16,6 +18,59 @@ namespace Kelvane::Client::ViewModels::Games {
 struct BasketballLikeRules
 {
     BasketballLikeRules() = delete;
+
+    // The commands both pages have, under the same log names. A friend of both view models.
+    template <class TService, class TViewModel>
+    static void AddCommonCommands(TViewModel &vm)
+    {
+        vm.m_StartGameCommand = vm.AddCommand("StartGame", &TService::Start);
+        vm.m_PauseGameCommand = vm.AddCommand("PauseGame", &TService::Pause);
+        vm.m_ResumeGameCommand = vm.AddCommand("ResumeGame", &TService::ResumeGame);
+        vm.m_TimeoutCommand = vm.AddSideCommand("Timeout", &TService::Timeout);
+        vm.m_OnePointCommand = vm.AddSideCommand("OnePoint", &TService::OnePoint);
+        vm.m_TwoPointCommand = vm.AddSideCommand("TwoPoint", &TService::TwoPoint);
+        vm.m_ThreePointCommand = vm.AddSideCommand("ThreePoint", &TService::ThreePoint);
+        vm.m_FoulCommand = vm.AddSideCommand("Foul", &TService::Foul);
+        vm.m_AddTeamFoulCommand = vm.AddSideCommand("AddTeamFoul", &TService::AddTeamFoul);
+        vm.m_BackInGameCommand = vm.AddSideCommand("BackInGameWithoutFoul", &TService::BackInGame);
+        vm.m_OneFreeThrowCommand = vm.AddSideCommand("OneFreeThrow", &TService::OneFreeThrow);
+        vm.m_TwoFreeThrowCommand = vm.AddSideCommand("TwoFreeThrow", &TService::TwoFreeThrow);
+        vm.m_ThreeFreeThrowCommand = vm.AddSideCommand("ThreeFreeThrow", &TService::ThreeFreeThrow);
+        vm.m_PointFreeThrowCommand = vm.AddSideCommand("PointFreeThrow", &TService::PointFreeThrow);
+        vm.m_MissFreeThrowCommand = vm.AddSideCommand("MissFreeThrow", &TService::MissFreeThrow);
+        vm.m_PossessionCommand = vm.AddSideCommand("Possession", &TService::Possession);
+        // Not confirmed: while the period's time runs the service asks first. Overtime ends the same way.
+        vm.m_CompletePeriodCommand = vm.AddCommand("CompletePeriod", [](TService &s) { s.Break(false); });
+        vm.m_CompleteOvertimeCommand = vm.AddCommand("CompletePeriod", [](TService &s) { s.Break(false); });
+        vm.m_StartPeriodCommand = vm.AddCommand("StartPeriod", &TService::ResumeBreak);
+        vm.m_StartOvertimeCommand = vm.AddCommand("StartOvertime", &TService::StartOvertime);
+    }
+
+    // Follows both teams' foul records: who is on the line, whether a foul can be given (under the
+    // page's own names for it), and the free-throw count.
+    template <class TViewModel, class TGame>
+    static void FollowFoulRecords(TViewModel &vm, const TGame *game, const char *leftFoulAvailable,
+                                  const char *rightFoulAvailable)
+    {
+        if (!game)
+            return;
+        for (auto *info : {game->Team1FoulInfo(), game->Team2FoulInfo()}) {
+            vm.m_subscriptions << QObject::connect(
+                info, &Model::BaseDataModel::PropertyChanged, &vm,
+                [&vm, leftFoulAvailable, rightFoulAvailable](const QString &name) {
+                    if (name == QLatin1String("IsActive")) {
+                        vm.Notify("LeftPlayerState");
+                        vm.Notify("RightPlayerState");
+                    } else if (name == QLatin1String("HasFoul")) {
+                        vm.Notify(leftFoulAvailable);
+                        vm.Notify(rightFoulAvailable);
+                    } else if (name == QLatin1String("CurrentThrow") || name == QLatin1String("TotalThrows")) {
+                        vm.Notify("LeftPlayerFreeThrowsStatus");
+                        vm.Notify("RightPlayerFreeThrowsStatus");
+                    }
+                });
+        }
+    }
 
     // The board page of the saved look: the full-HD look when chosen, the scaled one otherwise.
     [[nodiscard]] static QString Board(Enums::ScoreboardType look)

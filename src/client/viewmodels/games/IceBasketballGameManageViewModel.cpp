@@ -17,45 +17,9 @@ IceBasketballGameManageViewModel::IceBasketballGameManageViewModel(IceBasketball
                                                              QObject *parent)
     : ClockSportGameManageViewModel(game, context, parent)
 {
-    m_StartGameCommand = AddCommand("StartGame", &IceBasketballService::Start);
-    m_PauseGameCommand = AddCommand("PauseGame", &IceBasketballService::Pause);
-    m_ResumeGameCommand = AddCommand("ResumeGame", &IceBasketballService::ResumeGame);
-    m_TimeoutCommand = AddSideCommand("Timeout", &IceBasketballService::Timeout);
-    m_OnePointCommand = AddSideCommand("OnePoint", &IceBasketballService::OnePoint);
-    m_TwoPointCommand = AddSideCommand("TwoPoint", &IceBasketballService::TwoPoint);
-    m_ThreePointCommand = AddSideCommand("ThreePoint", &IceBasketballService::ThreePoint);
+    Rules::AddCommonCommands<IceBasketballService>(*this);
     m_FourPointCommand = AddSideCommand("FourPoint", &IceBasketballService::FourPoint);
-    m_FoulCommand = AddSideCommand("Foul", &IceBasketballService::Foul);
-    m_AddTeamFoulCommand = AddSideCommand("AddTeamFoul", &IceBasketballService::AddTeamFoul);
-    m_BackInGameCommand = AddSideCommand("BackInGameWithoutFoul", &IceBasketballService::BackInGame);
-    m_OneFreeThrowCommand = AddSideCommand("OneFreeThrow", &IceBasketballService::OneFreeThrow);
-    m_TwoFreeThrowCommand = AddSideCommand("TwoFreeThrow", &IceBasketballService::TwoFreeThrow);
-    m_ThreeFreeThrowCommand = AddSideCommand("ThreeFreeThrow", &IceBasketballService::ThreeFreeThrow);
-    m_PointFreeThrowCommand = AddSideCommand("PointFreeThrow", &IceBasketballService::PointFreeThrow);
-    m_MissFreeThrowCommand = AddSideCommand("MissFreeThrow", &IceBasketballService::MissFreeThrow);
-    m_PossessionCommand = AddSideCommand("Possession", &IceBasketballService::Possession);
-    // Not confirmed: while the period's time runs the service asks first. Overtime ends the same way.
-    m_CompletePeriodCommand = AddCommand("CompletePeriod", [](IceBasketballService &s) { s.Break(false); });
-    m_CompleteOvertimeCommand = AddCommand("CompletePeriod", [](IceBasketballService &s) { s.Break(false); });
-    m_StartPeriodCommand = AddCommand("StartPeriod", &IceBasketballService::ResumeBreak);
-    m_StartOvertimeCommand = AddCommand("StartOvertime", &IceBasketballService::StartOvertime);
-
-    if (game) {
-        for (auto *info : {game->Team1FoulInfo(), game->Team2FoulInfo()}) {
-            m_subscriptions << connect(info, &Model::BaseDataModel::PropertyChanged, this, [this](const QString &name) {
-                if (name == QLatin1String("IsActive")) {
-                    Notify("LeftPlayerState");
-                    Notify("RightPlayerState");
-                } else if (name == QLatin1String("HasFoul")) {
-                    Notify("IsLeftPlayerFoulAvailble");
-                    Notify("IsRightPlayerFoulAvailble");
-                } else if (name == QLatin1String("CurrentThrow") || name == QLatin1String("TotalThrows")) {
-                    Notify("LeftPlayerFreeThrowsStatus");
-                    Notify("RightPlayerFreeThrowsStatus");
-                }
-            });
-        }
-    }
+    Rules::FollowFoulRecords(*this, game, "IsLeftPlayerFoulAvailble", "IsRightPlayerFoulAvailble");
     ManageGame();
 }
 

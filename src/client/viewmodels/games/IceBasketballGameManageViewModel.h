@@ -17,6 +17,8 @@ class IceBasketballGameManageViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Built by the ice basketball page's frame")
 
+    friend struct BasketballLikeRules;
+
     KELVANE_COMMAND(StartGameCommand)
     KELVANE_COMMAND(PauseGameCommand)
     KELVANE_COMMAND(ResumeGameCommand)

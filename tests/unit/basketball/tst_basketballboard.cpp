@@ -7,6 +7,7 @@
 #include "client/resources/StringService.h"
 #include "client/viewmodels/scoreboard/BasketballScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -218,6 +219,9 @@ void TestBasketballBoard::anotherSportLeavesTheBoardAsItWas()
 void TestBasketballBoard::languageSwitchRereadsTheStatusLine()
 {
     using Kelvane::Client::Services::StringService;
+    // The language is a setting: switched in a file of this test's own.
+    const Kelvane::Platform::ScopedLocalSettingsFile settings;
+    QVERIFY(settings.IsValid());
     StringService::SetLanguageCode(QStringLiteral("en"));
     m_basketball->setGameStatus(BasketballGameStatus::TimeOut);
     auto board = NewBoard();

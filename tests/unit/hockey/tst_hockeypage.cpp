@@ -12,6 +12,7 @@
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "platform/ManualDispatcherTimer.h"
 #include "platform/ManualDispatcherTimerFactory.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -744,6 +745,10 @@ void TestHockeyPage::pageInPlayFitsTheWindow_data()
 void TestHockeyPage::pageInPlayFitsTheWindow()
 {
     QFETCH(QString, language);
+    // The language is a setting: switched in a file of this test's own, so that tests running
+    // beside this one keep theirs.
+    const Kelvane::Platform::ScopedLocalSettingsFile settings;
+    QVERIFY(settings.IsValid());
     Kelvane::Client::Services::StringService::SetLanguageCode(language);
     auto answer = Answer(Enums::GameStatus::Playing, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Common);
     Response::RemovedPlayerContract removal;

@@ -9,6 +9,7 @@
 #include "client/resources/games/Futsal.h"
 #include "client/resources/games/Soccer.h"
 #include "platform/ManualDispatcherTimerFactory.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -452,6 +453,9 @@ private Q_SLOTS:
     void languageSwitchRereadsTexts()
     {
         using Kelvane::Client::Services::StringService;
+        // The language is a setting: switched in a file of this test's own.
+        const Kelvane::Platform::ScopedLocalSettingsFile settings;
+        QVERIFY(settings.IsValid());
         SoccerFixture f(QStringLiteral("soccer.json"));
         f.Game->setGameStatus(SoccerGameStatus::Break);
         StringService::SetLanguageCode(QStringLiteral("en"));

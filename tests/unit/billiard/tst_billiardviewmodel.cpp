@@ -31,7 +31,7 @@ QJsonObject Base()
 
 } // namespace
 
-class TestBilliardViewModel : public QObject, protected SportViewModelHarness<BilliardGameManageViewModel, BilliardGame>
+class TestBilliardViewModel : public QObject, protected SportViewModelFixture<BilliardGameManageViewModel, BilliardGame>
 {
     Q_OBJECT
 

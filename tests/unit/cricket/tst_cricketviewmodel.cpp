@@ -35,7 +35,7 @@ QJsonObject Base()
 
 } // namespace
 
-class TestCricketViewModel : public QObject, protected SportViewModelHarness<CricketGameManageViewModel, CricketGame>
+class TestCricketViewModel : public QObject, protected SportViewModelFixture<CricketGameManageViewModel, CricketGame>
 {
     Q_OBJECT
 

@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-class TestDartsViewModel : public QObject, protected SportViewModelHarness<DartsGameManageViewModel, DartsGame>
+class TestDartsViewModel : public QObject, protected SportViewModelFixture<DartsGameManageViewModel, DartsGame>
 {
     Q_OBJECT
 

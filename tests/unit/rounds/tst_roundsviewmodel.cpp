@@ -31,7 +31,7 @@ QJsonObject Base()
 
 } // namespace
 
-class TestRoundsViewModel : public QObject, protected SportViewModelHarness<RoundsGameManageViewModel, RoundsGame>
+class TestRoundsViewModel : public QObject, protected SportViewModelFixture<RoundsGameManageViewModel, RoundsGame>
 {
     Q_OBJECT
 

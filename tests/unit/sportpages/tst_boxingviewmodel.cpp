@@ -1,5 +1,5 @@
 #include "BoxingTables.h"
-#include "SportViewModelHarness.h"
+#include "../../support/SportViewModelHarness.h"
 
 #include "client/helpers/UI.h"
 #include "client/resources/Game.h"

@@ -1,5 +1,5 @@
 #include "KabaddiTables.h"
-#include "SportViewModelHarness.h"
+#include "../../support/SportViewModelHarness.h"
 
 #include "client/resources/Game.h"
 #include "client/resources/games/Kabaddi.h"

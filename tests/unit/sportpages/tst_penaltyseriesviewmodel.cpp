@@ -1,5 +1,5 @@
 #include "PenaltySeriesTables.h"
-#include "SportViewModelHarness.h"
+#include "../../support/SportViewModelHarness.h"
 
 #include "client/resources/Game.h"
 #include "client/resources/games/Basket.h"

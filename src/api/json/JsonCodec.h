@@ -474,7 +474,6 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
     }
 }
 
-
 // A forward reader of JSON text that fills contracts without building a document tree first: every
 // answer of the service goes through it, and the tree costs more than the whole rest of the read.
 // It takes only text that is plainly valid and values that read without doubt; on anything else

@@ -3,6 +3,7 @@
 #include "api/datacontract/APIResponse.h"
 #include "api/datacontract/response/FutsalGameContract.h"
 #include "api/datacontract/response/SoccerGameContract.h"
+#include "api/http/CredentialMask.h"
 #include "api/json/JsonCodec.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +88,22 @@ void BM_DecodeFutsalAnswerOtherCase(benchmark::State &state)
     DecodeAnswerOtherCase<FutsalGameContract>(state, "futsal.json");
 }
 
+// The form of an answer that the http log record keeps: every answer that is not private pays it on
+// the thread that awaited it, on top of the decode.
+void BM_LogFormOfSoccerAnswer(benchmark::State &state)
+{
+    const auto envelope = Json::ReadBytes<APIResponse<SoccerGameContract>>(Fixture("soccer.json"));
+    if (!envelope || !envelope->Data) {
+        state.SkipWithError("answer did not decode");
+        return;
+    }
+    for (auto _ : state) {
+        QJsonValue logged = Http::MaskCredentials(Json::WriteForLog(*envelope));
+        benchmark::DoNotOptimize(logged);
+    }
+}
+
 BENCHMARK(BM_DecodeSoccerAnswer);
 BENCHMARK(BM_DecodeFutsalAnswer);
 BENCHMARK(BM_DecodeFutsalAnswerOtherCase);
+BENCHMARK(BM_LogFormOfSoccerAnswer);

@@ -22,7 +22,10 @@
 //
 // Reading matches wire names exactly first and then without regard to case, ignores unknown members and
 // leaves absent (or null) members at their defaults; a value of the wrong kind fails the read with a
-// message naming the member. Writing writes every member, nulls included, compact; enums as integers.
+// message naming the member. A document is read straight from its text into the contract; what that
+// reader does not take without doubt (malformed text, a wrong kind, a member given twice, ...) is read
+// again through the QJsonDocument tree, which settles it, so both ways give the same result.
+// Writing writes every member, nulls included, compact; enums as integers.
 //
 // Member types: bool, the integer types, double, QString (null <-> JSON null), enums (integers),
 // std::optional<X> and std::shared_ptr<X> (null <-> nullopt / nullptr), QDateTime, QList<X>,
@@ -73,13 +76,17 @@ struct Redacted
 
 namespace Detail {
 
-// One row of a contract's table: the wire name and the member's reader and writer, erased to the
-// contract's address so that the walk over the fields is one plain loop, not a template per contract.
+class Scanner;
+
+// One row of a contract's table: the wire name and the member's readers (from a parsed value, and
+// straight from the text) and writer, erased to the contract's address so that the walk over the fields
+// is one plain loop, not a template per contract.
 struct FieldEntry
 {
     QLatin1String Name;
     bool (*Read)(const QJsonValue &, void *, QString &);
     QJsonValue (*Write)(const void *, bool);
+    bool (*Scan)(Scanner &, void *);
 };
 
 // The fields a contract declares itself; `Base` is its base contract's table, reached from the
@@ -132,6 +139,21 @@ struct FlatTable
     };
     std::vector<Row> Rows;
     std::vector<const TableView *> Levels;
+    // Open addressing over the exact wire names; a slot holds its name's bytes, so that a lookup reads
+    // no row. Row -1 marks an empty slot.
+    struct Slot
+    {
+        const char *Name = nullptr;
+        qsizetype Size = 0;
+        int Row = -1;
+    };
+    std::vector<Slot> Index;
+
+    // The row of a wire name spelled exactly as the table spells it, or -1.
+    [[nodiscard]] int FindExact(QLatin1String name) const;
+    // The row whose wire name equals `name` without regard to case, or -1.
+    [[nodiscard]] int FindOtherCase(QLatin1String name) const;
+    [[nodiscard]] int FindOtherCase(const QString &name) const;
 };
 
 FlatTable Flatten(const TableView &table);
@@ -452,6 +474,254 @@ QJsonValue WriteValue(const T &v, bool omitNulls)
     }
 }
 
+// A forward reader of JSON text that fills contracts without building a document tree first: every
+// answer of the service goes through it, and the tree costs more than the whole rest of the read.
+// It takes only text that is plainly valid and values that read without doubt; on anything else
+// (malformed text, a value of the wrong kind, a member given twice, an unusual escape) the caller
+// reads the text again through the document tree, which decides and explains every such case. So
+// what the scanner reads is always what the tree would have read.
+class Scanner
+{
+public:
+    enum class Token { Null, Bool, Number, String, Object, Array, Bad };
+
+    // A member's name: the text's bytes when they are plain ASCII without escapes, else the decoded text.
+    struct Name
+    {
+        QLatin1String Plain;
+        QString Text;
+        bool IsPlain = true;
+        [[nodiscard]] QString ToString() const { return IsPlain ? QString(Plain) : Text; }
+    };
+
+    // The text as the tree parser gets it: a leading byte order mark and surrounding white space left out.
+    explicit Scanner(const QByteArray &bytes);
+
+    // Whether the document is an object or an array, the only values read directly.
+    [[nodiscard]] bool StartsContainer() const;
+    // Whether only white space is left.
+    [[nodiscard]] bool AtEnd();
+
+    // The kind of the next value; white space before it is skipped.
+    Token Next();
+    bool TakeNull();
+    bool TakeBool(bool &out);
+    // A number as the tree holds it: an integer when it is written as one and fits 64 bits, else a double.
+    struct Number
+    {
+        bool IsInteger = true;
+        qint64 Integer = 0;
+        double Double = 0;
+    };
+    bool TakeNumber(Number &out);
+    bool TakeNumber(QJsonValue &out);
+    bool TakeString(QString &out);
+    // Any value as the tree holds it.
+    bool TakeRaw(QJsonValue &out);
+    bool SkipValue();
+
+    // Objects and arrays: Begin takes the opening bracket; each call of NextMember / NextItem gives
+    // 1 when a member (its name and colon taken) or an item follows, 0 at the closing bracket (taken),
+    // -1 on malformed text. `first` starts true.
+    bool BeginObject();
+    int NextMember(Name &name, bool &first);
+    bool BeginArray();
+    int NextItem(bool &first);
+
+private:
+    void SkipSpace();
+    bool ScanString(QString *out);
+
+    const char *m_pos = nullptr;
+    const char *m_end = nullptr;
+    int m_depth = 0;
+};
+
+bool ScanObject(Scanner &scanner, const FlatTable &table, void *target);
+
+template <class T>
+bool ScanValue(Scanner &s, T &out);
+
+// The value of a scalar token for the lenient readers that take a number, a text or a boolean.
+inline bool TakeScalar(Scanner &s, Scanner::Token token, QJsonValue &out)
+{
+    using Token = Scanner::Token;
+    if (token != Token::Number && token != Token::String && token != Token::Bool)
+        return false;
+    return s.TakeRaw(out);
+}
+
+template <class T>
+bool ScanValue(Scanner &s, T &out)
+{
+    using Token = Scanner::Token;
+    const Token token = s.Next();
+    if constexpr (std::is_same_v<T, QJsonValue>) {
+        return s.TakeRaw(out);
+    } else if constexpr (std::is_same_v<T, Redacted>) {
+        out.Present = token != Token::Null;
+        return s.SkipValue();
+    } else if constexpr (IsOptional<T>::value) {
+        if (token == Token::Null) {
+            out.reset();
+            return s.TakeNull();
+        }
+        typename T::value_type value{};
+        if (!ScanValue(s, value))
+            return false;
+        out = std::move(value);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (token == Token::Null) {
+            out.reset();
+            return s.TakeNull();
+        }
+        auto value = std::make_shared<typename T::element_type>();
+        if (!ScanValue(s, *value))
+            return false;
+        out = std::move(value);
+        return true;
+    } else if (token == Token::Null) {
+        if constexpr (std::is_same_v<T, QString>)
+            out = QString();
+        return s.TakeNull();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (token == Token::Bool)
+            return s.TakeBool(out);
+        QJsonValue v;
+        QString error;
+        return TakeScalar(s, token, v) && ReadBool(v, out, error);
+    } else if constexpr (std::is_enum_v<T>) {
+        using U = std::underlying_type_t<T>;
+        U raw{};
+        if (!ScanValue(s, raw))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (IsInteger<T>) {
+        constexpr qint64 min = std::is_unsigned_v<T> && sizeof(T) == 8 ? 0 : qint64(std::numeric_limits<T>::min());
+        constexpr qint64 max = std::is_unsigned_v<T> && sizeof(T) == 8 ? std::numeric_limits<qint64>::max()
+                                                                       : qint64(std::numeric_limits<T>::max());
+        QJsonValue v;
+        if (token == Token::Number) {
+            // The common case without a detour through a value: an integer in range.
+            Scanner::Number number;
+            if (!s.TakeNumber(number))
+                return false;
+            if (number.IsInteger) {
+                if (number.Integer < min || number.Integer > max)
+                    return false;
+                out = static_cast<T>(number.Integer);
+                return true;
+            }
+            v = QJsonValue(number.Double);
+        } else if (token != Token::String || !s.TakeRaw(v)) {
+            return false;
+        }
+        QString error;
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
+            quint64 raw = 0;
+            if (!ReadUnsigned(v, raw, error))
+                return false;
+            out = static_cast<T>(raw);
+        } else {
+            qint64 raw = 0;
+            if (!ReadInteger(v, qint64(std::numeric_limits<T>::min()), qint64(std::numeric_limits<T>::max()), raw,
+                             error))
+                return false;
+            out = static_cast<T>(raw);
+        }
+        return true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (token != Token::Number && token != Token::String)
+            return false;
+        QJsonValue v;
+        QString error;
+        double raw = 0;
+        if (!s.TakeRaw(v) || !ReadDouble(v, raw, error))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (token == Token::String)
+            return s.TakeString(out);
+        QJsonValue v;
+        QString error;
+        return TakeScalar(s, token, v) && ReadText(v, out, error);
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        QString text;
+        if (token != Token::String || !s.TakeString(text))
+            return false;
+        if (text.isEmpty()) {
+            out = QDateTime();
+            return true;
+        }
+        return DateTimeFromText(text, out);
+    } else if constexpr (std::is_same_v<T, QJsonObject>) {
+        QJsonValue v;
+        if (token != Token::Object || !s.TakeRaw(v))
+            return false;
+        out = v.toObject();
+        return true;
+    } else if constexpr (std::is_same_v<T, QJsonArray>) {
+        QJsonValue v;
+        if (token != Token::Array || !s.TakeRaw(v))
+            return false;
+        out = v.toArray();
+        return true;
+    } else if constexpr (IsMap<T>::value) {
+        using K = typename T::key_type;
+        if (token != Token::Object || !s.BeginObject())
+            return false;
+        T result;
+        Scanner::Name name;
+        bool first = true;
+        for (int next; (next = s.NextMember(name, first)) != 0;) {
+            if (next < 0)
+                return false;
+            K key{};
+            if constexpr (std::is_same_v<K, QString>) {
+                key = name.ToString();
+            } else {
+                static_assert(IsInteger<K>, "map keys are texts or integers");
+                bool ok = false;
+                const qint64 raw = name.ToString().trimmed().toLongLong(&ok);
+                if (!ok || raw < qint64(std::numeric_limits<K>::min()) || raw > qint64(std::numeric_limits<K>::max()))
+                    return false;
+                key = static_cast<K>(raw);
+            }
+            // Two names for one key: which one counts is the tree's decision.
+            if (result.find(key) != result.end())
+                return false;
+            typename T::mapped_type value{};
+            if (!ScanValue(s, value))
+                return false;
+            result[key] = std::move(value);
+        }
+        out = std::move(result);
+        return true;
+    } else if constexpr (IsSequence<T>::value) {
+        if (token != Token::Array || !s.BeginArray())
+            return false;
+        T result;
+        bool first = true;
+        for (int next; (next = s.NextItem(first)) != 0;) {
+            if (next < 0)
+                return false;
+            typename T::value_type value{};
+            if (!ScanValue(s, value))
+                return false;
+            result.push_back(std::move(value));
+        }
+        out = std::move(result);
+        return true;
+    } else if constexpr (IsContract<T>) {
+        return token == Token::Object && ScanObject(s, FlatOf<T>(), &out);
+    } else {
+        static_assert(sizeof(T) == 0, "type has no JSON encoding: declare its table with KELVANE_JSON_CONTRACT");
+    }
+}
+
 template <class C, auto Member>
 bool ReadMember(const QJsonValue &v, void *target, QString &error)
 {
@@ -462,6 +732,12 @@ template <class C, auto Member>
 QJsonValue WriteMember(const void *source, bool omitNulls)
 {
     return WriteValue(static_cast<const C *>(source)->*Member, omitNulls);
+}
+
+template <class C, auto Member>
+bool ScanMember(Scanner &scanner, void *target)
+{
+    return ScanValue(scanner, static_cast<C *>(target)->*Member);
 }
 
 } // namespace Detail
@@ -487,6 +763,39 @@ std::optional<T> Read(const QJsonValue &v, QString *error = nullptr)
     return value;
 }
 
+namespace Detail {
+
+// ReadBytes through the document tree alone: the reference that the direct read must agree with.
+template <class T>
+std::optional<T> ReadTree(const QByteArray &bytes, QString *error = nullptr)
+{
+    if (error)
+        error->clear();
+    QJsonValue value;
+    QString message;
+    if (!ParseDocument(bytes, value, message)) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    return Read<T>(value, error);
+}
+
+// The direct read alone: nullopt for whatever it leaves to the tree.
+template <class T>
+std::optional<T> ScanBytes(const QByteArray &bytes)
+{
+    Scanner scanner(bytes);
+    if (!scanner.StartsContainer())
+        return std::nullopt;
+    T value{};
+    if (!ScanValue(scanner, value) || !scanner.AtEnd())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace Detail
+
 // Reads a document: empty text (or only white space) and "null" give nullopt without an error; malformed
 // JSON or a value of the wrong shape give nullopt with `error` set.
 template <class T>
@@ -494,14 +803,10 @@ std::optional<T> ReadBytes(const QByteArray &bytes, QString *error = nullptr)
 {
     if (error)
         error->clear();
-    QJsonValue value;
-    QString message;
-    if (!Detail::ParseDocument(bytes, value, message)) {
-        if (error)
-            *error = message;
-        return std::nullopt;
-    }
-    return Read<T>(value, error);
+    if (std::optional<T> value = Detail::ScanBytes<T>(bytes))
+        return value;
+    // Not read directly: the tree reads it, or says why it cannot be read.
+    return Detail::ReadTree<T>(bytes, error);
 }
 
 // Every member, nulls included.
@@ -557,7 +862,8 @@ inline QByteArray ToBytes(const QJsonValue &v)
     ::Kelvane::Api::Json::Detail::FieldEntry                                                                 \
     {                                                                                                        \
         QLatin1String(wire), &::Kelvane::Api::Json::Detail::ReadMember<KelvaneSelf, &KelvaneSelf::member>,  \
-            &::Kelvane::Api::Json::Detail::WriteMember<KelvaneSelf, &KelvaneSelf::member>                    \
+            &::Kelvane::Api::Json::Detail::WriteMember<KelvaneSelf, &KelvaneSelf::member>,                   \
+            &::Kelvane::Api::Json::Detail::ScanMember<KelvaneSelf, &KelvaneSelf::member>                     \
     }
 
 // The body of a table function; needs `KelvaneSelf` to name the contract.

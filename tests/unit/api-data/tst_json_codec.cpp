@@ -1,8 +1,14 @@
 #include "api/datacontract/APIResponse.h"
 #include "api/datacontract/EmptyContract.h"
+#include "api/datacontract/response/CricketGameContract.h"
+#include "api/datacontract/response/FutsalGameContract.h"
+#include "api/datacontract/response/HockeyGameContract.h"
+#include "api/datacontract/response/SoccerGameContract.h"
 #include "api/json/JsonCodec.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QTimeZone>
@@ -10,6 +16,7 @@
 using namespace Kelvane::Api;
 using namespace Kelvane::Api::Json;
 using DataContract::APIResponse;
+namespace Response = DataContract::Response;
 using DataContract::EmptyContract;
 
 namespace Probe {
@@ -72,6 +79,18 @@ KELVANE_JSON_CONTRACT_DERIVED(Hider, Inner, (Sets, "lbl"), (Reserve, "Reserve"))
 } // namespace Probe
 
 using namespace Probe;
+
+namespace {
+
+// JSON text with the bytes given in hex in place of its one '%': for bytes that are no valid UTF-8.
+QByteArray Spliced(const char *json, const char *hex)
+{
+    QByteArray text(json);
+    const qsizetype at = text.indexOf('%');
+    return text.replace(at, 1, QByteArray::fromHex(hex));
+}
+
+} // namespace
 
 class TestJsonCodec : public QObject
 {
@@ -374,6 +393,166 @@ private Q_SLOTS:
         failure.Error = QString();
         failure.ErrorCode = Enums::ErrorType::Any;
         QCOMPARE(WriteBytes(failure), QByteArray(R"({"CodeError":1,"Data":null,"Error":null,"Status":"Error"})"));
+    }
+
+    // Documents are read straight from the text, and through the document tree only when that reader
+    // leaves them; both must give the same contract and the same error for every document.
+    void directReadAgreesWithTree_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("how");
+        const QString outer = QStringLiteral("outer");
+        const auto row = [&](const char *name, const QByteArray &bytes, How how, const QString &kind) {
+            QTest::newRow(name) << bytes << kind << int(how);
+        };
+        row("every-kind",
+            R"({"ID":9007199254740993,"OperatorID":-5,"Name":"Rovers","flag":true,"MaybeFlag":false,"Ratio":-0.25,)"
+            R"("Tint":7,"At":"2026-03-14T18:30:00Z","MaybeAt":"2026-03-14T18:30:00.1234567+03:00","Numbers":[1,-2,0],)"
+            R"("Tints":[0,7,-1],"One":{"Score":3,"lbl":"x"},"Two":{"Score":4},"Three":{"lbl":null},)"
+            R"("Many":[{"Score":1},{}],"Raw":{"b":[1,{"c":null}],"a":"z"}})",
+            How::Direct, outer);
+        row("pretty-printed", "{\n\t\"ID\" : 1 ,\r\n  \"Numbers\" : [ 1 , 2 ] ,\n \"One\" : { } \n}\n", How::Direct, outer);
+        row("empty", "{}", How::Direct, outer);
+        row("nulls", R"({"ID":null,"Name":null,"MaybeFlag":null,"Two":null,"Three":null,"Numbers":null,"Raw":null})",
+            How::Direct, outer);
+        row("byte-order-mark", Spliced("% {\"ID\":2} ", "EFBBBF"), How::Direct, outer);
+        row("outer-vertical-tab-trimmed", "{\"ID\":2}\v", How::Direct, outer);
+        // Texts.
+        row("non-ascii", "{\"Name\":\"Премьер\"}", How::Direct, outer);
+        // No raw literals with a backslash or an odd number of quotes: moc reads them as plain ones.
+        row("escapes", "{\"Name\":\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\\u00e9\\u0000\"}", How::Direct, outer);
+        row("surrogate-pair", "{\"Name\":\"\\ud83d\\ude00\"}", How::Direct, outer);
+        row("lone-surrogate", "{\"Name\":\"\\ud800x\"}", How::Direct, outer);
+        row("unknown-escape", "{\"Name\":\"\\a\"}", How::Tree, outer);
+        row("escape-and-non-ascii", "{\"Name\":\"\\né\"}", How::Tree, outer);
+        row("bom-inside-text", Spliced("{\"Name\":\"%x\"}", "EFBBBF"), How::Direct, outer);
+        row("raw-control-character", Spliced("{\"Name\":\"a%b\"}", "01"), How::Tree, outer);
+        row("invalid-utf8", Spliced("{\"Name\":\"%\"}", "C080"), How::Fails, outer);
+        row("truncated-utf8", Spliced("{\"Name\":\"%\"}", "C3"), How::Fails, outer);
+        row("surrogate-in-utf8", Spliced("{\"Name\":\"%\"}", "EDA080"), How::Fails, outer);
+        row("invalid-utf8-in-unknown", Spliced("{\"Junk\":[\"%\"]}", "FF"), How::Fails, outer);
+        row("short-unicode-escape", "{\"Name\":\"\\u12\"}", How::Fails, outer);
+        row("unterminated-text", "{\"Name\":\"abc}", How::Fails, outer);
+        // Numbers and the lenient scalars.
+        row("whole-double-in-int", R"({"OperatorID":3.0,"ID":1e2})", How::Direct, outer);
+        row("negative-zero", R"({"OperatorID":-0,"Ratio":-0.0})", How::Direct, outer);
+        row("int64-edges", R"({"ID":-9223372036854775808,"Numbers":[2147483647,-2147483648]})", How::Direct, outer);
+        row("int64-overflow", R"({"ID":9223372036854775808})", How::Fails, outer);
+        row("twenty-digits-in-double", R"({"Ratio":12345678901234567890})", How::Direct, outer);
+        row("int-overflow", R"({"OperatorID":2147483648})", How::Fails, outer);
+        row("fraction-in-int", R"({"OperatorID":1.5})", How::Fails, outer);
+        row("exponent-forms", R"({"Ratio":1E+2,"Numbers":[1e0,25e-1]})", How::Fails, outer);
+        row("dot-without-digits", R"({"Ratio":1.})", How::Tree, outer);
+        row("leading-zero", R"({"Ratio":01})", How::Fails, outer);
+        row("lone-minus", R"({"Ratio":-})", How::Fails, outer);
+        row("huge-exponent", R"({"Ratio":1e400})", How::Fails, outer);
+        row("tiny-exponent", R"({"Ratio":1e-400})", How::Fails, outer);
+        row("texts-for-scalars", R"({"ID":" 12 ","Ratio":"2.5","flag":" TRUE ","Name":5.5,"Tint":"7"})", How::Direct, outer);
+        row("numbers-for-booleans", R"({"flag":0,"MaybeFlag":2})", How::Direct, outer);
+        row("boolean-for-text", R"({"Name":false})", How::Direct, outer);
+        row("wrong-kind", R"({"Numbers":{"1":2}})", How::Fails, outer);
+        row("wrong-kind-deep", R"({"Many":[{"Score":1},{"Score":2,"lbl":[]}]})", How::Fails, outer);
+        row("bad-date", R"({"At":"yesterday"})", How::Fails, outer);
+        row("empty-and-zero-dates", R"({"At":"","MaybeAt":"0001-01-01T00:00:00"})", How::Direct, outer);
+        // Names.
+        row("other-case", R"({"id":1,"NAME":"x","FLAG":true,"one":{"SCORE":2}})", How::Direct, outer);
+        row("both-spellings", R"({"score":1,"Score":2})", How::Tree, QStringLiteral("inner"));
+        row("both-spellings-exact-first", R"({"Score":2,"score":1})", How::Tree, QStringLiteral("inner"));
+        row("same-name-twice", R"({"ID":1,"Name":"a","ID":2})", How::Tree, outer);
+        row("same-name-twice-bad-first", R"({"ID":"x","ID":2})", How::Tree, outer);
+        row("escaped-name", "{\"I\\u0044\":4,\"N\\u0061me\":\"y\"}", How::Direct, outer);
+        row("folded-non-ascii-name", "{\"ſcore\":5}", How::Direct, QStringLiteral("inner"));
+        row("unknown-members", R"({"Junk":{"a":[1,{"b":"c"}],"d":null},"More":-1.5e3,"ID":6})", How::Direct, outer);
+        // Structure.
+        row("trailing-comma", R"({"ID":1,})", How::Fails, outer);
+        row("trailing-comma-in-array", R"({"Numbers":[1,]})", How::Fails, outer);
+        row("missing-colon", R"({"ID" 1})", How::Fails, outer);
+        row("garbage-after", R"({"ID":1} x)", How::Fails, outer);
+        row("form-feed-inside", "{\"ID\":\f1}", How::Fails, outer);
+        row("truncated", R"({"ID":1)", How::Fails, outer);
+        row("deep-raw", QByteArray(R"({"Raw":)") + QByteArray(100, '[') + QByteArray(100, ']') + "}", How::Tree, outer);
+        row("deep-unknown", QByteArray(R"({"Junk":)") + QByteArray(100, '[') + QByteArray(100, ']') + "}", How::Tree, outer);
+        // Maps and lists at the top.
+        row("map-keys", R"({"lbl":{" 1 ":20,"2":18},"Reserve":{"3":[1,0,4],"10":[]}})", How::Direct, QStringLiteral("hider"));
+        row("map-key-twice", R"({"lbl":{"1":20,"01":18}})", How::Tree, QStringLiteral("hider"));
+        row("map-key-not-integer", R"({"Reserve":{"first":[1]}})", How::Fails, QStringLiteral("hider"));
+        row("list-at-top", R"([{"Score":1},{"lbl":"b"}])", How::Direct, QStringLiteral("list"));
+        row("list-with-bad-item", R"([{"Score":1},[]])", How::Fails, QStringLiteral("list"));
+        row("object-for-list", R"({"Score":1})", How::Fails, QStringLiteral("list"));
+    }
+    void directReadAgreesWithTree()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QFETCH(int, how);
+        const auto expected = How(how);
+        if (kind == QLatin1String("outer"))
+            CompareReaders<Outer>(bytes, expected);
+        else if (kind == QLatin1String("inner"))
+            CompareReaders<Inner>(bytes, expected);
+        else if (kind == QLatin1String("hider"))
+            CompareReaders<Hider>(bytes, expected);
+        else
+            CompareReaders<QList<Inner>>(bytes, expected);
+    }
+
+    void directReadAgreesWithTreeOnGameAnswers_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("soccer") << QStringLiteral("soccer.json");
+        QTest::newRow("futsal") << QStringLiteral("futsal.json");
+        QTest::newRow("cricket") << QStringLiteral("cricket.json");
+        QTest::newRow("hockey") << QStringLiteral("hockey.json");
+    }
+    void directReadAgreesWithTreeOnGameAnswers()
+    {
+        QFETCH(QString, fixture);
+        QFile file(QStringLiteral(KELVANE_FIXTURES_DIR "/api/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pretty = file.readAll();
+        const QByteArray compact = QJsonDocument::fromJson(pretty).toJson(QJsonDocument::Compact);
+        for (const QByteArray &bytes : {pretty, compact}) {
+            if (fixture == QLatin1String("soccer.json"))
+                CompareReaders<APIResponse<Response::SoccerGameContract>>(bytes, How::Direct);
+            else if (fixture == QLatin1String("futsal.json"))
+                CompareReaders<APIResponse<Response::FutsalGameContract>>(bytes, How::Direct);
+            else if (fixture == QLatin1String("cricket.json"))
+                CompareReaders<APIResponse<Response::CricketGameContract>>(bytes, How::Direct);
+            else
+                CompareReaders<APIResponse<Response::HockeyGameContract>>(bytes, How::Direct);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    // Direct: the direct reader takes it; Tree: only the tree reads it; Fails: neither does.
+    enum class How { Direct, Tree, Fails };
+
+    template <class T>
+    static void CompareReaders(const QByteArray &bytes, How how)
+    {
+        const bool reads = how != How::Fails;
+        const bool directly = how == How::Direct;
+        QString readError = QStringLiteral("stale");
+        QString treeError = QStringLiteral("stale");
+        const std::optional<T> read = ReadBytes<T>(bytes, &readError);
+        const std::optional<T> tree = Detail::ReadTree<T>(bytes, &treeError);
+        QCOMPARE(readError, treeError);
+        QCOMPARE(tree.has_value(), reads);
+        QCOMPARE(read.has_value(), tree.has_value());
+        if (read)
+            QCOMPARE(WriteBytes(*read), WriteBytes(*tree));
+        // What the direct reader takes on its own must be exactly what the tree reads.
+        const std::optional<T> direct = Detail::ScanBytes<T>(bytes);
+        if (direct) {
+            QVERIFY2(tree, "the direct reader took a document that the tree refuses");
+            QCOMPARE(WriteBytes(*direct), WriteBytes(*tree));
+            if constexpr (std::equality_comparable<T>)
+                QVERIFY(*direct == *tree);
+        }
+        QCOMPARE(direct.has_value(), directly);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimeZone>
 
@@ -526,9 +527,72 @@ private Q_SLOTS:
         }
     }
 
+    // Damaged answers (cut short, a byte lost, doubled, replaced or put in) as a broken connection
+    // or a faulty proxy might hand them over: the direct reader may give up on any of them, but
+    // what it takes must be exactly what the tree reads, and it must never read past the text.
+    void directReadOfDamagedAnswersAgreesWithTree_data() { directReadAgreesWithTreeOnGameAnswers_data(); }
+    void directReadOfDamagedAnswersAgreesWithTree()
+    {
+        QFETCH(QString, fixture);
+        QFile file(QStringLiteral(KELVANE_FIXTURES_DIR "/api/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pretty = file.readAll();
+        const QByteArray compact = QJsonDocument::fromJson(pretty).toJson(QJsonDocument::Compact);
+        static const QByteArray significant = QByteArrayLiteral("{}[]\",:\\ 0123456789eE.+-tfnul\x01\xC3\xFF");
+        QRandomGenerator random(20261227);
+        for (const QByteArray &original : {pretty, compact}) {
+            for (int round = 0; round < 300; ++round) {
+                QByteArray bytes = original;
+                const int damages = 1 + int(random.bounded(3));
+                for (int d = 0; d < damages && !bytes.isEmpty(); ++d) {
+                    const qsizetype at = random.bounded(int(bytes.size()));
+                    const char put = significant.at(random.bounded(int(significant.size())));
+                    switch (random.bounded(5)) {
+                    case 0: bytes.truncate(at); break;
+                    case 1: bytes.remove(at, 1); break;
+                    case 2: bytes.insert(at, bytes.mid(at, 1 + random.bounded(8))); break;
+                    case 3: bytes[at] = put; break;
+                    default: bytes.insert(at, put); break;
+                    }
+                }
+                // A copy without spare capacity, so that a read past its end is a read past the
+                // allocation, which the sanitizer build reports.
+                const QByteArray exact(bytes.constData(), bytes.size());
+                if (fixture == QLatin1String("soccer.json"))
+                    CompareDamaged<APIResponse<Response::SoccerGameContract>>(exact);
+                else if (fixture == QLatin1String("futsal.json"))
+                    CompareDamaged<APIResponse<Response::FutsalGameContract>>(exact);
+                else if (fixture == QLatin1String("cricket.json"))
+                    CompareDamaged<APIResponse<Response::CricketGameContract>>(exact);
+                else
+                    CompareDamaged<APIResponse<Response::HockeyGameContract>>(exact);
+                if (QTest::currentTestFailed()) {
+                    qWarning("damaged answer: %s", exact.toPercentEncoding("{}[]\":,").constData());
+                    return;
+                }
+            }
+        }
+    }
+
 private:
     // Direct: the direct reader takes it; Tree: only the tree reads it; Fails: neither does.
     enum class How { Direct, Tree, Fails };
+
+    template <class T>
+    static void CompareDamaged(const QByteArray &bytes)
+    {
+        QString readError;
+        QString treeError;
+        const std::optional<T> read = ReadBytes<T>(bytes, &readError);
+        const std::optional<T> tree = Detail::ReadTree<T>(bytes, &treeError);
+        QCOMPARE(read.has_value(), tree.has_value());
+        QCOMPARE(readError, treeError);
+        const std::optional<T> direct = Detail::ScanBytes<T>(bytes);
+        if (direct) {
+            QVERIFY2(tree, "the direct reader took a document that the tree refuses");
+            QCOMPARE(WriteBytes(*direct), WriteBytes(*tree));
+        }
+    }
 
     template <class T>
     static void CompareReaders(const QByteArray &bytes, How how)

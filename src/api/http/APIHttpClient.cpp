@@ -219,6 +219,7 @@ void APIHttpClient::WriteLog(const LogRecord &record)
     message.URL = record.URL;
     message.RequestData = record.RequestData;
     message.ResponseData = record.ResponseData;
+    message.ResponseDataLater = record.ResponseDataLater;
     message.ElapsedMS = record.ElapsedMS;
     message.Status = record.Status;
     message.HttpCode = record.HttpCode;

@@ -5,6 +5,7 @@
 #include "api/http/CredentialMask.h"
 #include "api/http/HttpJsonContent.h"
 #include "api/json/JsonCodec.h"
+#include "utils/logging/model/HttpRequestLogMessage.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <source_location>
 
@@ -117,6 +119,7 @@ private:
         QString URL;
         std::optional<QJsonValue> RequestData;
         std::optional<QJsonValue> ResponseData;
+        std::function<std::optional<QJsonValue>()> ResponseDataLater;
         qint64 ElapsedMS = 0;
         QString Status;
         int HttpCode = 0;
@@ -195,8 +198,13 @@ private:
         record.Caller = caller;
         if (!IsBodyPrivate(relativePath, sender)) {
             record.RequestData = std::move(loggedBody);
+            // Written as JSON on the logging worker, from a copy (the answer's texts and lists are
+            // shared, not copied).
             if (result)
-                record.ResponseData = MaskCredentials(Json::WriteForLog(*result));
+                record.ResponseDataLater = Utils::Logging::Model::WrittenOnce(
+                    [answer = *result]() -> std::optional<QJsonValue> {
+                        return MaskCredentials(Json::WriteForLog(answer));
+                    });
         }
         WriteLog(record);
         co_return result;

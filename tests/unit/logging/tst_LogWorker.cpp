@@ -3,6 +3,7 @@
 #include "utils/logging/LogVariables.h"
 #include "utils/logging/LoggingConfiguration.h"
 #include "utils/logging/SimpleLayout.h"
+#include "utils/logging/model/HttpRequestLogMessage.h"
 #include "utils/logging/targets/RollingFileSink.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -185,6 +187,43 @@ private Q_SLOTS:
         configuration->Write(LogEvent{});
         QVERIFY(configuration->Flush(std::chrono::seconds(1)));
         QCOMPARE(recorder->Lines().size(), 500);
+    }
+
+    // An answer's body handed over to be written later is written once, on the worker, and reaches
+    // every outlet.
+    void answerBodyIsWrittenOnceOffTheWritersThread()
+    {
+        auto first = std::make_shared<RecordingSink>();
+        auto second = std::make_shared<RecordingSink>();
+        auto configuration = std::make_shared<LoggingConfiguration>(numberedLayout());
+        configuration->AddSink(first);
+        configuration->AddSink(second);
+        LogManager::Activate(configuration);
+
+        std::atomic<int> runs{0};
+        std::mutex gate;
+        std::set<std::thread::id> ranOn;
+        Model::HttpRequestLogMessage message;
+        message.Method = QStringLiteral("GET");
+        message.URL = QStringLiteral("games/managegame?id=4711");
+        message.ResponseDataLater = Model::WrittenOnce([&]() -> std::optional<QJsonValue> {
+            ++runs;
+            std::lock_guard lock(gate);
+            ranOn.insert(std::this_thread::get_id());
+            return QJsonObject{{QStringLiteral("Status"), QStringLiteral("OK")}};
+        });
+        KLOG_INFO(LogHelper::Loggers().HTTP).Property(LogHelper::Properties().REQUEST, message).Write();
+        QVERIFY(LogManager::Flush(std::chrono::seconds(10)));
+
+        QCOMPARE(runs.load(), 1);
+        QVERIFY(!ranOn.contains(std::this_thread::get_id()));
+        for (const auto &sink : {first, second}) {
+            QCOMPARE(sink->Lines().size(), 1);
+            const QJsonObject request = QJsonDocument::fromJson(sink->Lines().first()).object().value(QStringLiteral("request")).toObject();
+            QCOMPARE(request.value(QStringLiteral("response_data")).toObject().value(QStringLiteral("Status")).toString(),
+                     QStringLiteral("OK"));
+            QCOMPARE(request.value(QStringLiteral("url")).toString(), message.URL);
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "api/http/APIHttpClient.h"
 #include "client/model/AppModel.h"
+#include "client/model/GameModel.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
@@ -136,13 +137,32 @@ int main(int argc, char *argv[])
     Kelvane::Api::Http::APIHttpClient::SetServiceUrl(base);
     Kelvane::Api::Http::APIHttpClient::Instance()->SetAuthToken(token);
 
+    // The game as the operator takes it over from the live list: the games model's active game,
+    // whose every update (each clock tick included) the board copies and redraws.
     Kelvane::Client::Model::AppModel app;
     AppModelGameManageSession pages(&app);
     GameManageContext::SetCurrent({nullptr, &pages});
-    Kelvane::Client::Model::Data::HockeyGame game;
-    game.setID(102);
-    std::unique_ptr<HockeyGameManageViewModel> vm(new HockeyGameManageViewModel(&game));
-    if (!Wait([&] { return game.IsActive(); })) {
+    auto *games = app.Games();
+    games->UpdateGames();
+    Kelvane::Client::Model::GameModel::GamePtr listed;
+    if (!Wait([&] {
+            for (const auto &candidate : games->Games()) {
+                if (candidate->ID() == 102)
+                    listed = candidate;
+            }
+            return listed != nullptr;
+        })) {
+        std::fprintf(stderr, "the live list has no game 102\n");
+        return 1;
+    }
+    auto *game = dynamic_cast<Kelvane::Client::Model::Data::HockeyGame *>(listed.get());
+    games->ManageGame(listed, false);
+    if (!game || games->ActiveGame() != listed) {
+        std::fprintf(stderr, "game 102 is not a hockey game the operator can take over\n");
+        return 1;
+    }
+    std::unique_ptr<HockeyGameManageViewModel> vm(new HockeyGameManageViewModel(game));
+    if (!Wait([&] { return game->IsActive(); })) {
         std::fprintf(stderr, "the game was not taken over\n");
         return 1;
     }
@@ -170,11 +190,14 @@ int main(int argc, char *argv[])
     }
 
     int pageFrames = 0;
+    int boardFrames = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { ++pageFrames; });
+    QObject::connect(board, &QQuickWindow::frameSwapped, board, [&] { ++boardFrames; });
     RunLoopFor(10000); // warm-up: first frames, caches, the first polls
 
     const double cpuBefore = CpuSeconds();
     const int framesBefore = pageFrames;
+    const int boardFramesBefore = boardFrames;
     QElapsedTimer wall;
     wall.start();
     RunLoopFor(seconds * 1000);
@@ -185,6 +208,7 @@ int main(int argc, char *argv[])
     std::printf("seconds: %.1f\n", elapsed);
     std::printf("cpu_percent_of_one_core: %.2f\n", 100.0 * cpu / elapsed);
     std::printf("page_frames_per_second: %.2f\n", double(pageFrames - framesBefore) / elapsed);
+    std::printf("board_frames_per_second: %.2f\n", double(boardFrames - boardFramesBefore) / elapsed);
     std::printf("rss_mib: %.1f\n", StatusMiB("VmRSS"));
     std::printf("peak_rss_mib: %.1f\n", StatusMiB("VmHWM"));
     std::printf("game_clock_running: %s\n", vm->IsPauseAvailable() ? "yes" : "no");

@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kelvane.Client
-import "Dialogs"
-import "Controls"
-import "Controls/Chat"
 
 // The main window: one page host that follows the root frame, the dialog host and the toast.
 ApplicationWindow {
@@ -81,35 +78,33 @@ ApplicationWindow {
     Connections {
         target: NavigationService.RootFrame
         function onNavigated(pageType, navigationParameter, withTransition, isBack) {
-            chatDrawer.close()
+            if (chatDrawerHost.item)
+                chatDrawerHost.item.drawer.close()
             window.showPage(pageType, navigationParameter, withTransition)
         }
     }
 
-    // The chat of the managed game, over the page, opened by the chat button of a management page's
-    // top bar. The panel (and its view model) lives only while the drawer is shown.
-    Drawer {
-        id: chatDrawer
-        objectName: "chatDrawer"
-        edge: Qt.RightEdge
-        width: Math.min(520, window.width * 0.4)
-        height: window.height
-        interactive: opened
-        Loader {
-            objectName: "chatPanelLoader"
-            anchors.fill: parent
-            active: chatDrawer.visible
-            sourceComponent: ChatPanel {}
-        }
+    // The chat drawer of the management pages, built the first time a page asks for it.
+    Loader {
+        id: chatDrawerHost
+        anchors.fill: parent
+        active: false
+        source: "Controls/Chat/ChatDrawer.qml"
+    }
+
+    function openChat() {
+        chatDrawerHost.active = true
+        chatDrawerHost.item.drawer.open()
     }
 
     Connections {
         target: pages.currentItem ? pages.currentItem.header : null
         ignoreUnknownSignals: true
-        function onChatRequested() { chatDrawer.open() }
+        function onChatRequested() { window.openChat() }
     }
 
-    // The dialog host and the toast are built on first use, not before the first page's first frame.
+    // The dialog host and the toast are built on first use, not before the first page's first frame
+    // (loaded by address: a component written inline would load their files with this one).
     Loader {
         id: dialogHost
         anchors.fill: parent
@@ -117,7 +112,7 @@ ApplicationWindow {
         // itself changes would loop).
         active: DialogService.Current !== null
         onLoaded: active = true
-        sourceComponent: Component { DialogHost {} }
+        source: "Dialogs/DialogHost.qml"
     }
 
     Loader {
@@ -126,7 +121,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: false
-        sourceComponent: Component { ToastHost {} }
+        source: "Controls/ToastHost.qml"
         Connections {
             target: NotificationService
             enabled: !toastHost.active

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -37,6 +38,19 @@ using Kelvane::Client::Helpers::DialogService;
 using Kelvane::Client::Helpers::NavigationService;
 using Kelvane::Client::Services::StringService;
 
+// Every QML file the engine is asked for, in order.
+class LoadedFiles : public QQmlAbstractUrlInterceptor
+{
+public:
+    QStringList Files;
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile)
+            Files << url.toString();
+        return url;
+    }
+};
+
 class ShellUiTest : public QObject
 {
     Q_OBJECT
@@ -46,6 +60,8 @@ class ShellUiTest : public QObject
     std::unique_ptr<App> m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    LoadedFiles m_loadedFiles;
+    QStringList m_filesAtFirstFrame;
 
     template <class T = QQuickItem>
     T *Find(const QString &name) const
@@ -188,6 +204,7 @@ private Q_SLOTS:
         m_app = std::make_unique<App>(configuration);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_app->AttachEngine(m_engine.get());
+        m_engine->addUrlInterceptor(&m_loadedFiles);
         m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -198,11 +215,13 @@ private Q_SLOTS:
         App::SetActivateWindow([this] { m_window->show(); });
         m_app->OnLaunched();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_filesAtFirstFrame = m_loadedFiles.Files;
     }
 
     void cleanupTestCase()
     {
         CloseDialogs();
+        m_engine->removeUrlInterceptor(&m_loadedFiles);
         m_engine.reset();
         App::SetActivateWindow({});
         m_app.reset();
@@ -217,6 +236,21 @@ private Q_SLOTS:
         QVERIFY(m_window->title().startsWith(QStringLiteral("Kelvane v")));
         QCOMPARE(m_window->minimumSize(), Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->PreferredMinSize());
         Save(QStringLiteral("signin-en"));
+    }
+
+    // What the sign-in page does not show is neither built nor read before its first frame: the
+    // dialog host, the toast, the chat drawer and every other page come with their first use.
+    void signInPageAloneIsLoadedAtStart()
+    {
+        QVERIFY(m_filesAtFirstFrame.contains(QStringLiteral("qrc:/Kelvane/Views/AuthView.qml")));
+        for (const QString &file : std::as_const(m_filesAtFirstFrame)) {
+            QVERIFY2(!file.startsWith(QStringLiteral("qrc:/Kelvane/")) || file == QStringLiteral("qrc:/Kelvane/Main.qml")
+                         || file == QStringLiteral("qrc:/Kelvane/Views/AuthView.qml"),
+                     qPrintable(file));
+        }
+        QVERIFY(!Find<QObject>(QStringLiteral("chatDrawer")));
+        QVERIFY(!Find<QObject>(QStringLiteral("dialog")));
+        QVERIFY(!Find<QObject>(QStringLiteral("toastCard")));
     }
 
     void emptyFieldsAreNotSent()

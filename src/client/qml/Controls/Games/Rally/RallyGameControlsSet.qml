@@ -38,6 +38,9 @@ Control {
     component SideButton: TextInGameButton {
         required property var shownIn
         Layout.fillWidth: true
+        // The set's size does not follow its captions: a caption that changes in play (the
+        // double fault) would lay the whole page out again while it is being laid out.
+        Layout.preferredWidth: 200
         Layout.preferredHeight: Theme.controlHeight + 24
         font.pixelSize: Theme.titleFontSize
         readonly property bool offered: shownIn.indexOf(set.controlsState) >= 0

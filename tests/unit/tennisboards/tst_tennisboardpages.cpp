@@ -100,6 +100,7 @@ private Q_SLOTS:
     void teamColourPagesShowTheGame_data();
     void teamColourPagesShowTheGame();
     void halvesWithoutSets();
+    void narrowHalfKeepsItsCellsInside();
     void cellTemplateFollowsTheTieBreak_data();
     void cellTemplateFollowsTheTieBreak();
     void cellSizeStates_data();
@@ -268,6 +269,24 @@ void TestTennisBoardPages::halvesWithoutSets()
     QCOMPARE(list->property("scoreHistory").toList(), QVariantList{});
     QCOMPARE(list->property("isTieBreak").toBool(), false);
     QVERIFY(Cells(qobject_cast<QQuickItem *>(list.get())).isEmpty());
+}
+
+void TestTennisBoardPages::narrowHalfKeepsItsCellsInside()
+{
+    // Five sets in a half of a small board window.
+    auto details = Create(QStringLiteral("TeamDetails"), {{QStringLiteral("teamName"), QStringLiteral("Rovers")},
+                                                          {QStringLiteral("scoreHistory"), QVariantList{6, 3, 7, 6, 10}},
+                                                          {QStringLiteral("isTieBreak"), true}});
+    auto *half = qobject_cast<QQuickItem *>(details.get());
+    QVERIFY(half->implicitWidth() > 300);
+    half->setWidth(300);
+    const QRectF card = half->mapRectToScene(QRectF(0, 0, half->width(), half->height()));
+    for (const char *name : {"GameScoreBorder", "MatchScoreBlock", "ScoreHistoryBlock", "TeamNameBlock"}) {
+        QQuickItem *part = Find(half, QLatin1String(name));
+        QVERIFY2(part, name);
+        const QRectF place = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+        QVERIFY2(card.contains(place), name);
+    }
 }
 
 void TestTennisBoardPages::cellTemplateFollowsTheTieBreak_data()

@@ -18,8 +18,11 @@ Rectangle {
     property bool isLayoutMirrored: false
     property bool isTieBreak: false
 
+    // A half narrower than its content (a small window, five sets) draws it smaller rather than
+    // letting the cells run out of the card.
+    readonly property real fit: Math.max(0.1, Math.min(1, (width - 32) / Math.max(1, content.implicitWidth)))
     implicitWidth: content.implicitWidth + 32
-    implicitHeight: content.implicitHeight + 32
+    implicitHeight: content.implicitHeight * fit + 32
     radius: 12
     color: "#37474F"
     border.width: 0
@@ -46,8 +49,12 @@ Rectangle {
     RowLayout {
         id: content
         property bool mirrored: false
-        anchors.fill: parent
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: Math.max(details.width - 32, implicitWidth)
+        height: implicitHeight
+        scale: details.fit
+        transformOrigin: Item.TopLeft
         spacing: 16
         LayoutMirroring.enabled: mirrored
         LayoutMirroring.childrenInherit: true
@@ -61,6 +68,8 @@ Rectangle {
         Text {
             objectName: "TeamNameBlock"
             Layout.fillWidth: true
+            // A long name is cut short before anything else is made smaller.
+            Layout.preferredWidth: 240
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             color: "white"

@@ -123,8 +123,7 @@ Rectangle {
             id: leftSlot
             Layout.row: 2
             Layout.column: 0
-            Layout.fillWidth: !frame.showSides
-            Layout.fillHeight: !frame.showSides
+            // Without the frame's sides the two side blocks share the width evenly.
             Layout.preferredWidth: frame.showSides ? -1 : 1
             objectName: "LeftDetails"
             Layout.alignment: Qt.AlignHCenter
@@ -148,8 +147,7 @@ Rectangle {
             id: rightSlot
             Layout.row: 2
             Layout.column: 2
-            Layout.fillWidth: !frame.showSides
-            Layout.fillHeight: !frame.showSides
+            // Without the frame's sides the two side blocks share the width evenly.
             Layout.preferredWidth: frame.showSides ? -1 : 1
             objectName: "RightDetails"
             Layout.alignment: Qt.AlignHCenter

@@ -34,7 +34,7 @@ Item {
         id: row
         spacing: 8
         Repeater {
-            // A missing list is no cells.
+            // A missing list is no cells. (Not `??`: compiled, it left this model empty for a list.)
             model: list.scoreHistory ? list.scoreHistory : []
             delegate: Loader {
                 required property var modelData

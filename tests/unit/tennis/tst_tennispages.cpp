@@ -7,16 +7,23 @@
 
 #include "api/http/APIHttpClient.h"
 #include "client/composition/QmlTypes.h"
+#include "client/commands/ICommand.h"
 #include "client/model/AppModel.h"
 #include "client/model/data/TennisGame.h"
 #include "client/model/gameservices/TennisService.h"
 #include "client/resources/Game.h"
 #include "client/resources/games/Tennis.h"
-#include "client/services/StringService.h"
+#include "client/settings/Scoreboard.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
+#include "client/viewmodels/games/ShellGameManageShell.h"
 #include "client/viewmodels/games/TennisGameManageViewModel.h"
+#include "client/viewmodels/scoreboard/IScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/ManualDispatcherTimerFactory.h"
+#include "platform/ScopedLocalSettingsFile.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -47,6 +54,40 @@ namespace {
 constexpr int kTennis = 104;
 constexpr int kTieBreakTennis = 105;
 constexpr int kTouchTennis = 106;
+
+// The managed game as the board windows see it.
+class BoardSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
+{
+public:
+    explicit BoardSession(TennisGame *game) : m_game(game)
+    {
+        connect(game, &TennisGame::Updated, this, &IScoreboardSession::ActiveGameUpdated);
+    }
+    [[nodiscard]] Kelvane::Client::Model::BaseDataModel *ActiveGame() const override { return m_game; }
+
+private:
+    TennisGame *m_game;
+};
+
+// The board window the page opened last.
+Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *OpenedBoard()
+{
+    using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow;
+    ScoreboardWindow *window = nullptr;
+    for (QWindow *top : QGuiApplication::topLevelWindows())
+        if (auto *board = qobject_cast<ScoreboardWindow *>(top); board && board->isVisible())
+            window = board;
+    return window;
+}
+
+QQuickItem *FindItem(QQuickItem *from, const QString &name);
+
+// A block of a board within a scope (the whole board without one).
+QQuickItem *BoardItem(QQuickItem *board, const char *scope, const char *name)
+{
+    QQuickItem *root = scope ? FindItem(board, QLatin1String(scope)) : board;
+    return root ? FindItem(root, QLatin1String(name)) : nullptr;
+}
 
 // One shown QML view of a page.
 std::unique_ptr<QQuickView> Show(QQmlEngine &engine, const QString &qml, QObject *viewModel)
@@ -138,6 +179,8 @@ private Q_SLOTS:
     void warmUpCountsDownOnThePage();
     void matchToTheEndThroughThePage_data();
     void matchToTheEndThroughThePage();
+    void boardOpenedFromThePageFollowsIt_data();
+    void boardOpenedFromThePageFollowsIt();
 
 private:
     struct Run
@@ -148,7 +191,7 @@ private:
         [[nodiscard]] TennisService *Service() const { return qobject_cast<TennisService *>(vm->Model()); }
     };
     // The page of a live game of the stand-in, with its view model built as navigation does.
-    Run Open(int id);
+    Run Open(int id, GameManageContext context = GameManageContext::Current());
     // Presses a button and waits for the league's answer to it.
     bool Press(Run &run, const char *scope, const char *name);
     // One poll of the game, answered.
@@ -208,12 +251,12 @@ void TestTennisPages::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
 }
 
-TestTennisPages::Run TestTennisPages::Open(int id)
+TestTennisPages::Run TestTennisPages::Open(int id, GameManageContext context)
 {
     Run run;
     run.game = std::make_unique<TennisGame>();
     run.game->setID(id);
-    run.vm = std::make_unique<TennisGameManageViewModel>(run.game.get());
+    run.vm = std::make_unique<TennisGameManageViewModel>(run.game.get(), context);
     // The take-over and the first poll are answered before anything is pressed.
     QSignalSpy answered(run.vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
     if (!QTest::qWaitFor([&answered] { return answered.size() >= 2; }, 5000) || !run.game->IsActive())
@@ -451,6 +494,83 @@ void TestTennisPages::matchToTheEndThroughThePage()
     QTRY_COMPARE(TextOf(view, nullptr, "PeriodNameBlock"),
                  id == kTieBreakTennis ? run.vm->ScoreHistory() : run.game->AdditionalInfo());
     QVERIFY(!TextOf(view, nullptr, "PeriodNameBlock").isEmpty());
+    run.vm->Destroy();
+}
+
+void TestTennisPages::boardOpenedFromThePageFollowsIt_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QString>("board");
+    const int pro = int(Kelvane::Client::Enums::ScoreboardType::TennisPro);
+    const int colours = int(Kelvane::Client::Enums::ScoreboardType::Colorful);
+    QTest::newRow("tennis, TennisPro") << kTennis << pro << "TennisProScoreboardFullView";
+    QTest::newRow("tennis, team colours") << kTennis << colours << "TeamColorsScoreboardFullView";
+    QTest::newRow("touch tennis, team colours") << kTouchTennis << colours << "TeamColorsScoreboardFullView";
+    QTest::newRow("tie-break, TennisPro") << kTieBreakTennis << pro << "TennisProScoreboardFullView";
+    QTest::newRow("tie-break, team colours") << kTieBreakTennis << colours << "TeamColorsScoreboardFullView";
+}
+
+void TestTennisPages::boardOpenedFromThePageFollowsIt()
+{
+    using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
+    QFETCH(int, id);
+    QFETCH(int, look);
+    QFETCH(QString, board);
+    Kelvane::Platform::ScopedLocalSettingsFile settings;
+    Kelvane::Client::Settings::Scoreboard::SetTennis(Kelvane::Client::Enums::ScoreboardType(look));
+    Run run = Open(id, {ShellGameManageShell::Instance(), m_pages.get()});
+    BoardSession session(run.game.get());
+    ScoreboardWindows::Install(m_engine.get(), &session);
+    QVERIFY(Press(run, nullptr, "StartGameActionButton"));
+
+    // The top bar's board command opens the look of the setting, in the sport's variant.
+    auto *open = Find(*run.view, nullptr, "TopPanel")->property("showScoreboardCommand")
+                     .value<Kelvane::Client::Commands::ICommand *>();
+    QVERIFY(open);
+    open->Execute({});
+    std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow> window(OpenedBoard());
+    QVERIFY(window && window->rootObject());
+    QCOMPARE(window->source().toString(),
+             QStringLiteral("qrc:/Kelvane/Views/Scoreboard/%1/%2.qml")
+                 .arg(id == kTieBreakTennis ? QStringLiteral("TennisTieBreak") : QStringLiteral("Tennis"), board));
+    QQuickItem *root = window->rootObject();
+    const bool tennisPro = board.startsWith(QLatin1String("TennisPro"));
+    const char *left = tennisPro ? "TeamHomeDetails" : nullptr;
+    const char *right = tennisPro ? "TeamAwayDetails" : nullptr;
+    const char *leftScore = tennisPro ? "GameScoreBlock" : "LeftScoreBlock";
+    const char *rightScore = tennisPro ? "GameScoreBlock" : "RightScoreBlock";
+    const char *leftServe = tennisPro ? "ServeIcon" : "LeftServeBlock";
+    const char *rightServe = tennisPro ? "ServeIcon" : "RightServeBlock";
+    const auto shown = [root](const char *scope, const char *name) {
+        QQuickItem *block = BoardItem(root, scope, name);
+        return block && block->isVisible();
+    };
+    const auto text = [root](const char *scope, const char *name) {
+        QQuickItem *block = BoardItem(root, scope, name);
+        return block ? block->property("text").toString() : QStringLiteral("<missing>");
+    };
+
+    // The home side serves from the page: the board marks it on the left.
+    QVERIFY(Press(run, kLeft, "ServeButton"));
+    QTRY_VERIFY(shown(left, leftServe));
+    QVERIFY(!shown(right, rightServe));
+    // Home wins points from the page until the serve moves to the other side: after the game in
+    // tennis, after the first point in a tie-break. Each answer's score reaches the board.
+    for (int point = 0; point < 8 && run.game->ServePlayer() == OpponentSide::Home; ++point) {
+        QVERIFY(WaitForNextGame(run));
+        if (run.game->GameStatus() != TennisGameStatus::Playing)
+            QVERIFY(Press(run, kLeft, "ServeButton"));
+        QVERIFY(Press(run, kLeft, "AceButton"));
+        QTRY_COMPARE(text(left, leftScore), run.game->ScoreHome());
+        QCOMPARE(text(right, rightScore), run.game->ScoreAway());
+    }
+    QCOMPARE(run.game->ServePlayer(), OpponentSide::Away);
+    QTRY_VERIFY(shown(right, rightServe));
+    QVERIFY(!shown(left, leftServe));
+    if (id != kTieBreakTennis)
+        QCOMPARE(text(left, leftScore), QStringLiteral("1"));
+    window.reset();
     run.vm->Destroy();
 }
 

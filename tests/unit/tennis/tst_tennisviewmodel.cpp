@@ -8,10 +8,12 @@
 #include "client/model/gameservices/TennisService.h"
 #include "client/resources/Game.h"
 #include "client/viewmodels/games/TennisGameManageViewModel.h"
+#include "platform/LocalSettingsStore.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -56,6 +58,7 @@ public:
     TennisGameManageViewModel *ViewModel() const { return m_vm.get(); }
     TennisGame *Record() const { return m_game.get(); }
     ScriptedLeague *League() const { return m_league.get(); }
+    const QStringList &ShellEvents() const { return m_shell.Events; }
     void Execute(const char *command, const QVariant &parameter = {}) const
     {
         auto *relay = m_vm->property(command).value<ICommand *>();
@@ -128,6 +131,8 @@ private Q_SLOTS:
     void commandsLogAndSend();
     void sideUnknownSendsNothing_data();
     void sideUnknownSendsNothing();
+    void boardBySportAndStoredLook_data();
+    void boardBySportAndStoredLook();
 
 private:
     std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
@@ -412,6 +417,44 @@ void TestTennisViewModel::sideUnknownSendsNothing()
     QTest::qWait(50);
     QVERIFY(page.League()->Paths().isEmpty());
     QVERIFY(m_log->Actions().isEmpty());
+}
+
+void TestTennisViewModel::boardBySportAndStoredLook_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QVariant>("look");
+    QTest::addColumn<QString>("board");
+    const QString pro = QStringLiteral("Tennis.TennisProScoreboardFullView");
+    const QString colours = QStringLiteral("Tennis.TeamColorsScoreboardFullView");
+    const QString tieBreakPro = QStringLiteral("TennisTieBreak.TennisProScoreboardFullView");
+    const QString tieBreakColours = QStringLiteral("TennisTieBreak.TeamColorsScoreboardFullView");
+    const QVariant none;
+    QTest::newRow("tennis, nothing stored") << 4 << none << pro;
+    QTest::newRow("tennis, team colours") << 4 << QVariant(2) << colours;
+    QTest::newRow("tennis, scaled") << 4 << QVariant(0) << pro;
+    QTest::newRow("tennis, full HD") << 4 << QVariant(1) << pro;
+    QTest::newRow("tennis, TennisPro") << 4 << QVariant(3) << pro;
+    QTest::newRow("tennis, unknown look") << 4 << QVariant(9) << pro;
+    QTest::newRow("touch tennis, team colours") << 4002 << QVariant(2) << colours;
+    QTest::newRow("touch tennis, nothing stored") << 4002 << none << pro;
+    QTest::newRow("tie-break, nothing stored") << 4001 << none << tieBreakPro;
+    QTest::newRow("tie-break, team colours") << 4001 << QVariant(2) << tieBreakColours;
+    QTest::newRow("tie-break, full HD") << 4001 << QVariant(1) << tieBreakPro;
+}
+
+void TestTennisViewModel::boardBySportAndStoredLook()
+{
+    QFETCH(int, sport);
+    QFETCH(QVariant, look);
+    QFETCH(QString, board);
+    QTemporaryDir dir;
+    Kelvane::Platform::LocalSettingsStore::UseFile(dir.filePath(QStringLiteral("settings.json")));
+    if (look.isValid())
+        QVERIFY(Kelvane::Platform::LocalSettingsStore::Current().Write(QStringLiteral("SCOREBOARD_TYPE_TENNIS"),
+                                                                        look.toInt()));
+    Page page({{"Type", sport}});
+    page.Execute("ShowScoreboardCommand");
+    QCOMPARE(page.ShellEvents(), QStringList{QStringLiteral("Scoreboard:%1 1234").arg(board)});
 }
 
 QTEST_MAIN(TestTennisViewModel)

@@ -3,11 +3,13 @@
 #include "client/helpers/UI.h"
 #include "client/model/gamestate/ControlsStates.h"
 #include "client/resources/Game.h"
+#include "client/settings/Scoreboard.h"
 
 namespace Kelvane::Client::ViewModels::Games {
 
 using Api::Enums::OpponentSide;
 using Api::Enums::TennisGameStatus;
+using Enums::ScoreboardType;
 using Model::Data::TennisGame;
 using Model::GameServices::TennisService;
 
@@ -112,6 +114,18 @@ QString TennisGameManageViewModel::PeriodName() const
     if (game->Sport() && game->Sport()->IdValue() == TieBreakTennis)
         return ScoreHistory();
     return game->AdditionalInfo();
+}
+
+QString TennisGameManageViewModel::ScoreboardBoard() const
+{
+    const TennisGame *game = Game();
+    if (!game)
+        return QString();
+    const bool tieBreak = game->Sport() && game->Sport()->IdValue() == TieBreakTennis;
+    const bool colours = Settings::Scoreboard::Tennis() == ScoreboardType::Colorful;
+    return QStringLiteral("%1.%2")
+        .arg(tieBreak ? QStringLiteral("TennisTieBreak") : QStringLiteral("Tennis"),
+             colours ? QStringLiteral("TeamColorsScoreboardFullView") : QStringLiteral("TennisProScoreboardFullView"));
 }
 
 QString TennisGameManageViewModel::GameStatusText() const

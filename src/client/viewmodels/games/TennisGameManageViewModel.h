@@ -58,6 +58,8 @@ protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;
     // The sets of tie-break tennis in the label are read from the side shown on the left first.
     void SwapSides() override;
+    // Tie-break tennis has boards of its own; the stored tennis look picks team colours or TennisPro.
+    [[nodiscard]] QString ScoreboardBoard() const override;
 
 private:
     // The tennis status, while the game as a whole is not complete.

@@ -19,7 +19,6 @@ GameManagePage {
     statusText: viewModel.GameStatusText
     // Tie-break tennis shows its sets in the period label; the others show none.
     showScoreHistory: false
-    hasScoreboard: false
 
     flowButtons: [
         FlowButton { key: "WarmUp"; text: Texts.Get("Tennis", "WarmUp"); command: page.viewModel.StartWarmUpCommand },

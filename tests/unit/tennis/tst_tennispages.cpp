@@ -12,6 +12,7 @@
 #include "client/model/data/TennisGame.h"
 #include "client/model/gameservices/TennisService.h"
 #include "client/resources/Game.h"
+#include "client/resources/StringService.h"
 #include "client/resources/games/Tennis.h"
 #include "client/settings/Scoreboard.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
@@ -31,6 +32,7 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -181,6 +183,9 @@ private Q_SLOTS:
     void matchToTheEndThroughThePage();
     void boardOpenedFromThePageFollowsIt_data();
     void boardOpenedFromThePageFollowsIt();
+    // Last: it changes the language.
+    void picturesInBothLanguages_data();
+    void picturesInBothLanguages();
 
 private:
     struct Run
@@ -572,6 +577,69 @@ void TestTennisPages::boardOpenedFromThePageFollowsIt()
         QCOMPARE(text(left, leftScore), QStringLiteral("1"));
     window.reset();
     run.vm->Destroy();
+}
+
+void TestTennisPages::picturesInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ru") << "ru";
+}
+
+// The page during play and every board look as the operator sees them, in the page's language.
+// With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+void TestTennisPages::picturesInBothLanguages()
+{
+    using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
+    QFETCH(QString, language);
+    // The language is a setting: it goes into this test's own settings.
+    Kelvane::Platform::ScopedLocalSettingsFile settings;
+    Kelvane::Client::Services::StringService::SetLanguageCode(language);
+    const auto restore = qScopeGuard([] { Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en")); });
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+    const auto save = [&](QQuickWindow *window, const QString &name) {
+        QTest::qWait(100);
+        const QImage picture = window->grabWindow();
+        QVERIFY(!picture.isNull());
+        if (!folder.isEmpty())
+            QVERIFY(picture.save(folder + QLatin1Char('/') + name + QLatin1Char('-') + language + QStringLiteral(".png")));
+    };
+
+    for (const int id : {kTennis, kTieBreakTennis}) {
+        m_server->resetToSeed();
+        Run run = Open(id, {ShellGameManageShell::Instance(), m_pages.get()});
+        BoardSession session(run.game.get());
+        ScoreboardWindows::Install(m_engine.get(), &session);
+        QVERIFY(Press(run, nullptr, "StartGameActionButton"));
+        // Tennis: the home side wins the first game, then the away side serves and faults.
+        // Tie-break tennis: two points to the home side, then the away side serves and faults.
+        for (int point = 0; point < (id == kTennis ? 4 : 2); ++point)
+            QVERIFY(PlayPoint(run, OpponentSide::Home, false));
+        QVERIFY(WaitForNextGame(run));
+        QCOMPARE(run.game->ServePlayer(), OpponentSide::Away);
+        QVERIFY(Press(run, kRight, "ServeButton"));
+        QVERIFY(Press(run, kRight, "FaultButton"));
+        QVERIFY(Press(run, kRight, "ServeButton"));
+        QTRY_COMPARE(TextOf(*run.view, kRight, "FaultButton"), TennisTexts::DoubleFault());
+        if (id == kTennis)
+            save(run.view.get(), QStringLiteral("tennis-page"));
+
+        const QString variant = id == kTennis ? QString() : QStringLiteral("tiebreak-");
+        for (const auto look : {Kelvane::Client::Enums::ScoreboardType::TennisPro,
+                                Kelvane::Client::Enums::ScoreboardType::Colorful}) {
+            Kelvane::Client::Settings::Scoreboard::SetTennis(look);
+            run.vm->ShowScoreboardCommand()->Execute({});
+            std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow> window(OpenedBoard());
+            QVERIFY(window && window->rootObject());
+            window->resize(1280, 720);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            save(window.get(), QStringLiteral("tennis-board-%1%2")
+                                   .arg(variant, look == Kelvane::Client::Enums::ScoreboardType::Colorful
+                                                     ? QStringLiteral("teamcolors")
+                                                     : QStringLiteral("tennispro")));
+        }
+        run.vm->Destroy();
+    }
 }
 
 QTEST_MAIN(TestTennisPages)

@@ -499,6 +499,25 @@ private Q_SLOTS:
         m_server->resetToSeed();
     }
 
+    void tennisGamesOpenTheirPage_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("tennis") << 104;
+        QTest::newRow("tie-break tennis") << 105;
+        QTest::newRow("touch tennis") << 106;
+    }
+
+    // The three tennis sports from the live list to the one tennis page in the real window.
+    void tennisGamesOpenTheirPage()
+    {
+        QFETCH(int, game);
+        QObject *viewModel = OpenLiveGame(game);
+        QVERIFY(viewModel);
+        QVERIFY(viewModel->inherits("Kelvane::Client::ViewModels::Games::TennisGameManageViewModel"));
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
     // A cricket game from the live list to its completion: a ball re-bowled, runs, the ball ended,
     // then the game completed through the top bar's command and its confirmation.
     void cricketGameIsPlayedToCompletion()

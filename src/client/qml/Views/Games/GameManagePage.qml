@@ -210,8 +210,10 @@ Page {
             border.color: "#FFC107"
         }
 
-        // The game-flow buttons of the situation.
-        RowLayout {
+        // The game-flow buttons of the situation. A plain row: the buttons come and go with almost
+        // every answer, and a nested layout would hand its new size back to the page's layout
+        // while that one is being laid out.
+        Row {
             id: flow
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.spacing

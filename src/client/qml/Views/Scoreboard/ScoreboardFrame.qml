@@ -20,6 +20,9 @@ Rectangle {
     property alias rightDetails: rightSlot.data
     // A board may hide the two scores (while its game waits for its start).
     property bool showScores: true
+    // A board whose side blocks show the names and scores themselves leaves out the frame's own;
+    // the side blocks then share the board.
+    property bool showSides: true
 
     readonly property int fontSize: 28
     readonly property int titleFontSize: 48
@@ -42,6 +45,7 @@ Rectangle {
     }
 
     component SideName: Text {
+        visible: frame.showSides
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
@@ -51,6 +55,7 @@ Rectangle {
         elide: Text.ElideRight
     }
     component SideScore: Text {
+        visible: frame.showSides
         Layout.alignment: Qt.AlignHCenter
         textFormat: Text.PlainText
         color: "white"
@@ -62,37 +67,53 @@ Rectangle {
         objectName: "LayoutRoot"
         anchors.fill: parent
         anchors.margins: frame.margin
+        // Every block names its cell: a grid leaves hidden items out of its flow, and the blocks
+        // after them (the right side's details while the full-screen button is hidden) would move.
         columns: 3
         columnSpacing: frame.spacing
         rowSpacing: frame.spacing
 
         SideName {
             objectName: "LeftNameBlock"
+            Layout.row: 0
+            Layout.column: 0
             text: frame.vm.LeftPlayerName ?? ""
         }
         Item {
             id: clockSlot
+            Layout.row: 0
+            Layout.column: 1
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: childrenRect.width
             implicitHeight: childrenRect.height
         }
         SideName {
             objectName: "RightNameBlock"
+            Layout.row: 0
+            Layout.column: 2
             text: frame.vm.RightPlayerName ?? ""
         }
 
         SideScore {
             objectName: "LeftScoreBlock"
+            Layout.row: 1
+            Layout.column: 0
             // Hidden, not removed: the grid keeps its cells.
             opacity: frame.showScores ? 1 : 0
             text: frame.vm.LeftPlayerScore ?? ""
         }
         ColumnLayout {
             id: centreSlot
+            Layout.row: 1
+            Layout.column: 1
+            // Without the frame's sides the side blocks take the height.
+            Layout.fillHeight: frame.showSides
             Layout.alignment: Qt.AlignHCenter
         }
         SideScore {
             objectName: "RightScoreBlock"
+            Layout.row: 1
+            Layout.column: 2
             // Hidden, not removed: the grid keeps its cells.
             opacity: frame.showScores ? 1 : 0
             text: frame.vm.RightPlayerScore ?? ""
@@ -100,11 +121,17 @@ Rectangle {
 
         ColumnLayout {
             id: leftSlot
+            Layout.row: 2
+            Layout.column: 0
+            // Without the frame's sides the two side blocks share the width evenly.
+            Layout.preferredWidth: frame.showSides ? -1 : 1
             objectName: "LeftDetails"
             Layout.alignment: Qt.AlignHCenter
         }
         Button {
             objectName: "FullscreenButton"
+            Layout.row: 2
+            Layout.column: 1
             Layout.alignment: Qt.AlignHCenter
             visible: frame.vm.IsFullscreenAvailable
             flat: true
@@ -118,6 +145,10 @@ Rectangle {
         }
         ColumnLayout {
             id: rightSlot
+            Layout.row: 2
+            Layout.column: 2
+            // Without the frame's sides the two side blocks share the width evenly.
+            Layout.preferredWidth: frame.showSides ? -1 : 1
             objectName: "RightDetails"
             Layout.alignment: Qt.AlignHCenter
         }

@@ -1,0 +1,69 @@
+import QtQuick
+import Kelvane.Client
+
+// One number of a TennisPro half (a set's games, or the sets won) on a tile outlined in the
+// cell's colour. A cell made for two-digit numbers is wider; a compressed cell is lower and, when
+// it also holds two digits, a little narrower than a full one.
+Item {
+    id: cell
+    property string value: "0"
+    property color color: "white"
+    property bool isDoubleSigns: false
+    property bool isCompressed: false
+
+    implicitWidth: rootBorder.width
+    implicitHeight: rootBorder.height
+
+    AndStateTrigger { id: compressedDoubleSigns }
+    // Written through Binding: an upper-case name in an object's body would read as an attached
+    // property.
+    Binding { target: compressedDoubleSigns; property: "Is"; value: cell.isDoubleSigns }
+    Binding { target: compressedDoubleSigns; property: "And"; value: cell.isCompressed }
+
+    StateGroup {
+        objectName: "SignsStates"
+        states: [
+            State {
+                name: "CompressedDoubleSigns"
+                when: compressedDoubleSigns.IsActive
+                PropertyChanges { target: rootBorder; width: 76 }
+            },
+            State {
+                name: "DoubleSigns"
+                when: cell.isDoubleSigns
+                PropertyChanges { target: rootBorder; width: 88 }
+            }
+        ]
+    }
+    StateGroup {
+        objectName: "CompressedStates"
+        states: State {
+            name: "Compressed"
+            when: cell.isCompressed
+            PropertyChanges { target: rootBorder; height: 48 }
+            PropertyChanges { target: valueBlock; font.pixelSize: 32 }
+        }
+    }
+
+    Rectangle {
+        id: rootBorder
+        objectName: "RootBorder"
+        width: 60
+        height: 64
+        radius: 6
+        color: "#263238"
+        border.width: 2
+        border.color: cell.color
+
+        Text {
+            id: valueBlock
+            objectName: "ValueBlock"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            color: cell.color
+            font.pixelSize: 40
+            font.bold: true
+            text: cell.value ?? ""
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import "../../Common"
+
+// One side of the TennisPro tennis board: its colour, name and serve marker, its games in each
+// set, the sets won and the score of the running game. A mirrored half turns its order round so
+// that the two game scores meet in the middle of the board; a half in a tie-break has its game
+// score and set cells in gold.
+Rectangle {
+    id: details
+    property color teamColor: "white"
+    property string teamName: ""
+    property string gameScore: "0"
+    property string matchScore: "0"
+    property var scoreHistory: []
+    property bool isServe: false
+    property bool isLayoutMirrored: false
+    property bool isTieBreak: false
+
+    // A half narrower than its content (a small window, five sets) draws it smaller rather than
+    // letting the cells run out of the card.
+    readonly property real fit: Math.max(0.1, Math.min(1, (width - 32) / Math.max(1, content.implicitWidth)))
+    implicitWidth: content.implicitWidth + 32
+    implicitHeight: content.implicitHeight * fit + 32
+    radius: 12
+    color: "#37474F"
+    border.width: 0
+    border.color: "#FFC107"
+
+    StateGroup {
+        objectName: "TieBreakStates"
+        states: State {
+            name: "TieBreak"
+            when: details.isTieBreak
+            PropertyChanges { target: details; border.width: 4 }
+            PropertyChanges { target: gameScoreBorder; color: "#FFC107" }
+        }
+    }
+    StateGroup {
+        objectName: "OrientationStates"
+        states: State {
+            name: "Mirrored"
+            when: details.isLayoutMirrored
+            PropertyChanges { target: content; mirrored: true }
+        }
+    }
+
+    RowLayout {
+        id: content
+        property bool mirrored: false
+        x: 16
+        y: 16
+        width: Math.max(details.width - 32, implicitWidth)
+        height: implicitHeight
+        scale: details.fit
+        transformOrigin: Item.TopLeft
+        spacing: 16
+        LayoutMirroring.enabled: mirrored
+        LayoutMirroring.childrenInherit: true
+
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 16
+            radius: 4
+            color: details.teamColor
+        }
+        Text {
+            objectName: "TeamNameBlock"
+            Layout.fillWidth: true
+            // A long name is cut short before anything else is made smaller.
+            Layout.preferredWidth: 240
+            horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 48
+            elide: Text.ElideRight
+            text: details.teamName ?? ""
+        }
+        Item {
+            // The marker's place stays while the other side serves.
+            implicitWidth: 40
+            implicitHeight: 40
+            FAIcon {
+                objectName: "ServeIcon"
+                anchors.centerIn: parent
+                visible: details.isServe
+                icon: "f111"
+                color: "#D4E157"
+                font.pixelSize: 32
+            }
+        }
+        Row {
+            objectName: "ScoreHistoryPanel"
+            spacing: 8
+            // The sets read from the first onwards on both halves.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            ScoreHistoryList {
+                objectName: "ScoreHistoryBlock"
+                isTieBreak: details.isTieBreak
+                scoreHistory: details.scoreHistory
+            }
+            ScoreHistoryItem {
+                objectName: "MatchScoreBlock"
+                color: "#80DEEA"
+                value: details.matchScore ?? ""
+            }
+        }
+        Rectangle {
+            id: gameScoreBorder
+            objectName: "GameScoreBorder"
+            implicitWidth: Math.max(96, gameScoreBlock.implicitWidth + 24)
+            implicitHeight: 80
+            radius: 8
+            color: "white"
+            Text {
+                id: gameScoreBlock
+                objectName: "GameScoreBlock"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: "black"
+                font.pixelSize: 56
+                font.bold: true
+                text: details.gameScore ?? ""
+            }
+        }
+    }
+}

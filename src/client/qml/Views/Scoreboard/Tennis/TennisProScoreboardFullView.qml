@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelvane.Client
+import ".."
+import "../../../Controls/Scoreboards/TennisPro"
+
+// The tennis board, TennisPro look (tennis and touch tennis): a half for each side with its
+// colour, name, serve marker, games in each set, sets won and the running game's score. The half
+// on the left shows whichever side the board shows there; the right one is mirrored, so the game
+// scores meet in the middle.
+ScoreboardFrame {
+    id: board
+    objectName: "TennisProScoreboardFullView"
+    required property TennisScoreboardViewModel viewModel
+    // The tie-break board draws its halves in their tie-break look.
+    property bool isTieBreak: false
+    vm: viewModel
+    showSides: false
+
+    StringToBrushConverter { id: brush }
+
+    leftDetails: [
+        TeamDetails {
+            objectName: "TeamHomeDetails"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            isTieBreak: board.isTieBreak
+            teamColor: brush.Convert(board.viewModel.LeftPlayerColor)
+            teamName: board.viewModel.LeftPlayerName ?? ""
+            isServe: board.viewModel.IsLeftPlayerServe
+            gameScore: board.viewModel.LeftPlayerScore ?? ""
+            matchScore: board.viewModel.LeftPlayerMatchScore ?? ""
+            scoreHistory: board.viewModel.ScoreHistoryValues(board.viewModel.LeftPlayerScoreHistory)
+        }
+    ]
+    rightDetails: [
+        TeamDetails {
+            objectName: "TeamAwayDetails"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            isLayoutMirrored: true
+            isTieBreak: board.isTieBreak
+            teamColor: brush.Convert(board.viewModel.RightPlayerColor)
+            teamName: board.viewModel.RightPlayerName ?? ""
+            isServe: board.viewModel.IsRightPlayerServe
+            gameScore: board.viewModel.RightPlayerScore ?? ""
+            matchScore: board.viewModel.RightPlayerMatchScore ?? ""
+            scoreHistory: board.viewModel.ScoreHistoryValues(board.viewModel.RightPlayerScoreHistory)
+        }
+    ]
+}

@@ -5,6 +5,7 @@
 #include "api/datacontract/response/SoccerGameContract.h"
 #include "api/http/CredentialMask.h"
 #include "api/json/JsonCodec.h"
+#include "utils/logging/model/HttpRequestLogMessage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,8 +89,8 @@ void BM_DecodeFutsalAnswerOtherCase(benchmark::State &state)
     DecodeAnswerOtherCase<FutsalGameContract>(state, "futsal.json");
 }
 
-// The form of an answer that the http log record keeps: every answer that is not private pays it on
-// the thread that awaited it, on top of the decode.
+// The form of an answer that the http log record keeps, written on the logging worker for every
+// answer that is not private.
 void BM_LogFormOfSoccerAnswer(benchmark::State &state)
 {
     const auto envelope = Json::ReadBytes<APIResponse<SoccerGameContract>>(Fixture("soccer.json"));
@@ -103,7 +104,25 @@ void BM_LogFormOfSoccerAnswer(benchmark::State &state)
     }
 }
 
+// What the thread that awaited the answer pays for its log record: a copy of the answer handed over
+// to be written later (and let go again, as the worker does once the line is out).
+void BM_LogHandOverOfSoccerAnswer(benchmark::State &state)
+{
+    const auto envelope = Json::ReadBytes<APIResponse<SoccerGameContract>>(Fixture("soccer.json"));
+    if (!envelope || !envelope->Data) {
+        state.SkipWithError("answer did not decode");
+        return;
+    }
+    for (auto _ : state) {
+        auto later = Kelvane::Utils::Logging::Model::WrittenOnce([answer = *envelope]() -> std::optional<QJsonValue> {
+            return Http::MaskCredentials(Json::WriteForLog(answer));
+        });
+        benchmark::DoNotOptimize(later);
+    }
+}
+
 BENCHMARK(BM_DecodeSoccerAnswer);
 BENCHMARK(BM_DecodeFutsalAnswer);
 BENCHMARK(BM_DecodeFutsalAnswerOtherCase);
 BENCHMARK(BM_LogFormOfSoccerAnswer);
+BENCHMARK(BM_LogHandOverOfSoccerAnswer);

@@ -1,6 +1,7 @@
 // The tennis page runs against the league stand-in on loopback: what each side button of the left
 // set sends before and after a swap, the warm-up counting down on the page, and a match of each
 // tennis sport played through the page to its end, with the waits between games and a tie-break.
+#include "../../support/StandinSession.h"
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
@@ -168,7 +169,7 @@ const char *const kFlowButtons[] = {"WarmUpActionButton", "StartGameActionButton
 
 } // namespace
 
-class TestTennisPages : public QObject
+class TestTennisPages : public QObject, protected StandinSession
 {
     Q_OBJECT
 
@@ -209,44 +210,16 @@ private:
     // Between games and sets nothing is offered; the league moves on after its pause.
     bool WaitForNextGame(Run &run);
 
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<StandinTestClient> m_control;
-    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
-    std::unique_ptr<Kelvane::Client::Model::AppModel> m_app;
-    std::unique_ptr<AppModelGameManageSession> m_pages;
-    std::unique_ptr<QQmlEngine> m_engine;
 };
 
 void TestTennisPages::initTestCase()
 {
-    // The plain style: the other styles' menu textures outlive the window at exit in this process.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Kelvane::Client::Helpers::QmlTypes::Register();
-    m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-    QVERIFY(m_server->seedError().isEmpty());
-    QVERIFY(m_server->start() != 0);
-    m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
-    const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
-    QVERIFY(!token.isEmpty());
-    QVERIFY(APIHttpClient::SetServiceUrl(m_server->baseUrl()));
-    APIHttpClient::Instance()->SetAuthToken(token);
-    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
-    m_app = std::make_unique<Kelvane::Client::Model::AppModel>();
-    m_pages = std::make_unique<AppModelGameManageSession>(m_app.get());
-    GameManageContext::SetCurrent({nullptr, m_pages.get()});
-    m_engine = std::make_unique<QQmlEngine>();
+    QVERIFY(StartStandin());
 }
 
 void TestTennisPages::cleanupTestCase()
 {
-    m_engine.reset();
-    GameManageContext::SetCurrent({});
-    m_pages.reset();
-    m_app.reset();
-    m_timers.reset();
-    APIHttpClient::Instance()->SetAuthToken(QString());
-    m_control.reset();
-    m_server.reset();
+    StopStandin();
 }
 
 void TestTennisPages::init()

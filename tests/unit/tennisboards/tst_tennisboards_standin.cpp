@@ -1,6 +1,7 @@
 // The four tennis boards following a tennis and a tie-break tennis game of the league stand-in on
 // loopback: after each answer of the service the board shows the new score and moves the serve
 // marker to the side that serves next. Any QML warning fails the test.
+#include "../../support/StandinSession.h"
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
@@ -76,7 +77,7 @@ bool Shown(QQuickView &view, const char *scope, const char *name)
 
 } // namespace
 
-class TestTennisBoardsStandin : public QObject
+class TestTennisBoardsStandin : public QObject, protected StandinSession
 {
     Q_OBJECT
 
@@ -87,38 +88,17 @@ private Q_SLOTS:
     void boardsFollowTheAnswers_data();
     void boardsFollowTheAnswers();
 
-private:
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<StandinTestClient> m_control;
-    std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
-    std::unique_ptr<QQmlEngine> m_engine;
 };
 
 void TestTennisBoardsStandin::initTestCase()
 {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Kelvane::Client::Helpers::QmlTypes::Register();
+    QVERIFY(StartStandin());
     TennisScoreboardViewModel::RegisterQmlTypes();
-    m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-    QVERIFY(m_server->seedError().isEmpty());
-    QVERIFY(m_server->start() != 0);
-    m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
-    const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
-    QVERIFY(!token.isEmpty());
-    QVERIFY(APIHttpClient::SetServiceUrl(m_server->baseUrl()));
-    APIHttpClient::Instance()->SetAuthToken(token);
-    // The poll and the clock run only when a test fires them.
-    m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
-    m_engine = std::make_unique<QQmlEngine>();
 }
 
 void TestTennisBoardsStandin::cleanupTestCase()
 {
-    m_engine.reset();
-    m_timers.reset();
-    APIHttpClient::Instance()->SetAuthToken(QString());
-    m_control.reset();
-    m_server.reset();
+    StopStandin();
 }
 
 void TestTennisBoardsStandin::init()

@@ -1,6 +1,8 @@
 // The championships list, the championship page and the teams list in the main window, against the
 // stand-in: a championship made with two teams and a league, edited and deleted; a team made,
 // renamed and deleted. Any warning (a QML error or a broken binding among them) fails the test.
+#include "../../support/ClientWindow.h"
+
 #include "client/model/AppModel.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
@@ -37,26 +39,13 @@ using Kelvane::Client::Services::StringService;
 
 namespace {
 
-void CollectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-{
-    if (item->objectName() == name)
-        found.append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        CollectItems(child, name, found);
-}
 
 } // namespace
 
-class ChampsUiTest : public QObject
+class ChampsUiTest : public QObject, protected ClientWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 
     [[nodiscard]] QQuickItem *Page() const
     {
@@ -183,16 +172,6 @@ class ChampsUiTest : public QObject
         return writes;
     }
 
-    void Save(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
-
     void SignIn()
     {
         QTRY_VERIFY(!OnPage(QStringLiteral("loginBox")).isEmpty());
@@ -218,33 +197,7 @@ class ChampsUiTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
-        StringService::SetLanguageCode(QStringLiteral("en"));
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        QVERIFY(m_server->start() != 0);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KELVANE_CONFIG"), m_settings->FilePath() + QStringLiteral(".none.ini"));
-        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), m_server->baseUrl().toString());
-        const auto configuration = Kelvane::Platform::AppConfiguration::Load(environment);
-        QVERIFY(configuration.IsServiceUrlSet());
-
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_app = std::make_unique<App>(configuration);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_app->AttachEngine(m_engine.get());
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->Attach(m_window);
-        App::SetActivateWindow([this] {
-            m_window->show();
-            m_window->requestActivate();
-        });
-        m_app->OnLaunched();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(StartClient(QStringLiteral("en")));
         SignIn();
     }
 
@@ -256,13 +209,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        while (DialogService::Instance()->Current())
-            DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
-        m_engine.reset();
-        App::SetActivateWindow({});
-        m_app.reset();
-        Kelvane::Utils::Logging::LogHelper::Shutdown();
-        m_server.reset();
+        StopClient();
     }
 
     void championshipWithTwoTeamsAndALeague()

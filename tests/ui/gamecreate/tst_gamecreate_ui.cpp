@@ -1,3 +1,5 @@
+#include "../../support/ClientWindow.h"
+
 #include "client/model/AppModel.h"
 #include "client/model/GameModel.h"
 #include "client/model/data/Game.h"
@@ -41,29 +43,16 @@ using Kelvane::Client::Services::StringService;
 
 namespace {
 
-void CollectItems(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-{
-    if (item->objectName() == name)
-        found.append(item);
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        CollectItems(child, name, found);
-}
 
 } // namespace
 
 // The creation page in the client's window against the league stand-in: the form is filled as
 // the operator fills it (typing, choosing, Enter), the game is created on the stand-in and shows
 // in the live games list. Any QML warning fails the test.
-class GameCreateUiTest : public QObject
+class GameCreateUiTest : public QObject, protected ClientWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 
     QQuickItem *Page() const
     {
@@ -210,45 +199,12 @@ class GameCreateUiTest : public QObject
         return body;
     }
 
-    void Save(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
         // The sport list is named once, in the language the client starts in: pictures of the
         // Russian form are taken from a client started in Russian.
-        StringService::SetLanguageCode(qEnvironmentVariable("KELVANE_SCREENSHOTS_LANGUAGE", QStringLiteral("en")));
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        QVERIFY(m_server->start() != 0);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KELVANE_CONFIG"), m_settings->FilePath() + QStringLiteral(".none.ini"));
-        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), m_server->baseUrl().toString());
-        const auto configuration = Kelvane::Platform::AppConfiguration::Load(environment);
-        QVERIFY(configuration.IsServiceUrlSet());
-
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_app = std::make_unique<App>(configuration);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_app->AttachEngine(m_engine.get());
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->Attach(m_window);
-        App::SetActivateWindow([this] { m_window->show(); });
-        m_app->OnLaunched();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(StartClient(qEnvironmentVariable("KELVANE_SCREENSHOTS_LANGUAGE", QStringLiteral("en"))));
     }
 
     void init()
@@ -264,11 +220,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        App::SetActivateWindow({});
-        m_app.reset();
-        Kelvane::Utils::Logging::LogHelper::Shutdown();
-        m_server.reset();
+        StopClient();
     }
 
     // A clocked game made by hand: listed, then taken over into its management page.

@@ -1,3 +1,5 @@
+#include "../../support/ClientWindow.h"
+
 #include "client/model/AppModel.h"
 #include "client/model/ChatService.h"
 #include "client/resources/StringService.h"
@@ -40,16 +42,11 @@ using Kelvane::Platform::ManualDispatcherTimer;
 
 // The scheduled game pages and the chat panel of a management page, run by hand in the window as
 // the operator does, against the stand-in. Any warning of the pages' markup fails the test.
-class ScheduleChatUiTest : public QObject
+class ScheduleChatUiTest : public QObject, protected ClientWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
     std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 
     QQuickItem *Page() const
     {
@@ -107,16 +104,6 @@ class ScheduleChatUiTest : public QObject
                 return row;
         }
         return nullptr;
-    }
-
-    void Save(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
     void SignIn()
@@ -251,31 +238,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("TZ", "KVT-5");
-        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
         m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
-        StringService::SetLanguageCode(QStringLiteral("en"));
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        QVERIFY(m_server->start() != 0);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KELVANE_CONFIG"), m_settings->FilePath() + QStringLiteral(".none.ini"));
-        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), m_server->baseUrl().toString());
-        const auto configuration = Kelvane::Platform::AppConfiguration::Load(environment);
-        QVERIFY(configuration.IsServiceUrlSet());
-
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_app = std::make_unique<App>(configuration);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_app->AttachEngine(m_engine.get());
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->Attach(m_window);
-        App::SetActivateWindow([this] { m_window->show(); });
-        m_app->OnLaunched();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(StartClient(QStringLiteral("en")));
     }
 
     void init()
@@ -292,11 +256,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        m_engine.reset();
-        App::SetActivateWindow({});
-        m_app.reset();
-        Kelvane::Utils::Logging::LogHelper::Shutdown();
-        m_server.reset();
+        StopClient();
         m_timers.reset();
     }
 

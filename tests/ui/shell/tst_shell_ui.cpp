@@ -1,3 +1,5 @@
+#include "../../support/ClientWindow.h"
+
 #include "api/enums/OpponentSide.h"
 #include "client/commands/ICommand.h"
 #include "client/model/AppModel.h"
@@ -51,15 +53,10 @@ public:
     }
 };
 
-class ShellUiTest : public QObject
+class ShellUiTest : public QObject, protected ClientWindow
 {
     Q_OBJECT
 
-    std::unique_ptr<Kelvane::Platform::ScopedLocalSettingsFile> m_settings;
-    std::unique_ptr<Standin::StandinServer> m_server;
-    std::unique_ptr<App> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
     LoadedFiles m_loadedFiles;
     QStringList m_filesAtFirstFrame;
 
@@ -85,22 +82,11 @@ class ShellUiTest : public QObject
         return button && QMetaObject::invokeMethod(button, "clicked");
     }
 
-    void CloseDialogs()
+    // The window's dialogs closed, and a turn of the event loop for them to go.
+    void CloseAllDialogs()
     {
-        while (DialogService::Instance()->Current())
-            DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+        CloseDialogs();
         QTest::qWait(1);
-    }
-
-    void Save(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        // Let the page finish its transition and layout before the picture.
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
     void SignIn(const QString &login, const QString &password)
@@ -180,7 +166,7 @@ class ShellUiTest : public QObject
 
     void BackToSignIn()
     {
-        CloseDialogs();
+        CloseAllDialogs();
         NavigationService::GoAuthPage(false);
         QTRY_VERIFY(FindOnPage(QStringLiteral("loginBox")));
     }
@@ -188,45 +174,13 @@ class ShellUiTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
-        StringService::SetLanguageCode(QStringLiteral("en"));
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        const quint16 port = m_server->start();
-        QVERIFY(port != 0);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KELVANE_CONFIG"), m_settings->FilePath() + QStringLiteral(".none.ini"));
-        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), m_server->baseUrl().toString());
-        const auto configuration = Kelvane::Platform::AppConfiguration::Load(environment);
-        QVERIFY2(configuration.IsServiceUrlSet(), qPrintable(configuration.Problems().join(u'\n')));
-
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_app = std::make_unique<App>(configuration);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_app->AttachEngine(m_engine.get());
-        m_engine->addUrlInterceptor(&m_loadedFiles);
-        m_engine->load(QUrl(QStringLiteral("qrc:/Kelvane/Main.qml")));
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        auto *view = Kelvane::Platform::Window::ApplicationView::GetForCurrentView();
-        view->Attach(m_window);
-        App::SetActivateWindow([this] { m_window->show(); });
-        m_app->OnLaunched();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(StartClient(QStringLiteral("en"), &m_loadedFiles));
         m_filesAtFirstFrame = m_loadedFiles.Files;
     }
 
     void cleanupTestCase()
     {
-        CloseDialogs();
-        m_engine->removeUrlInterceptor(&m_loadedFiles);
-        m_engine.reset();
-        App::SetActivateWindow({});
-        m_app.reset();
-        Kelvane::Utils::Logging::LogHelper::Shutdown();
-        m_server.reset();
+        StopClient(&m_loadedFiles);
     }
 
     void startsOnTheSignInPage()

@@ -1,7 +1,8 @@
 # Shared build helpers.
 
 # kelvane_layer_library(<target> <alias> DIRS <dirs...> LIBS <libs...>)
-# A static library made of every source below <dirs>; new files are picked up on the next build.
+# A library made of every source below <dirs> (static, or shared with KELVANE_SHARED_LAYERS); new
+# files are picked up on the next build.
 # A layer that has no sources yet is an interface library, so that the layers above still link.
 function(kelvane_layer_library target alias)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
@@ -12,7 +13,7 @@ function(kelvane_layer_library target alias)
   endforeach()
   list(FILTER _sources INCLUDE REGEX "\\.cpp$")
   if(_sources)
-    add_library(${target} STATIC)
+    add_library(${target} ${KELVANE_LAYER_KIND})
     foreach(_dir ${ARG_DIRS})
       file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_dir}/*.cpp ${_dir}/*.h)
       target_sources(${target} PRIVATE ${_found})

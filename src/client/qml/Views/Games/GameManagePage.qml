@@ -122,154 +122,188 @@ Page {
         editColorCommand: isLeft ? page.vm.ShowLeftPlayerColorEditorCommand : page.vm.ShowRightPlayerColorEditorCommand
     }
 
+    // Holds one side's column at the bottom of its half, as tall as the column wants.
+    component SideHolder: Item {
+        required property Item column
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+    }
+
     // What the situation is called; tests and logs read it.
     QtObject {
         objectName: "GameControlsStates"
         readonly property string state: page.activeRule ? page.activeRule.name : ""
     }
 
-    ColumnLayout {
+    // The page is three blocks, each laid out on its own: above, the notice, names, scores, status
+    // and flow buttons; then the two sides, down to the control set of both sides at the bottom.
+    // Within one chain of nested layouts the many items that come and go on an answer would all
+    // re-open the outer layout while it is being laid out ("Polish loop detected"), and it would
+    // give up and leave them misplaced.
+    Item {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: Theme.spacing
-        spacing: Theme.spacing
 
-        Label {
-            objectName: "ErrorNoticeBlock"
-            visible: text.length > 0
-            Layout.fillWidth: true
-            text: page.vm.ErrorNotice ?? ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.errorColor
-            font.pixelSize: Theme.fontSize
-            padding: 8
-            background: Rectangle { radius: 6; color: "#3E2723" }
-        }
-
-        // Names, scores, period and clock.
-        RowLayout {
-            Layout.fillWidth: true
+        Column {
+            id: upper
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             spacing: Theme.spacing
 
-            SideName { isLeft: true }
-            ScoreBox {
-                objectName: "LeftScoreBlock"
-                text: page.vm.LeftPlayerScore ?? ""
-                teamColor: page.vm.LeftPlayerColor ?? ""
+            Label {
+                objectName: "ErrorNoticeBlock"
+                visible: text.length > 0
+                width: parent.width
+                text: page.vm.ErrorNotice ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.errorColor
+                font.pixelSize: Theme.fontSize
+                padding: 8
+                background: Rectangle { radius: 6; color: "#3E2723" }
             }
-            ColumnLayout {
-                spacing: 4
-                Layout.alignment: Qt.AlignVCenter
-                Label {
-                    objectName: "PeriodNameBlock"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: page.periodName
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    font.bold: true
-                    color: Theme.mutedTextColor
+
+            // Names, scores, period and clock.
+            RowLayout {
+                width: parent.width
+                spacing: Theme.spacing
+
+                SideName { isLeft: true }
+                ScoreBox {
+                    objectName: "LeftScoreBlock"
+                    text: page.vm.LeftPlayerScore ?? ""
+                    teamColor: page.vm.LeftPlayerColor ?? ""
                 }
-                TimeBlock {
-                    objectName: "TimeContainer"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: page.hasClock
-                    time: page.game?.GameTime ?? 0
-                    editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
-                    isEditAvailable: page.isClockEditable && page.vm.IsEditMode
-                    canEdit: page.isClockEditable ? page.vm.CanEditTime : false
+                ColumnLayout {
+                    spacing: 4
+                    Layout.alignment: Qt.AlignVCenter
+                    Label {
+                        objectName: "PeriodNameBlock"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: page.periodName
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontSize
+                        font.bold: true
+                        color: Theme.mutedTextColor
+                    }
+                    TimeBlock {
+                        objectName: "TimeContainer"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: page.hasClock
+                        time: page.game?.GameTime ?? 0
+                        editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
+                        isEditAvailable: page.isClockEditable && page.vm.IsEditMode
+                        canEdit: page.isClockEditable ? page.vm.CanEditTime : false
+                    }
+                    Label {
+                        objectName: "ScoreHistoryBlock"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.maximumWidth: 320
+                        visible: page.showScoreHistory && text.length > 0
+                        text: page.vm.ScoreHistory ?? ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: Theme.smallFontSize
+                        color: Theme.mutedTextColor
+                    }
                 }
-                Label {
-                    objectName: "ScoreHistoryBlock"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.maximumWidth: 320
-                    visible: page.showScoreHistory && text.length > 0
-                    text: page.vm.ScoreHistory ?? ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideMiddle
-                    font.pixelSize: Theme.smallFontSize
-                    color: Theme.mutedTextColor
+                ScoreBox {
+                    objectName: "RightScoreBlock"
+                    text: page.vm.RightPlayerScore ?? ""
+                    teamColor: page.vm.RightPlayerColor ?? ""
+                }
+                SideName { isLeft: false }
+            }
+
+            // The game's status while it has one (pause, break, review).
+            PopupBlock {
+                objectName: "GameStatusPopup"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: text.length > 0
+                text: page.statusText
+                border.width: 3
+                border.color: "#FFC107"
+            }
+
+            // The game-flow buttons of the situation, in a plain row: they come and go with almost
+            // every answer.
+            Row {
+                id: flow
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                Repeater {
+                    model: page.flowButtons
+                    delegate: TextGameActionButton {
+                        required property QtObject modelData
+                        objectName: modelData.key + "ActionButton"
+                        visible: page.activeRule !== null && page.activeRule.show.indexOf(modelData.key) >= 0
+                        enabled: !modelData.locked || page.vm.IsButtonsEnabled
+                        text: modelData.text
+                        command: modelData.command
+                    }
+                }
+                // Waits for the button lock like the sides' buttons.
+                WarnGameActionButton {
+                    objectName: "DangerActionButton"
+                    visible: page.dangerModeAvailable && page.game?.IsComplete !== true
+                    enabled: page.vm.IsButtonsEnabled
+                    isActive: page.game?.IsDangerMode === true
+                    text: Texts.Get("Game", "Button_DangerMode")
+                    command: page.vm.ToggleDangerModeCommand
                 }
             }
-            ScoreBox {
-                objectName: "RightScoreBlock"
-                text: page.vm.RightPlayerScore ?? ""
-                teamColor: page.vm.RightPlayerColor ?? ""
-            }
-            SideName { isLeft: false }
         }
 
-        // The game's status while it has one (pause, break, review).
-        PopupBlock {
-            objectName: "GameStatusPopup"
-            Layout.alignment: Qt.AlignHCenter
-            visible: text.length > 0
-            text: page.statusText
-            border.width: 3
-            border.color: "#FFC107"
-        }
-
-        // The game-flow buttons of the situation. A plain row: the buttons come and go with almost
-        // every answer, and a nested layout would hand its new size back to the page's layout
-        // while that one is being laid out.
-        Row {
-            id: flow
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.spacing
-
-            Repeater {
-                model: page.flowButtons
-                delegate: TextGameActionButton {
-                    required property QtObject modelData
-                    objectName: modelData.key + "ActionButton"
-                    visible: page.activeRule !== null && page.activeRule.show.indexOf(modelData.key) >= 0
-                    enabled: !modelData.locked || page.vm.IsButtonsEnabled
-                    text: modelData.text
-                    command: modelData.command
-                }
-            }
-            // Waits for the button lock like the sides' buttons.
-            WarnGameActionButton {
-                objectName: "DangerActionButton"
-                visible: page.dangerModeAvailable && page.game?.IsComplete !== true
-                enabled: page.vm.IsButtonsEnabled
-                isActive: page.game?.IsDangerMode === true
-                text: Texts.Get("Game", "Button_DangerMode")
-                command: page.vm.ToggleDangerModeCommand
-            }
-        }
-
-        // Each side: the sport's column, made from one component with its side.
+        // Each side: the sport's column, made from one component with its side, at the bottom of its
+        // half; each column is laid out on its own, in an item of its height.
         RowLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: upper.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.bottom: bothSlot.visible ? bothSlot.top : parent.bottom
+            anchors.bottomMargin: bothSlot.visible ? Theme.spacing : 0
             spacing: Theme.margin * 2
 
-            ColumnLayout {
-                id: leftSlot
-                objectName: "LeftSide"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignBottom
-                spacing: Theme.spacing
-                enabled: page.sidesEnabled
+            SideHolder {
+                column: leftSlot
+                ColumnLayout {
+                    id: leftSlot
+                    objectName: "LeftSide"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    spacing: Theme.spacing
+                    enabled: page.sidesEnabled
+                }
             }
-            ColumnLayout {
-                id: rightSlot
-                objectName: "RightSide"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignBottom
-                spacing: Theme.spacing
-                enabled: page.sidesEnabled
+            SideHolder {
+                column: rightSlot
+                ColumnLayout {
+                    id: rightSlot
+                    objectName: "RightSide"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    spacing: Theme.spacing
+                    enabled: page.sidesEnabled
+                }
             }
         }
 
         ColumnLayout {
             id: bothSlot
             objectName: "BothSides"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             visible: children.length > 0
             spacing: Theme.spacing
             enabled: page.sidesEnabled

@@ -6,10 +6,12 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 #include <memory>
 
@@ -19,6 +21,8 @@ namespace {
 
 APIHttpClient *s_instance = nullptr;
 QUrl s_serviceUrl;
+// Set as the application object goes: no request leaves after that.
+bool s_closed = false;
 
 bool SameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -102,9 +106,33 @@ void APIHttpClient::SetTransferTimeout(std::chrono::milliseconds timeout)
 
 QNetworkAccessManager *APIHttpClient::Manager()
 {
-    if (!m_manager)
+    if (!m_manager) {
         m_manager = new QNetworkAccessManager(this);
+        qAddPostRoutine(&APIHttpClient::CloseAtQuit);
+    }
     return m_manager;
+}
+
+// The manager talks to the network on a thread of its own, and a Qt thread must not handle an event
+// once the application object is gone: an answer still on its way at quit (a poll, a late command)
+// would crash the client on its way out. So the requests in flight end first, as a transfer that
+// timed out ends (every caller takes that), and the manager and its thread go; nothing is sent after.
+void APIHttpClient::CloseAtQuit()
+{
+    s_closed = true;
+    if (!s_instance || !s_instance->m_manager)
+        return;
+    QNetworkAccessManager *manager = s_instance->m_manager;
+    // An ended request's caller may go on and end another one.
+    QList<QPointer<QNetworkReply>> inFlight;
+    for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
+        inFlight << reply;
+    for (const QPointer<QNetworkReply> &reply : std::as_const(inFlight)) {
+        if (reply && reply->isRunning())
+            reply->abort();
+    }
+    s_instance->m_manager = nullptr;
+    delete manager;
 }
 
 bool APIHttpClient::IsSignIn(const QString &sender)
@@ -126,6 +154,10 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
         VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
         QStringLiteral("http.client"));
+    if (s_closed) {
+        exchange.Failure = QStringLiteral("The client has closed");
+        co_return exchange;
+    }
     const QUrl base = s_serviceUrl;
     if (base.isEmpty()) {
         exchange.Failure = QStringLiteral("The service address is not set");
@@ -169,7 +201,9 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     exchange.Reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     trace.Finish(TraceStatus(exchange.HttpCode), exchange.HttpCode);
     if (exchange.HttpCode == 0) {
-        if (reply->error() == QNetworkReply::OperationCanceledError
+        if (s_closed)
+            exchange.Failure = QStringLiteral("The client closed before the answer came");
+        else if (reply->error() == QNetworkReply::OperationCanceledError
             || reply->error() == QNetworkReply::TimeoutError)
             exchange.Failure = QStringLiteral("No answer within %1 ms").arg(m_transferTimeout.count());
         else

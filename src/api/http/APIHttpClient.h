@@ -229,6 +229,8 @@ private:
     }
 
     QNetworkAccessManager *Manager();
+    // Run as the application object goes.
+    static void CloseAtQuit();
 
     QNetworkAccessManager *m_manager = nullptr;
     QByteArray m_authorization;

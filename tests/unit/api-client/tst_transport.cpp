@@ -10,8 +10,17 @@
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 using Kelvane::Api::DataContract::APIResponse;
 using Kelvane::Api::Enums::ErrorType;
@@ -41,6 +50,43 @@ private:
     QTcpSocket m_socket;
 };
 
+constexpr const char *QuitWhileWaitingMode = "--quit-while-waiting";
+
+// The child of quitWithAnAnswerOnItsWayEndsCleanly: asks a listener of the system's own, which
+// queues the connection and never answers, and quits with the request in flight. Exit code 4: a
+// network thread outlived the application object (Qt's threads may not handle an event while it
+// goes, and the connection's end can reach it just then).
+int QuitWhileWaiting(int argc, char *argv[])
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
+        || ::listen(listener, 4) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return 2;
+    {
+        QCoreApplication app(argc, argv);
+        const QUrl service(QStringLiteral("http://127.0.0.1:%1/").arg(ntohs(address.sin_port)));
+        if (!APIHttpClient::SetServiceUrl(service))
+            return 3;
+        auto pending = APIHttpClient::Instance()->GetAsync<ProbeContract>(QStringLiteral("probe"), QStringLiteral("Probe"));
+        QTimer::singleShot(200, &app, &QCoreApplication::quit);
+        app.exec();
+    }
+    int result = 0;
+    for (const QFileInfo &task : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(task.filePath() + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QNetworkAccess")) {
+            std::fprintf(stderr, "network thread %s still running\n", qPrintable(task.fileName()));
+            result = 4;
+        }
+    }
+    ::close(listener);
+    return result;
+}
+
 } // namespace
 
 class TransportTest : public QObject
@@ -65,6 +111,7 @@ private Q_SLOTS:
     void signInIsLoggedWithoutBodies();
     void credentialsAreMaskedInTheLog();
     void chatIsLoggedWithoutMessageTexts();
+    void quitWithAnAnswerOnItsWayEndsCleanly();
 
 private:
     [[nodiscard]] QJsonObject LastRequestRecord(QJsonObject *event = nullptr) const;
@@ -526,5 +573,28 @@ void TransportTest::chatIsLoggedWithoutMessageTexts()
     QVERIFY(m_server.Received().at(0).Body.contains("typed-text"));
 }
 
-QTEST_GUILESS_MAIN(TransportTest)
+void TransportTest::quitWithAnAnswerOnItsWayEndsCleanly()
+{
+    // The operator quits while a poll is on its way: the client leaves without a crash or a report
+    // of the sanitizers, and its network thread is gone before the application object.
+    for (int run = 0; run < 3; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QuitWhileWaitingMode)});
+        QVERIFY(child.waitForFinished(20000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(!output.contains("Sanitizer"), output.constData());
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], QuitWhileWaitingMode) == 0)
+        return QuitWhileWaiting(argc, argv);
+    QCoreApplication app(argc, argv);
+    TransportTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_transport.moc"

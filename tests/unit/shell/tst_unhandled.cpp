@@ -32,13 +32,18 @@ using Kelvane::Utils::Logging::LogHelper;
 
 namespace {
 
+// The events of this process's session: the suite's other tests write to the same log.
 int FatalEvents()
 {
     LogHelper::Flush();
     QFile file(LocalSettingsStore::LogsFolder() + QStringLiteral("/app/app.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    return int(file.readAll().count(R"("level":"FATAL","message":"Unhandled exception")"));
+    const QByteArray session = Kelvane::Client::App::SessionId().toUtf8();
+    int count = 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        count += line.contains(session) && line.contains(R"("level":"FATAL","message":"Unhandled exception")") ? 1 : 0;
+    return count;
 }
 
 QStringList TakeDialogs()

@@ -19,8 +19,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 using Kelvane::Api::DataContract::APIResponse;
 using Kelvane::Api::Enums::ErrorType;
@@ -75,13 +77,24 @@ int QuitWhileWaiting(int argc, char *argv[])
         QTimer::singleShot(200, &app, &QCoreApplication::quit);
         app.exec();
     }
-    int result = 0;
-    for (const QFileInfo &task : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(task.filePath() + QStringLiteral("/comm"));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QNetworkAccess")) {
-            std::fprintf(stderr, "network thread %s still running\n", qPrintable(task.fileName()));
-            result = 4;
+    // A thread that has ended may take a moment to leave the process's list; a running one stays.
+    const auto networkThreads = [] {
+        QStringList found;
+        for (const QFileInfo &task : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(task.filePath() + QStringLiteral("/comm"));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QNetworkAccess"))
+                found << task.fileName();
         }
+        return found;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!networkThreads().isEmpty() && waited.elapsed() < 3000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int result = 0;
+    for (const QString &task : networkThreads()) {
+        std::fprintf(stderr, "network thread %s still running\n", qPrintable(task));
+        result = 4;
     }
     ::close(listener);
     return result;

@@ -800,23 +800,30 @@ void TestHockeyViewModel::leavingTheGame()
 
 void TestHockeyViewModel::completeTickerMessageAndColour()
 {
-    m_game->setTicker(QStringLiteral("Old news"));
     m_league->Clear();
     m_log->Clear();
 
     Execute("CompleteGameCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("Complete"), false));
+    QSignalSpy answered(m_vm->Model(), &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
     Execute("CompleteGameCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("Complete"), true));
+    // Each request is awaited before the next editor opens: requests that are out at the same time
+    // may reach the league in either order. The answer brings the league's ticker.
+    QVERIFY(SentCount(1));
+    QTRY_COMPARE(answered.size(), 1);
+    m_game->setTicker(QStringLiteral("Old news"));
 
     Execute("ShowTickerEditorCommand");
     QCOMPARE(m_shell->Questions.last().Argument.toString(), QStringLiteral("Old news"));
     QVERIFY(m_shell->Answer(QStringLiteral("Ticker"), true, QStringLiteral(""))); // an empty ticker is sent
+    QVERIFY(SentCount(2));
 
     Execute("ShowTechMessageEditorCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("TechMessage"), true, QStringLiteral("   "))); // blanks: not sent
     Execute("ShowTechMessageEditorCommand");
     QVERIFY(m_shell->Answer(QStringLiteral("TechMessage"), true, QStringLiteral("Ice repair")));
+    QVERIFY(SentCount(3));
 
     // The right side is away; the alpha of the chosen colour is dropped.
     m_game->Config()->setTeamColorAway(QStringLiteral("#0000FF"));

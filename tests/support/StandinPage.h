@@ -4,12 +4,9 @@
 // operator signed in, a management page loaded around its view model, presses on the page's items
 // by name, and the sport commands the stand-in received.
 
-#include "../integration/standin/StandinTestClient.h"
-#include "core/SeedLoader.h"
-#include "core/StandinServer.h"
+#include "QuickItems.h"
+#include "StandinSignIn.h"
 
-#include "api/http/APIHttpClient.h"
-#include "client/composition/QmlTypes.h"
 #include "platform/ScopedLocalSettingsFile.h"
 
 #include <QDir>
@@ -17,7 +14,6 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,18 +31,7 @@ public:
         m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
         if (!m_settings->IsValid())
             return false;
-        // The plain style: the other styles' menu textures outlive the window at exit in this process.
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        if (!m_server->seedError().isEmpty() || m_server->start() == 0)
-            return false;
-        m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
-        const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
-        if (token.isEmpty() || !Kelvane::Api::Http::APIHttpClient::SetServiceUrl(m_server->baseUrl()))
-            return false;
-        Kelvane::Api::Http::APIHttpClient::Instance()->SetAuthToken(token);
-        return true;
+        return StartSignedInStandin(m_server, m_control);
     }
 
     // Puts the league back to its seed; the operator stays signed in.
@@ -125,14 +110,8 @@ public:
         QQuickItem *item = Item(name, scope);
         if (!item || !item->isVisible() || !item->isEnabled())
             return false;
-        // An item just shown has its place once the layouts around it have been laid out.
-        QList<QQuickItem *> chain;
-        for (QQuickItem *step = item; step; step = step->parentItem())
-            chain.prepend(step);
-        for (QQuickItem *step : std::as_const(chain))
-            step->ensurePolished();
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QuickItems::PolishAround(item);
+        QuickItems::ClickCentre(m_view.get(), item);
         return true;
     }
 

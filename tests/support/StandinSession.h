@@ -5,19 +5,14 @@
 // with the page session navigation builds view models with, and one QML engine. A test class
 // derives from QObject and from this, starts it in initTestCase() and stops it in cleanupTestCase().
 
-#include "../integration/standin/StandinTestClient.h"
-#include "core/SeedLoader.h"
-#include "core/StandinServer.h"
+#include "StandinSignIn.h"
 
-#include "api/http/APIHttpClient.h"
-#include "client/composition/QmlTypes.h"
 #include "client/model/AppModel.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/GameManageContext.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 
 #include <memory>
 
@@ -27,17 +22,8 @@ protected:
     // False when the stand-in does not start or the sign-in fails.
     [[nodiscard]] bool StartStandin()
     {
-        // The plain style: the other styles' menu textures outlive the window at exit in this process.
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Kelvane::Client::Helpers::QmlTypes::Register();
-        m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-        if (!m_server->seedError().isEmpty() || m_server->start() == 0)
+        if (!StartSignedInStandin(m_server, m_control))
             return false;
-        m_control = std::make_unique<StandinTestClient>(m_server->baseUrl());
-        const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
-        if (token.isEmpty() || !Kelvane::Api::Http::APIHttpClient::SetServiceUrl(m_server->baseUrl()))
-            return false;
-        Kelvane::Api::Http::APIHttpClient::Instance()->SetAuthToken(token);
         // The poll and the clock run only when a test fires them.
         m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
         m_app = std::make_unique<Kelvane::Client::Model::AppModel>();

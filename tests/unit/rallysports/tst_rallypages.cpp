@@ -2,6 +2,7 @@
 // what each side button of the left set sends before and after a swap, a match played through the
 // page to its end, the boards of every look following the answers, and the pages and boards in both
 // languages as the operator sees them.
+#include "../../support/QuickItems.h"
 #include "../../support/StandinSession.h"
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
@@ -55,6 +56,9 @@ using Kelvane::Client::Model::Data::Game;
 
 namespace {
 
+using QuickItems::Find;
+using QuickItems::Show;
+
 // The managed game as the boards see it.
 class BoardSession : public IScoreboardSession
 {
@@ -69,40 +73,6 @@ private:
     Game *m_game;
 };
 
-// One shown QML view of a page or a board.
-std::unique_ptr<QQuickView> Show(QQmlEngine &engine, const QString &qml, QObject *viewModel)
-{
-    auto view = std::make_unique<QQuickView>(&engine, nullptr);
-    view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->resize(1920, 1080);
-    view->setSource(QUrl(qml));
-    if (!view->rootObject())
-        qFatal("No page at %s", qPrintable(qml));
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
-        qFatal("The view was not shown");
-    return view;
-}
-
-// By object name through the visual tree (the delegates of a repeater are no QObject children).
-QQuickItem *FindItem(QQuickItem *from, const QString &name)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *Find(QQuickView &view, const char *scope, const char *name)
-{
-    QQuickItem *root = scope ? FindItem(view.rootObject(), QLatin1String(scope)) : view.rootObject();
-    return root ? FindItem(root, QLatin1String(name)) : nullptr;
-}
-
 bool Shown(QQuickView &view, const char *scope, const char *name)
 {
     QQuickItem *item = Find(view, scope, name);
@@ -114,21 +84,7 @@ bool Click(QQuickView &view, const char *scope, const char *name)
     QQuickItem *item = Find(view, scope, name);
     if (!item || !item->isVisible() || !item->isEnabled())
         return false;
-    // An item just shown has its place once the layouts around it have been laid out.
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
-    const auto inside = [&view, item] {
-        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return QRectF(0, 0, view.width(), view.height()).contains(place);
-    };
-    if (!QTest::qWaitFor(inside, 2000))
-        return false;
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return true;
+    return QuickItems::ClickInside(view, item);
 }
 
 // The shown buttons and blocks (items called "...Button", "...Block") that do not lie wholly

@@ -3,6 +3,7 @@
 // and the top bar of the sports without a board.
 #include "../../integration/standin/StandinTestClient.h"
 #include "../../support/GameManageFakes.h"
+#include "../../support/QuickItems.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 
@@ -40,6 +41,8 @@ using namespace Kelvane::Client::ViewModels::Games;
 using Kelvane::Client::Model::BaseDataModel;
 
 namespace {
+
+using QuickItems::FindItem;
 
 // The stand-in's live games of these sports.
 constexpr int PenaltyGame = 122;
@@ -181,19 +184,6 @@ QStringList TestSportPagesStandin::Sent(const QString &route) const
     return sent;
 }
 
-// An item by name in the visual tree: a repeater's items have no object parent.
-QQuickItem *FindItem(QQuickItem *from, QLatin1String name)
-{
-    const QList<QQuickItem *> children = from->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Clicks a visible, enabled item once the layouts around it have placed it.
 bool TestSportPagesStandin::Click(const char *scope, const char *name)
 {
@@ -202,13 +192,8 @@ bool TestSportPagesStandin::Click(const char *scope, const char *name)
     QQuickItem *item = within ? FindItem(within, QLatin1String(name)) : nullptr;
     if (!item || !QTest::qWaitFor([item] { return item->isVisible() && item->isEnabled(); }, 5000))
         return false;
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QuickItems::PolishAround(item);
+    QuickItems::ClickCentre(m_view.get(), item);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The tennis page runs against the league stand-in on loopback: what each side button of the left
 // set sends before and after a swap, the warm-up counting down on the page, and a match of each
 // tennis sport played through the page to its end, with the waits between games and a tie-break.
+#include "../../support/QuickItems.h"
 #include "../../support/StandinSession.h"
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
@@ -54,6 +55,10 @@ using TennisTexts = Kelvane::Client::Resources::Games::Tennis;
 
 namespace {
 
+using QuickItems::Find;
+using QuickItems::FindItem;
+using QuickItems::Show;
+
 constexpr int kTennis = 104;
 constexpr int kTieBreakTennis = 105;
 constexpr int kTouchTennis = 106;
@@ -83,46 +88,10 @@ Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *OpenedBoard()
     return window;
 }
 
-QQuickItem *FindItem(QQuickItem *from, const QString &name);
-
 // A block of a board within a scope (the whole board without one).
 QQuickItem *BoardItem(QQuickItem *board, const char *scope, const char *name)
 {
     QQuickItem *root = scope ? FindItem(board, QLatin1String(scope)) : board;
-    return root ? FindItem(root, QLatin1String(name)) : nullptr;
-}
-
-// One shown QML view of a page.
-std::unique_ptr<QQuickView> Show(QQmlEngine &engine, const QString &qml, QObject *viewModel)
-{
-    auto view = std::make_unique<QQuickView>(&engine, nullptr);
-    view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->resize(1920, 1080);
-    view->setSource(QUrl(qml));
-    if (!view->rootObject())
-        qFatal("No page at %s", qPrintable(qml));
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
-        qFatal("The view was not shown");
-    return view;
-}
-
-// By object name through the visual tree (the delegates of a repeater are no QObject children).
-QQuickItem *FindItem(QQuickItem *from, const QString &name)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *Find(QQuickView &view, const char *scope, const char *name)
-{
-    QQuickItem *root = scope ? FindItem(view.rootObject(), QLatin1String(scope)) : view.rootObject();
     return root ? FindItem(root, QLatin1String(name)) : nullptr;
 }
 
@@ -138,21 +107,7 @@ bool Click(QQuickView &view, const char *scope, const char *name)
     QQuickItem *item = Find(view, scope, name);
     if (!item || !Shown(view, scope, name))
         return false;
-    // An item just shown has its place once the layouts around it have been laid out.
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
-    const auto inside = [&view, item] {
-        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return QRectF(0, 0, view.width(), view.height()).contains(place);
-    };
-    if (!QTest::qWaitFor(inside, 2000))
-        return false;
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return true;
+    return QuickItems::ClickInside(view, item);
 }
 
 QString TextOf(QQuickView &view, const char *scope, const char *name)

@@ -2,6 +2,7 @@
 // each page shows of the game, a swap and an answer redrawn, the tie-break looks, and the rows of
 // set cells in their edge cases. Any QML warning fails the test.
 #include "TennisBoardFixture.h"
+#include "../../support/QuickItems.h"
 
 #include "client/composition/QmlTypes.h"
 #include "client/resources/Sport.h"
@@ -24,19 +25,7 @@ namespace {
 const QString Pages = QStringLiteral("qrc:/Kelvane/Views/Scoreboard/");
 const QString Controls = QStringLiteral("qrc:/Kelvane/Controls/Scoreboards/TennisPro/");
 
-// By object name through the visual tree (a repeater's cells are no QObject children of it).
-QQuickItem *Find(QQuickItem *from, const QString &name)
-{
-    if (!from)
-        return nullptr;
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = Find(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::FindItem;
 
 // The set cells of a half (or of a row), left to right, as "<template>:<number>".
 QStringList Cells(QQuickItem *from)
@@ -65,13 +54,13 @@ QStringList Cells(QQuickItem *from)
 
 QString TextIn(QQuickItem *scope, const char *name, const char *property = "text")
 {
-    QQuickItem *item = Find(scope, QLatin1String(name));
+    QQuickItem *item = FindItem(scope, QLatin1String(name));
     return item ? item->property(property).toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
 bool VisibleIn(QQuickItem *scope, const char *name)
 {
-    QQuickItem *item = Find(scope, QLatin1String(name));
+    QQuickItem *item = FindItem(scope, QLatin1String(name));
     return item && item->isVisible();
 }
 
@@ -166,10 +155,10 @@ void TestTennisBoardPages::tennisProPagesShowTheGame()
     Board board(Play(QStringLiteral("1:1|6:4;3:6|30:15"), 1));
     auto view = Show(page, board.vm.get());
     QQuickItem *root = view->rootObject();
-    QVERIFY(Find(root, QStringLiteral("LayoutRoot")));
+    QVERIFY(FindItem(root, QStringLiteral("LayoutRoot")));
     QVERIFY(VisibleIn(root, "FullscreenButton"));
-    QQuickItem *left = Find(root, QStringLiteral("TeamHomeDetails"));
-    QQuickItem *right = Find(root, QStringLiteral("TeamAwayDetails"));
+    QQuickItem *left = FindItem(root, QStringLiteral("TeamHomeDetails"));
+    QQuickItem *right = FindItem(root, QStringLiteral("TeamAwayDetails"));
     const auto cells = [&cell](std::initializer_list<int> numbers) {
         QStringList list;
         for (int number : numbers)
@@ -282,7 +271,7 @@ void TestTennisBoardPages::narrowHalfKeepsItsCellsInside()
     half->setWidth(300);
     const QRectF card = half->mapRectToScene(QRectF(0, 0, half->width(), half->height()));
     for (const char *name : {"GameScoreBorder", "MatchScoreBlock", "ScoreHistoryBlock", "TeamNameBlock"}) {
-        QQuickItem *part = Find(half, QLatin1String(name));
+        QQuickItem *part = FindItem(half, QLatin1String(name));
         QVERIFY2(part, name);
         const QRectF place = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
         QVERIFY2(card.contains(place), name);
@@ -306,7 +295,7 @@ void TestTennisBoardPages::cellTemplateFollowsTheTieBreak()
     auto *row = qobject_cast<QQuickItem *>(list.get());
     QCOMPARE(Cells(row), cells);
     // The tie-break cells are made for two digits.
-    QQuickItem *cell = Find(row, tieBreak ? QStringLiteral("TieBreakSetCell") : QStringLiteral("TennisSetCell"));
+    QQuickItem *cell = FindItem(row, tieBreak ? QStringLiteral("TieBreakSetCell") : QStringLiteral("TennisSetCell"));
     QVERIFY(cell);
     QCOMPARE(cell->property("isDoubleSigns").toBool(), tieBreak);
 

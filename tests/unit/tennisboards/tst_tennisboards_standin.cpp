@@ -1,6 +1,7 @@
 // The four tennis boards following a tennis and a tie-break tennis game of the league stand-in on
 // loopback: after each answer of the service the board shows the new score and moves the serve
 // marker to the side that serves next. Any QML warning fails the test.
+#include "../../support/QuickItems.h"
 #include "../../support/StandinSession.h"
 #include "../../integration/standin/StandinTestClient.h"
 #include "core/SeedLoader.h"
@@ -49,29 +50,16 @@ private:
     TennisGame *m_game;
 };
 
-QQuickItem *Find(QQuickItem *from, const QString &name)
-{
-    for (QQuickItem *child : from->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = Find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // A block's text, or whether it is shown, within a scope of the board (the whole board without one).
 QString TextOf(QQuickView &view, const char *scope, const char *name)
 {
-    QQuickItem *root = scope ? Find(view.rootObject(), QLatin1String(scope)) : view.rootObject();
-    QQuickItem *item = root ? Find(root, QLatin1String(name)) : nullptr;
+    QQuickItem *item = QuickItems::Find(view, scope, name);
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
 bool Shown(QQuickView &view, const char *scope, const char *name)
 {
-    QQuickItem *root = scope ? Find(view.rootObject(), QLatin1String(scope)) : view.rootObject();
-    QQuickItem *item = root ? Find(root, QLatin1String(name)) : nullptr;
+    QQuickItem *item = QuickItems::Find(view, scope, name);
     return item && item->isVisible();
 }
 

@@ -1,3 +1,5 @@
+#include "SessionLog.h"
+
 #include "client/resources/Error.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
@@ -28,18 +30,9 @@ using Kelvane::Utils::Logging::LogHelper;
 
 namespace {
 
-// The events of this process's session: the suite's other tests write to the same log.
 int CountInAppLog(const QString &needle)
 {
-    LogHelper::Flush();
-    QFile file(LocalSettingsStore::LogsFolder() + QStringLiteral("/app/app.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray session = App::SessionId().toUtf8();
-    int count = 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        count += line.contains(session) && line.contains(needle.toUtf8()) ? 1 : 0;
-    return count;
+    return CountInSessionLog(needle.toUtf8());
 }
 
 void CloseDialogs()

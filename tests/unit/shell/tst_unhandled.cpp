@@ -1,3 +1,5 @@
+#include "SessionLog.h"
+
 #include "client/model/AccountModel.h"
 #include "client/model/AppModel.h"
 #include "client/model/TeamsModel.h"
@@ -32,18 +34,9 @@ using Kelvane::Utils::Logging::LogHelper;
 
 namespace {
 
-// The events of this process's session: the suite's other tests write to the same log.
 int FatalEvents()
 {
-    LogHelper::Flush();
-    QFile file(LocalSettingsStore::LogsFolder() + QStringLiteral("/app/app.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray session = Kelvane::Client::App::SessionId().toUtf8();
-    int count = 0;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        count += line.contains(session) && line.contains(R"("level":"FATAL","message":"Unhandled exception")") ? 1 : 0;
-    return count;
+    return CountInSessionLog(R"("level":"FATAL","message":"Unhandled exception")");
 }
 
 QStringList TakeDialogs()

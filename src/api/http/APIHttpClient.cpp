@@ -149,15 +149,15 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
                                                               std::optional<QByteArray> body)
 {
     Exchange exchange;
+    if (s_closed) {
+        exchange.Failure = QStringLiteral("The client has closed");
+        co_return exchange;
+    }
     // A sampled share of the requests is traced, from building the address to the answer's headers;
     // the route without its query names it.
     auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
         VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
         QStringLiteral("http.client"));
-    if (s_closed) {
-        exchange.Failure = QStringLiteral("The client has closed");
-        co_return exchange;
-    }
     const QUrl base = s_serviceUrl;
     if (base.isEmpty()) {
         exchange.Failure = QStringLiteral("The service address is not set");

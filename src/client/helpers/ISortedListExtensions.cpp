@@ -1,14 +1,19 @@
 #include "client/helpers/ISortedListExtensions.h"
 
-#include "client/model/data/GameDetail.h"
-
 namespace Kelvane::Client::Helpers {
 
 void ISortedListExtensions::UpdateItems(QMap<int, int> *target, const QMap<int, int> *source)
 {
     if (!target || !source)
         return;
-    Model::Data::GameDetail::MergeScoreMap(*target, *source);
+    for (auto it = target->begin(); it != target->end();) {
+        if (!source->contains(it.key()))
+            it = target->erase(it);
+        else
+            ++it;
+    }
+    for (auto it = source->cbegin(); it != source->cend(); ++it)
+        target->insert(it.key(), it.value());
 }
 
 void ISortedListExtensions::UpdateItems(QMap<int, int> *target, const QList<std::pair<int, int>> *source)

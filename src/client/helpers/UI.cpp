@@ -1,7 +1,5 @@
 #include "client/helpers/UI.h"
 
-#include "client/model/data/GameDetail.h"
-
 #include <QMetaEnum>
 #include <QMetaType>
 #include <QTime>
@@ -217,7 +215,11 @@ QColor UI::Brushify(const QString &color)
 
 QString UI::FormatTime(std::chrono::seconds span)
 {
-    return Model::Data::GameDetail::MinutesSeconds(span.count());
+    // Minutes and seconds of two digits each; the sign is not shown, and a clock past the hour
+    // reads its total minutes (62:05, never 02:05).
+    const qint64 seconds = span.count();
+    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
+    return QStringLiteral("%1:%2").arg(magnitude / 60, 2, 10, QLatin1Char('0')).arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString UI::FormatTime(int seconds)

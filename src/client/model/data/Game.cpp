@@ -1,5 +1,6 @@
 #include "client/model/data/Game.h"
 
+#include "client/helpers/ISortedListExtensions.h"
 #include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 
@@ -93,14 +94,14 @@ QVariantMap Game::ScoreHistoryAwayVariant() const
 void Game::MergeScoreHistoryHome(const ScoreMap *source)
 {
     if (source)
-        GameDetail::MergeScoreMap(m_ScoreHistoryHome, *source);
+        Helpers::ISortedListExtensions::UpdateItems(&m_ScoreHistoryHome, source);
     Notify("ScoreHistoryHome");
 }
 
 void Game::MergeScoreHistoryAway(const ScoreMap *source)
 {
     if (source)
-        GameDetail::MergeScoreMap(m_ScoreHistoryAway, *source);
+        Helpers::ISortedListExtensions::UpdateItems(&m_ScoreHistoryAway, source);
     Notify("ScoreHistoryAway");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers shared by the game records' implementations: reading the contracts' nullable
-// members whatever their holder, and the in-place map merge of the score histories.
+// members whatever their holder, and the 32-bit field arithmetic of the clocks and counters.
 
 #include <QList>
 #include <QMap>
@@ -47,19 +47,6 @@ template <class Holder> std::optional<ScoreMap> OptionalScoreMap(const Holder &s
     return ToScoreMap(*map);
 }
 
-// Keys missing from the source are removed, every other key is written: the target object stays.
-inline void MergeScoreMap(ScoreMap &target, const ScoreMap &source)
-{
-    for (auto it = target.begin(); it != target.end();) {
-        if (!source.contains(it.key()))
-            it = target.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = source.cbegin(); it != source.cend(); ++it)
-        target.insert(it.key(), it.value());
-}
-
 inline std::chrono::seconds Minutes(int minutes) { return std::chrono::minutes(minutes); }
 
 // The service's integers can be anything a 32-bit field holds: arithmetic on them runs in 64 bits
@@ -79,16 +66,6 @@ inline int NextSecond(int seconds)
 inline int PreviousSecond(int seconds)
 {
     return seconds == std::numeric_limits<int>::min() ? seconds : seconds - 1;
-}
-
-// Minutes and seconds of two digits each, "mm:ss"; the sign and whole hours are not shown.
-inline QString MinutesSeconds(qint64 seconds)
-{
-    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
-    // Total minutes: a clock past the hour reads 62:05, never 02:05.
-    const qint64 minutes = magnitude / 60;
-    const qint64 rest = magnitude % 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
 // A contract list that may be held plainly (always present) or nullably.

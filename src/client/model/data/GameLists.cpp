@@ -1,5 +1,6 @@
 #include "client/model/data/GameLists.h"
 
+#include "client/helpers/UI.h"
 #include "client/model/data/GameServiceHelper.h"
 #include "client/model/data/GameDetail.h"
 #include "client/model/data/GameIncludes.h"
@@ -63,7 +64,7 @@ QString FirstRemovalTime(const RemovedList *list)
 {
     if (!list || list->IsEmpty())
         return QStringLiteral("");
-    return GameDetail::MinutesSeconds(list->At(0)->Time());
+    return Helpers::UI::FormatTime(list->At(0)->Time());
 }
 
 } // namespace Kelvane::Client::Model::Data::GameLists

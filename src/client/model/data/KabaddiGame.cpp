@@ -1,5 +1,6 @@
 #include "client/model/data/KabaddiGame.h"
 
+#include "client/helpers/UI.h"
 #include "client/model/data/GameDetail.h"
 
 #include <algorithm>
@@ -56,13 +57,13 @@ void KabaddiGame::OnGameTimeChanged()
 
 QString KabaddiGame::GameTimeFormated() const
 {
-    return GameDetail::MinutesSeconds(std::min<qint64>(GameTime(), m_PeriodDuration.count()));
+    return Helpers::UI::FormatTime(std::chrono::seconds(std::min<qint64>(GameTime(), m_PeriodDuration.count())));
 }
 
 QString KabaddiGame::AttackTimeFormatted() const
 {
     const qint64 duration = GameDetail::WholeSeconds(Config()->AttackDuration());
-    return GameDetail::MinutesSeconds(m_AttackTime >= duration ? 0 : duration - m_AttackTime);
+    return Helpers::UI::FormatTime(std::chrono::seconds(m_AttackTime >= duration ? 0 : duration - m_AttackTime));
 }
 
 // The scores come from the points; the score text carries nothing the record shows.

@@ -1,8 +1,8 @@
-#include "client/viewmodels/games/GameManagePageFrame.h"
+#include "client/services/GameManagePageFrame.h"
 
 #include "platform/keepawake/DisplayRequest.h"
 
-namespace Kelvane::Client::ViewModels::Games {
+namespace Kelvane::Client::Helpers {
 
 GameManagePageFrame::GameManagePageFrame(QString recordClass, Builder builder, QObject *parent)
     : QObject(parent)
@@ -51,4 +51,4 @@ void GameManagePageFrame::OnNavigatedFrom()
         m_displayRequest->RequestRelease();
 }
 
-} // namespace Kelvane::Client::ViewModels::Games
+} // namespace Kelvane::Client::Helpers

@@ -13,7 +13,7 @@ namespace Kelvane::Platform {
 class DisplayRequest;
 }
 
-namespace Kelvane::Client::ViewModels::Games {
+namespace Kelvane::Client::Helpers {
 
 // What every management page does on its own: on arrival it builds its sport's view model, only
 // from a record of its sport's class, and keeps the display on while it is shown; on leaving it
@@ -48,4 +48,4 @@ private:
     bool m_shown = false;
 };
 
-} // namespace Kelvane::Client::ViewModels::Games
+} // namespace Kelvane::Client::Helpers

@@ -1,7 +1,7 @@
 #include "client/services/NavigationService.h"
 
 #include "client/composition/SportRegistry.h"
-#include "client/viewmodels/games/GameManagePageFrame.h"
+#include "client/services/GameManagePageFrame.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -60,7 +60,6 @@ QStringList NavigationService::AvailablePages()
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)
 {
-    using ViewModels::Games::GameManagePageFrame;
     if (const Composition::SportRow *row = Composition::SportRegistry::ForPage(pageType))
         return new GameManagePageFrame(row->RecordClass, row->CreateViewModel, parent);
     return nullptr;
@@ -68,7 +67,7 @@ QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *pa
 
 void NavigationService::ReleasePageFrame(QObject *frame)
 {
-    if (auto *pageFrame = qobject_cast<ViewModels::Games::GameManagePageFrame *>(frame)) {
+    if (auto *pageFrame = qobject_cast<GameManagePageFrame *>(frame)) {
         pageFrame->OnNavigatedFrom();
         pageFrame->deleteLater();
     }

@@ -1,7 +1,7 @@
 #include "../../support/GameManageFakes.h"
 
 #include "client/model/data/SoccerGame.h"
-#include "client/viewmodels/games/GameManagePageFrame.h"
+#include "client/services/GameManagePageFrame.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "platform/keepawake/DisplayRequest.h"
 
@@ -10,7 +10,7 @@
 #include <QTest>
 
 using Kelvane::Client::ViewModels::Games::GameManageContext;
-using Kelvane::Client::ViewModels::Games::GameManagePageFrame;
+using Kelvane::Client::Helpers::GameManagePageFrame;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
 using Kelvane::Client::Model::Data::HockeyGame;
 using Kelvane::Client::Model::GameServices::HockeyService;

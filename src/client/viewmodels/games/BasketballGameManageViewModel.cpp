@@ -1,10 +1,6 @@
 #include "client/viewmodels/games/BasketballGameManageViewModel.h"
 
 #include "client/model/gamestate/ControlsStates.h"
-#include "client/settings/Scoreboard.h"
-#include "client/viewmodels/games/ActionLog.h"
-#include "client/viewmodels/games/BasketballLikeRules.h"
-#include "client/viewmodels/games/IGameManageShell.h"
 
 #include <QSet>
 
@@ -13,7 +9,6 @@ namespace Kelvane::Client::ViewModels::Games {
 using Api::Enums::OpponentSide;
 using Model::Data::BasketballGame;
 using Model::GameServices::BasketballService;
-using Rules = BasketballLikeRules;
 
 namespace {
 
@@ -30,9 +25,8 @@ BasketballGameManageViewModel::BasketballGameManageViewModel(BasketballGame *gam
                                                              QObject *parent)
     : ClockSportGameManageViewModel(game, context, parent)
 {
-    Rules::AddCommonCommands<BasketballService>(*this);
+    BasketballLikeRules::Build(*this, game);
     m_RemovePlayerCommand = AddSideCommand("RemovePlayer", &BasketballService::RemovePlayer);
-    Rules::FollowFoulRecords(*this, game, "IsLeftPlayerFoulAvailable", "IsRightPlayerFoulAvailable");
     ManageGame();
 }
 
@@ -40,35 +34,21 @@ BasketballGameManageViewModel::~BasketballGameManageViewModel() = default;
 
 const BasketballGameManageViewModel::NotificationTable &BasketballGameManageViewModel::Notifications() const
 {
-    static const QStringList fouls = {QStringLiteral("LeftPlayerFouls"), QStringLiteral("RightPlayerFouls")};
-    static const QStringList removed = {QStringLiteral("LeftPlayerRemovedPlayersCount"),
-                                        QStringLiteral("RightPlayerRemovedPlayersCount")};
-    static const QStringList removable = {QStringLiteral("IsLeftPlayerRemovePlayersAvailable"),
-                                          QStringLiteral("IsRightPlayerRemovePlayersAvailable")};
-    static const NotificationTable table = {
-        {QStringLiteral("Period"), {QStringLiteral("PeriodName")}},
-        {QStringLiteral("Status"), {QStringLiteral("GameState")}},
-        {QStringLiteral("FoulsHome"), fouls},
-        {QStringLiteral("FoulsAway"), fouls},
-        {QStringLiteral("IsComplete"),
-         {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState"), QStringLiteral("PeriodName"),
-          QStringLiteral("GameStatusText")}},
-        {QStringLiteral("IsOvertime"), {QStringLiteral("PeriodName")}},
-        {QStringLiteral("GameStatus"),
-         {QStringLiteral("GameState"), QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState"),
-          QStringLiteral("PeriodName"), QStringLiteral("GameStatusText"), QStringLiteral("CanEditTime")}},
-        {QStringLiteral("PeriodType"), {QStringLiteral("GameState")}},
-        {QStringLiteral("PenaltySide"), {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState")}},
-        {QStringLiteral("PossessionSide"),
-         {QStringLiteral("IsLeftPlayerOnPossession"), QStringLiteral("IsRightPlayerOnPossession")}},
-        {QStringLiteral("RemovedPlayersHome"), removed},
-        {QStringLiteral("RemovedPlayersAway"), removed},
-        {QStringLiteral("IsRemovePlayerAvailableHome"), removable},
-        {QStringLiteral("IsRemovePlayerAvailableAway"), removable},
+    static const NotificationTable table = [] {
+        const QStringList removed = {QStringLiteral("LeftPlayerRemovedPlayersCount"),
+                                     QStringLiteral("RightPlayerRemovedPlayersCount")};
+        const QStringList removable = {QStringLiteral("IsLeftPlayerRemovePlayersAvailable"),
+                                       QStringLiteral("IsRightPlayerRemovePlayersAvailable")};
+        NotificationTable rows = BasketballLikeRules::Notifications();
+        rows.insert(QStringLiteral("RemovedPlayersHome"), removed);
+        rows.insert(QStringLiteral("RemovedPlayersAway"), removed);
+        rows.insert(QStringLiteral("IsRemovePlayerAvailableHome"), removable);
+        rows.insert(QStringLiteral("IsRemovePlayerAvailableAway"), removable);
         // A configuration that arrives after the page loaded changes its layout. (A new maximum of
         // removals arrives through the record's availabilities.)
-        {QStringLiteral("Config.RuleSet"), {QStringLiteral("IsOnePointButtonAvailable")}},
-    };
+        rows.insert(QStringLiteral("Config.RuleSet"), {QStringLiteral("IsOnePointButtonAvailable")});
+        return rows;
+    }();
     return table;
 }
 
@@ -78,40 +58,9 @@ BasketballGameManageViewModel::ControlsState BasketballGameManageViewModel::Stat
     return game ? Model::GameState::ControlsStates::Basketball(*game, side) : ControlsState::None;
 }
 
-BasketballGameState BasketballGameManageViewModel::GameState() const
-{
-    return Rules::GameState<BasketballGameState>(Game());
-}
-
-QString BasketballGameManageViewModel::PeriodName() const { return Rules::PeriodName(Game()); }
-
-QString BasketballGameManageViewModel::GameStatusText() const { return Rules::GameStatusText(Game()); }
-
-bool BasketballGameManageViewModel::IsTimeEditable() const { return Rules::IsTimeEditable(Game()); }
-
 bool BasketballGameManageViewModel::IsOnePointButtonAvailable() const
 {
     return !Game() || !RuleSetsWithoutOnePoint().contains(Game()->Config()->RuleSet());
-}
-
-bool BasketballGameManageViewModel::IsLeftPlayerFoulAvailable() const
-{
-    return Rules::IsFoulAvailable(Game(), LeftPlayer());
-}
-
-bool BasketballGameManageViewModel::IsRightPlayerFoulAvailable() const
-{
-    return Rules::IsFoulAvailable(Game(), RightPlayer());
-}
-
-QString BasketballGameManageViewModel::LeftPlayerFreeThrowsStatus() const
-{
-    return Rules::FreeThrowsStatus(Game(), LeftPlayer());
-}
-
-QString BasketballGameManageViewModel::RightPlayerFreeThrowsStatus() const
-{
-    return Rules::FreeThrowsStatus(Game(), RightPlayer());
 }
 
 bool BasketballGameManageViewModel::IsLeftPlayerRemovePlayersAvailable() const
@@ -122,11 +71,6 @@ bool BasketballGameManageViewModel::IsLeftPlayerRemovePlayersAvailable() const
 bool BasketballGameManageViewModel::IsRightPlayerRemovePlayersAvailable() const
 {
     return ReadBySide(RightPlayer(), "IsRemovePlayerAvailableHome", "IsRemovePlayerAvailableAway").toBool();
-}
-
-QString BasketballGameManageViewModel::ScoreboardBoard() const
-{
-    return Rules::Board(Settings::Scoreboard::Basketball());
 }
 
 } // namespace Kelvane::Client::ViewModels::Games

@@ -4,7 +4,7 @@
 #include "client/model/gameservices/BasketballService.h"
 #include "client/model/gamestate/BasketballGameControlsState.h"
 #include "client/viewmodels/games/BasketballGameState.h"
-#include "client/viewmodels/games/SportGameManageViewModel.h"
+#include "client/viewmodels/games/BasketballLikeRules.h"
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -20,37 +20,13 @@ class BasketballGameManageViewModel
 
     friend struct BasketballLikeRules;
 
-    KELVANE_COMMAND(StartGameCommand)
-    KELVANE_COMMAND(PauseGameCommand)
-    KELVANE_COMMAND(ResumeGameCommand)
-    KELVANE_COMMAND(TimeoutCommand)
-    KELVANE_COMMAND(OnePointCommand)
-    KELVANE_COMMAND(TwoPointCommand)
-    KELVANE_COMMAND(ThreePointCommand)
-    KELVANE_COMMAND(FoulCommand)
-    KELVANE_COMMAND(AddTeamFoulCommand)
-    KELVANE_COMMAND(BackInGameCommand)
-    KELVANE_COMMAND(OneFreeThrowCommand)
-    KELVANE_COMMAND(TwoFreeThrowCommand)
-    KELVANE_COMMAND(ThreeFreeThrowCommand)
-    KELVANE_COMMAND(PointFreeThrowCommand)
-    KELVANE_COMMAND(MissFreeThrowCommand)
-    KELVANE_COMMAND(PossessionCommand)
+    KELVANE_BASKETBALL_LIKE_COMMANDS()
     KELVANE_COMMAND(RemovePlayerCommand)
-    KELVANE_COMMAND(CompletePeriodCommand)
-    KELVANE_COMMAND(CompleteOvertimeCommand)
-    KELVANE_COMMAND(StartPeriodCommand)
-    KELVANE_COMMAND(StartOvertimeCommand)
 
-    KELVANE_READONLY_PROPERTY(Kelvane::Client::ViewModels::Games::BasketballGameState, GameState)
-    KELVANE_SIDE_STATES(Kelvane::Client::Model::GameState::BasketballGameControlsState)
-    KELVANE_READONLY_PROPERTY(QString, PeriodName)
-    KELVANE_READONLY_PROPERTY(QString, GameStatusText)
+    KELVANE_BASKETBALL_LIKE_FLOW(Kelvane::Client::ViewModels::Games::BasketballGameState,
+                                 Kelvane::Client::Model::GameState::BasketballGameControlsState)
     KELVANE_READONLY_PROPERTY(bool, IsOnePointButtonAvailable)
-    KELVANE_READONLY_PROPERTY(bool, IsLeftPlayerFoulAvailable)
-    KELVANE_READONLY_PROPERTY(bool, IsRightPlayerFoulAvailable)
-    KELVANE_READONLY_PROPERTY(QString, LeftPlayerFreeThrowsStatus)
-    KELVANE_READONLY_PROPERTY(QString, RightPlayerFreeThrowsStatus)
+    KELVANE_BASKETBALL_LIKE_FOULS(FoulAvailable)
     KELVANE_SIDE_POSSESSION()
     KELVANE_SIDE_PROPERTY(QString, PlayerFouls, FoulsHome, FoulsAway)
     KELVANE_SIDE_PROPERTY(int, PlayerRemovedPlayersCount, RemovedPlayersHome, RemovedPlayersAway)
@@ -69,14 +45,7 @@ public:
     ~BasketballGameManageViewModel() override;
 
     [[nodiscard]] ControlsState StateFor(Api::Enums::OpponentSide side) const;
-    [[nodiscard]] BasketballGameState GameState() const;
-    [[nodiscard]] QString PeriodName() const;
-    [[nodiscard]] QString GameStatusText() const;
     [[nodiscard]] bool IsOnePointButtonAvailable() const;
-    [[nodiscard]] bool IsLeftPlayerFoulAvailable() const;
-    [[nodiscard]] bool IsRightPlayerFoulAvailable() const;
-    [[nodiscard]] QString LeftPlayerFreeThrowsStatus() const;
-    [[nodiscard]] QString RightPlayerFreeThrowsStatus() const;
     [[nodiscard]] bool IsLeftPlayerRemovePlayersAvailable() const;
     [[nodiscard]] bool IsRightPlayerRemovePlayersAvailable() const;
     Q_SIGNAL void IsLeftPlayerRemovePlayersAvailableChanged();
@@ -84,10 +53,6 @@ public:
 
 protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;
-    [[nodiscard]] bool IsTimeEditable() const override;
-    // The board's look follows the basketball scoreboard setting.
-    // The look the scoreboard setting chooses.
-    [[nodiscard]] QString ScoreboardBoard() const override;
 };
 
 } // namespace Kelvane::Client::ViewModels::Games

@@ -7,9 +7,86 @@
 #include "client/model/BaseDataModel.h"
 #include "client/resources/Game.h"
 #include "client/resources/games/Basket.h"
+#include "client/viewmodels/games/SportGameManageViewModel.h"
 
 #include <QObject>
 #include <QString>
+
+// The buttons both basketball pages have; BasketballLikeRules::Build fills them.
+#define KELVANE_BASKETBALL_LIKE_COMMANDS()                                                         \
+    KELVANE_COMMAND(StartGameCommand)                                                              \
+    KELVANE_COMMAND(PauseGameCommand)                                                              \
+    KELVANE_COMMAND(ResumeGameCommand)                                                             \
+    KELVANE_COMMAND(TimeoutCommand)                                                                \
+    KELVANE_COMMAND(OnePointCommand)                                                               \
+    KELVANE_COMMAND(TwoPointCommand)                                                               \
+    KELVANE_COMMAND(ThreePointCommand)                                                             \
+    KELVANE_COMMAND(FoulCommand)                                                                   \
+    KELVANE_COMMAND(AddTeamFoulCommand)                                                            \
+    KELVANE_COMMAND(BackInGameCommand)                                                             \
+    KELVANE_COMMAND(OneFreeThrowCommand)                                                           \
+    KELVANE_COMMAND(TwoFreeThrowCommand)                                                           \
+    KELVANE_COMMAND(ThreeFreeThrowCommand)                                                         \
+    KELVANE_COMMAND(PointFreeThrowCommand)                                                         \
+    KELVANE_COMMAND(MissFreeThrowCommand)                                                          \
+    KELVANE_COMMAND(PossessionCommand)                                                             \
+    KELVANE_COMMAND(CompletePeriodCommand)                                                         \
+    KELVANE_COMMAND(CompleteOvertimeCommand)                                                       \
+    KELVANE_COMMAND(StartPeriodCommand)                                                            \
+    KELVANE_COMMAND(StartOvertimeCommand)
+
+// Where the game stands, the two sides' states (from the page's StateFor), the period label and
+// the status line, and the clock's and board's rules, as both basketball pages read them.
+#define KELVANE_BASKETBALL_LIKE_FLOW(GameStateType, ControlsStateType)                            \
+    KELVANE_READONLY_PROPERTY(GameStateType, GameState)                                            \
+    KELVANE_SIDE_STATES(ControlsStateType)                                                         \
+    KELVANE_READONLY_PROPERTY(QString, PeriodName)                                                 \
+    KELVANE_READONLY_PROPERTY(QString, GameStatusText)                                             \
+public:                                                                                            \
+    [[nodiscard]] GameStateType GameState() const                                                  \
+    {                                                                                              \
+        return BasketballLikeRules::GameState<GameStateType>(this->Game());                        \
+    }                                                                                              \
+    [[nodiscard]] QString PeriodName() const { return BasketballLikeRules::PeriodName(this->Game()); } \
+    [[nodiscard]] QString GameStatusText() const { return BasketballLikeRules::GameStatusText(this->Game()); } \
+                                                                                                   \
+protected:                                                                                         \
+    [[nodiscard]] bool IsTimeEditable() const override { return BasketballLikeRules::IsTimeEditable(this->Game()); } \
+    /* The board's look follows the basketball scoreboard setting. */                              \
+    [[nodiscard]] QString ScoreboardBoard() const override { return BasketballLikeRules::SavedBoard(); } \
+                                                                                                   \
+private:
+
+// Whether each side may add a team foul, under the page's own spelling (IsLeftPlayer<Available>),
+// and each side's free-throw count.
+#define KELVANE_BASKETBALL_LIKE_FOULS(Available)                                                   \
+    Q_PROPERTY(bool IsLeftPlayer##Available READ IsLeftPlayer##Available NOTIFY IsLeftPlayer##Available##Changed) \
+    Q_PROPERTY(bool IsRightPlayer##Available READ IsRightPlayer##Available NOTIFY IsRightPlayer##Available##Changed) \
+    KELVANE_READONLY_PROPERTY(QString, LeftPlayerFreeThrowsStatus)                                 \
+    KELVANE_READONLY_PROPERTY(QString, RightPlayerFreeThrowsStatus)                                \
+public:                                                                                            \
+    static constexpr const char *LeftFoulAvailableName = "IsLeftPlayer" #Available;                \
+    static constexpr const char *RightFoulAvailableName = "IsRightPlayer" #Available;              \
+    [[nodiscard]] bool IsLeftPlayer##Available() const                                             \
+    {                                                                                              \
+        return BasketballLikeRules::IsFoulAvailable(this->Game(), this->LeftPlayer());             \
+    }                                                                                              \
+    [[nodiscard]] bool IsRightPlayer##Available() const                                            \
+    {                                                                                              \
+        return BasketballLikeRules::IsFoulAvailable(this->Game(), this->RightPlayer());            \
+    }                                                                                              \
+    [[nodiscard]] QString LeftPlayerFreeThrowsStatus() const                                       \
+    {                                                                                              \
+        return BasketballLikeRules::FreeThrowsStatus(this->Game(), this->LeftPlayer());            \
+    }                                                                                              \
+    [[nodiscard]] QString RightPlayerFreeThrowsStatus() const                                      \
+    {                                                                                              \
+        return BasketballLikeRules::FreeThrowsStatus(this->Game(), this->RightPlayer());           \
+    }                                                                                              \
+    Q_SIGNAL void IsLeftPlayer##Available##Changed();                                              \
+    Q_SIGNAL void IsRightPlayer##Available##Changed();                                             \
+                                                                                                   \
+private:
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -19,7 +96,23 @@ struct BasketballLikeRules
 {
     BasketballLikeRules() = delete;
 
-    // The commands both pages have, under the same log names. A friend of both view models.
+    // What both pages' constructors do before the game is taken over: the shared commands and the
+    // foul records followed. A friend of both view models.
+    template <class TViewModel, class TGame>
+    static void Build(TViewModel &vm, const TGame *game)
+    {
+        AddCommonCommands<typename TViewModel::Service>(vm);
+        FollowFoulRecords(vm, game, TViewModel::LeftFoulAvailableName, TViewModel::RightFoulAvailableName);
+    }
+
+    // The record changes both pages raise alike; a page adds its own rows.
+    [[nodiscard]] static BaseGameManageViewModel::NotificationTable Notifications();
+
+    // The board page of the look saved for basketball: the full-HD look when chosen, the scaled
+    // one otherwise.
+    [[nodiscard]] static QString SavedBoard();
+
+    // The commands both pages have, under the same log names.
     template <class TService, class TViewModel>
     static void AddCommonCommands(TViewModel &vm)
     {
@@ -70,13 +163,6 @@ struct BasketballLikeRules
                     }
                 });
         }
-    }
-
-    // The board page of the saved look: the full-HD look when chosen, the scaled one otherwise.
-    [[nodiscard]] static QString Board(Enums::ScoreboardType look)
-    {
-        return look == Enums::ScoreboardType::FullHD ? QStringLiteral("Basketball.FullHDScoreboardView")
-                                                     : QStringLiteral("Basketball.ScaledScoreboardView");
     }
 
     // The game's place in the flow of play; the first rule that holds wins.

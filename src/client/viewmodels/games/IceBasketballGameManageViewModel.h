@@ -3,8 +3,8 @@
 #include "client/model/data/IceBasketballGame.h"
 #include "client/model/gameservices/IceBasketballService.h"
 #include "client/model/gamestate/IceBasketballGameControlsState.h"
+#include "client/viewmodels/games/BasketballLikeRules.h"
 #include "client/viewmodels/games/IceBasketballGameState.h"
-#include "client/viewmodels/games/SportGameManageViewModel.h"
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -19,36 +19,12 @@ class IceBasketballGameManageViewModel
 
     friend struct BasketballLikeRules;
 
-    KELVANE_COMMAND(StartGameCommand)
-    KELVANE_COMMAND(PauseGameCommand)
-    KELVANE_COMMAND(ResumeGameCommand)
-    KELVANE_COMMAND(TimeoutCommand)
-    KELVANE_COMMAND(OnePointCommand)
-    KELVANE_COMMAND(TwoPointCommand)
-    KELVANE_COMMAND(ThreePointCommand)
+    KELVANE_BASKETBALL_LIKE_COMMANDS()
     KELVANE_COMMAND(FourPointCommand)
-    KELVANE_COMMAND(FoulCommand)
-    KELVANE_COMMAND(AddTeamFoulCommand)
-    KELVANE_COMMAND(BackInGameCommand)
-    KELVANE_COMMAND(OneFreeThrowCommand)
-    KELVANE_COMMAND(TwoFreeThrowCommand)
-    KELVANE_COMMAND(ThreeFreeThrowCommand)
-    KELVANE_COMMAND(PointFreeThrowCommand)
-    KELVANE_COMMAND(MissFreeThrowCommand)
-    KELVANE_COMMAND(PossessionCommand)
-    KELVANE_COMMAND(CompletePeriodCommand)
-    KELVANE_COMMAND(CompleteOvertimeCommand)
-    KELVANE_COMMAND(StartPeriodCommand)
-    KELVANE_COMMAND(StartOvertimeCommand)
 
-    KELVANE_READONLY_PROPERTY(Kelvane::Client::ViewModels::Games::IceBasketballGameState, GameState)
-    KELVANE_SIDE_STATES(Kelvane::Client::Model::GameState::IceBasketballGameControlsState)
-    KELVANE_READONLY_PROPERTY(QString, PeriodName)
-    KELVANE_READONLY_PROPERTY(QString, GameStatusText)
-    KELVANE_READONLY_PROPERTY(bool, IsLeftPlayerFoulAvailble)
-    KELVANE_READONLY_PROPERTY(bool, IsRightPlayerFoulAvailble)
-    KELVANE_READONLY_PROPERTY(QString, LeftPlayerFreeThrowsStatus)
-    KELVANE_READONLY_PROPERTY(QString, RightPlayerFreeThrowsStatus)
+    KELVANE_BASKETBALL_LIKE_FLOW(Kelvane::Client::ViewModels::Games::IceBasketballGameState,
+                                 Kelvane::Client::Model::GameState::IceBasketballGameControlsState)
+    KELVANE_BASKETBALL_LIKE_FOULS(FoulAvailble)
     KELVANE_SIDE_POSSESSION()
     KELVANE_SIDE_PROPERTY(QString, PlayerFouls, FoulsHome, FoulsAway)
 
@@ -62,20 +38,9 @@ public:
     ~IceBasketballGameManageViewModel() override;
 
     [[nodiscard]] ControlsState StateFor(Api::Enums::OpponentSide side) const;
-    [[nodiscard]] IceBasketballGameState GameState() const;
-    [[nodiscard]] QString PeriodName() const;
-    [[nodiscard]] QString GameStatusText() const;
-    [[nodiscard]] bool IsLeftPlayerFoulAvailble() const;
-    [[nodiscard]] bool IsRightPlayerFoulAvailble() const;
-    [[nodiscard]] QString LeftPlayerFreeThrowsStatus() const;
-    [[nodiscard]] QString RightPlayerFreeThrowsStatus() const;
 
 protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;
-    [[nodiscard]] bool IsTimeEditable() const override;
-    // The board's look follows the basketball scoreboard setting.
-    // The look the scoreboard setting chooses.
-    [[nodiscard]] QString ScoreboardBoard() const override;
 };
 
 } // namespace Kelvane::Client::ViewModels::Games

@@ -3,7 +3,7 @@
 #include "client/model/data/BadmintonGame.h"
 #include "client/model/gameservices/BadmintonService.h"
 #include "client/model/gamestate/BadmintonGameControlsState.h"
-#include "client/viewmodels/games/SportGameManageViewModel.h"
+#include "client/viewmodels/games/VolleyballLikeRules.h"
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -16,15 +16,9 @@ class BadmintonGameManageViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Built by the badminton page's frame")
 
-    KELVANE_COMMAND(ServeCommand)
-    KELVANE_COMMAND(PointCommand)
-    KELVANE_COMMAND(TimeoutCommand)
-    KELVANE_COMMAND(ResumeGameCommand)
+    friend struct VolleyballLikeRules;
 
-    KELVANE_SIDE_STATES(Kelvane::Client::Model::GameState::BadmintonGameControlsState)
-    KELVANE_SIDE_SERVE()
-    KELVANE_READONLY_PROPERTY(bool, IsResumeButtonVisible)
-    KELVANE_READONLY_PROPERTY(QString, GameStatusText)
+    KELVANE_VOLLEYBALL_LIKE_RALLY(Kelvane::Client::Model::GameState::BadmintonGameControlsState)
 
 public:
     using ControlsState = Model::GameState::BadmintonGameControlsState;
@@ -36,8 +30,6 @@ public:
     ~BadmintonGameManageViewModel() override;
 
     [[nodiscard]] ControlsState StateFor(Api::Enums::OpponentSide side) const;
-    [[nodiscard]] bool IsResumeButtonVisible() const;
-    [[nodiscard]] QString GameStatusText() const;
 
 protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;

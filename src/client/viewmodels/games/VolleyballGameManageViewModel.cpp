@@ -1,7 +1,6 @@
 #include "client/viewmodels/games/VolleyballGameManageViewModel.h"
 
 #include "client/model/gamestate/ControlsStates.h"
-#include "client/resources/Game.h"
 #include "client/settings/Scoreboard.h"
 
 namespace Kelvane::Client::ViewModels::Games {
@@ -17,10 +16,7 @@ VolleyballGameManageViewModel::VolleyballGameManageViewModel(VolleyballGame *gam
     : SportGameManageViewModel(game, context, parent)
 {
     m_StartCommand = AddCommand("Start", &VolleyballService::Start);
-    m_ServeCommand = AddSideCommand("Serve", &VolleyballService::Serve);
-    m_PointCommand = AddSideCommand("Point", &VolleyballService::Point);
-    m_TimeoutCommand = AddSideCommand("Timeout", &VolleyballService::Timeout);
-    m_ResumeGameCommand = AddCommand("ResumeGame", &VolleyballService::ResumeGame);
+    VolleyballLikeRules::AddRallyCommands(*this);
     ManageGame();
 }
 
@@ -28,19 +24,8 @@ VolleyballGameManageViewModel::~VolleyballGameManageViewModel() = default;
 
 const VolleyballGameManageViewModel::NotificationTable &VolleyballGameManageViewModel::Notifications() const
 {
-    static const QStringList ended = {QStringLiteral("GameStatusText"), QStringLiteral("LeftPlayerState"),
-                                      QStringLiteral("RightPlayerState"), QStringLiteral("IsResumeButtonVisible")};
-    static const QStringList status = {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState"),
-                                       QStringLiteral("IsStartGameButtonVisible")};
-    static const NotificationTable table = {
-        {QStringLiteral("IsComplete"), ended},
-        {QStringLiteral("IsTimeout"), ended},
-        {QStringLiteral("GameStatus"), status},
-        {QStringLiteral("Status"), status},
-        {QStringLiteral("ServePlayer"),
-         {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState"), QStringLiteral("IsLeftPlayerServe"),
-          QStringLiteral("IsRightPlayerServe")}},
-    };
+    static const NotificationTable table =
+        VolleyballLikeRules::Notifications({QStringLiteral("IsStartGameButtonVisible")});
     return table;
 }
 
@@ -54,23 +39,6 @@ bool VolleyballGameManageViewModel::IsStartGameButtonVisible() const
 {
     // Offered before the start whatever the completion says.
     return Game() && Game()->GameStatus() == VolleyballGameStatus::WaitingForStart;
-}
-
-bool VolleyballGameManageViewModel::IsResumeButtonVisible() const
-{
-    return Game() && Game()->GameStatus() == VolleyballGameStatus::Timeout && !Game()->IsComplete();
-}
-
-QString VolleyballGameManageViewModel::GameStatusText() const
-{
-    const VolleyballGame *game = Game();
-    if (!game)
-        return QStringLiteral("");
-    if (game->IsComplete())
-        return Resources::Game::Popup_MatchComplete();
-    if (game->GameStatus() == VolleyballGameStatus::Timeout)
-        return Resources::Game::Popup_Timeout();
-    return QStringLiteral("");
 }
 
 QString VolleyballGameManageViewModel::ScoreboardBoard() const

@@ -3,7 +3,7 @@
 #include "client/model/data/VolleyballGame.h"
 #include "client/model/gameservices/VolleyballService.h"
 #include "client/model/gamestate/VolleyballGameControlsState.h"
-#include "client/viewmodels/games/SportGameManageViewModel.h"
+#include "client/viewmodels/games/VolleyballLikeRules.h"
 
 namespace Kelvane::Client::ViewModels::Games {
 
@@ -16,17 +16,11 @@ class VolleyballGameManageViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Built by the volleyball page's frame")
 
-    KELVANE_COMMAND(StartCommand)
-    KELVANE_COMMAND(ServeCommand)
-    KELVANE_COMMAND(PointCommand)
-    KELVANE_COMMAND(TimeoutCommand)
-    KELVANE_COMMAND(ResumeGameCommand)
+    friend struct VolleyballLikeRules;
 
-    KELVANE_SIDE_STATES(Kelvane::Client::Model::GameState::VolleyballGameControlsState)
-    KELVANE_SIDE_SERVE()
+    KELVANE_COMMAND(StartCommand)
+    KELVANE_VOLLEYBALL_LIKE_RALLY(Kelvane::Client::Model::GameState::VolleyballGameControlsState)
     KELVANE_READONLY_PROPERTY(bool, IsStartGameButtonVisible)
-    KELVANE_READONLY_PROPERTY(bool, IsResumeButtonVisible)
-    KELVANE_READONLY_PROPERTY(QString, GameStatusText)
 
 public:
     using ControlsState = Model::GameState::VolleyballGameControlsState;
@@ -39,8 +33,6 @@ public:
 
     [[nodiscard]] ControlsState StateFor(Api::Enums::OpponentSide side) const;
     [[nodiscard]] bool IsStartGameButtonVisible() const;
-    [[nodiscard]] bool IsResumeButtonVisible() const;
-    [[nodiscard]] QString GameStatusText() const;
 
 protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;

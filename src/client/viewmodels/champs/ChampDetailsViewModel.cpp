@@ -11,6 +11,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/DeleteConfirmation.h"
 #include "client/viewmodels/games/ActionLog.h"
 
 #include <memory>
@@ -373,24 +374,13 @@ void ChampDetailsViewModel::Edit()
 void ChampDetailsViewModel::DeleteChamp()
 {
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteChamp"), QString::number(ChampId()));
-    if (m_Championship)
-        ConfirmDelete(m_Championship->ID(), m_Championship->Name());
-}
-
-QCoro::Task<> ChampDetailsViewModel::ConfirmDelete(int id, QString name)
-{
-    QPointer<ChampDetailsViewModel> self(this);
-    const QString item = QStringLiteral("#%1. %2").arg(id).arg(name);
-    const bool confirmed = co_await DialogService::ShowDeleteConfirmDialogAsync(Texts::PopupDialog::Type_Champ(), item);
-    if (!self)
-        co_return;
-    if (!confirmed) {
-        KELVANE_LOG_ACTION(ViewName, DeleteCancelled, QString(), QString::number(id));
-        co_return;
-    }
-    KELVANE_LOG_ACTION(ViewName, DeleteConfirmed, QString(), QString::number(id));
-    if (m_championships)
-        m_championships->Delete(id);
+    if (!m_Championship)
+        return;
+    const int id = m_Championship->ID();
+    AskThenDelete(this, ViewName, Texts::PopupDialog::Type_Champ(), id, m_Championship->Name(), [this, id] {
+        if (m_championships)
+            m_championships->Delete(id);
+    });
 }
 
 void ChampDetailsViewModel::AddTeam(Team *team)

@@ -158,7 +158,6 @@ private:
     void EndSubmit();
     void ShowError(const QString &text);
 
-    QCoro::Task<> ConfirmDelete(int id, QString name);
     QCoro::Task<> CreateTeamAsync();
     // league null: a new league; else a copy of the league as it was at the press.
     QCoro::Task<> EditLeagueAsync(int leagueId, Model::Data::League *league);

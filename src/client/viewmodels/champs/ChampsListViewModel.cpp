@@ -7,6 +7,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/DeleteConfirmation.h"
 #include "client/viewmodels/games/ActionLog.h"
 
 #include <algorithm>
@@ -116,24 +117,11 @@ void ChampsListViewModel::DeleteChamp()
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteChamp"), SelectedIdText());
     if (!m_SelectedChamp)
         return;
-    ConfirmDelete(m_SelectedChamp->ID(), m_SelectedChamp->Name());
-}
-
-QCoro::Task<> ChampsListViewModel::ConfirmDelete(int id, QString name)
-{
-    QPointer<ChampsListViewModel> self(this);
-    const QString item = QStringLiteral("#%1. %2").arg(id).arg(name);
-    const bool confirmed = co_await DialogService::ShowDeleteConfirmDialogAsync(Resources::PopupDialog::Type_Champ(), item);
-    if (!self)
-        co_return;
-    const QString idText = QString::number(id);
-    if (!confirmed) {
-        KELVANE_LOG_ACTION(ViewName, DeleteCancelled, QString(), idText);
-        co_return;
-    }
-    KELVANE_LOG_ACTION(ViewName, DeleteConfirmed, QString(), idText);
-    if (m_model)
-        m_model->Delete(id);
+    const int id = m_SelectedChamp->ID();
+    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_Champ(), id, m_SelectedChamp->Name(), [this, id] {
+        if (m_model)
+            m_model->Delete(id);
+    });
 }
 
 void ChampsListViewModel::GoLiveGames()

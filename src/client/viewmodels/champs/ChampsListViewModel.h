@@ -79,9 +79,6 @@ Q_SIGNALS:
     void SelectedChampChanged();
 
 private:
-    // The championship to delete is the one selected at the press, whatever the list does while
-    // the confirmation is open.
-    QCoro::Task<> ConfirmDelete(int id, QString name);
     [[nodiscard]] QString SelectedIdText() const;
 
     QPointer<Model::ChampionshipsModel> m_model;

@@ -8,6 +8,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/DeleteConfirmation.h"
 #include "client/settings/Games.h"
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/schedule/ScheduleGameDetailsNavigationInfo.h"
@@ -144,28 +145,14 @@ void AvailableScheduleGamesViewModel::DeleteGame()
     if (!m_SelectedGame)
         return;
     const ScheduleGame *game = m_SelectedGame;
-    const QString param = QString::number(game->ID());
-    KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteGame"), param);
-    // The game is fixed now: the one named in the dialog is the one deleted, whatever the
-    // selection is when the operator answers.
-    const QString item = QStringLiteral("#%1. %2. %3 - %4")
-                             .arg(param, game->ChampionshipName(), game->OpponentHomeName(), game->OpponentAwayName());
-    DeleteGameAsync(game->ID(), param, item);
-}
-
-QCoro::Task<> AvailableScheduleGamesViewModel::DeleteGameAsync(int id, QString param, QString item)
-{
-    QPointer<AvailableScheduleGamesViewModel> self(this);
-    const bool accepted = co_await DialogService::ShowDeleteConfirmDialogAsync(Resources::PopupDialog::Type_ScheduledGame(), item);
-    if (!self)
-        co_return;
-    if (!accepted) {
-        KELVANE_LOG_ACTION(ViewName, DeleteCancelled, QString(), param);
-        co_return;
-    }
-    KELVANE_LOG_ACTION(ViewName, DeleteConfirmed, QString(), param);
-    if (m_scheduleModel)
-        m_scheduleModel->DeleteGame(id);
+    const int id = game->ID();
+    KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteGame"), QString::number(id));
+    const QString names = game->ChampionshipName() + QStringLiteral(". ") + game->OpponentHomeName()
+        + QStringLiteral(" - ") + game->OpponentAwayName();
+    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_ScheduledGame(), id, names, [this, id] {
+        if (m_scheduleModel)
+            m_scheduleModel->DeleteGame(id);
+    });
 }
 
 void AvailableScheduleGamesViewModel::RefreshGamesList()

@@ -86,8 +86,6 @@ public:
     void Schedule_GamesListUpdated();
 
 private:
-    QCoro::Task<> DeleteGameAsync(int id, QString param, QString item);
-
     QPointer<Model::ChampionshipsModel> m_championshipsModel;
     QPointer<Model::ScheduleGameModel> m_scheduleModel;
     QList<QMetaObject::Connection> m_subscriptions;

@@ -7,6 +7,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/DeleteConfirmation.h"
 #include "client/viewmodels/games/ActionLog.h"
 
 #include <algorithm>
@@ -133,24 +134,13 @@ QCoro::Task<> TeamsListViewModel::EditInDialog(Team *team)
 void TeamsListViewModel::DeleteTeam()
 {
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteTeam"), SelectedIdText());
-    if (HasSelectedTeam())
-        ConfirmDelete(m_SelectedTeam->Team()->ID(), m_SelectedTeam->Team()->Name());
-}
-
-QCoro::Task<> TeamsListViewModel::ConfirmDelete(int id, QString name)
-{
-    QPointer<TeamsListViewModel> self(this);
-    const QString item = QStringLiteral("#%1. %2").arg(id).arg(name);
-    const bool confirmed = co_await DialogService::ShowDeleteConfirmDialogAsync(Resources::PopupDialog::Type_Team(), item);
-    if (!self)
-        co_return;
-    if (!confirmed) {
-        KELVANE_LOG_ACTION(ViewName, DeleteCancelled, QString(), QString::number(id));
-        co_return;
-    }
-    KELVANE_LOG_ACTION(ViewName, DeleteConfirmed, QString(), QString::number(id));
-    if (m_model)
-        m_model->Delete(id);
+    if (!HasSelectedTeam())
+        return;
+    const int id = m_SelectedTeam->Team()->ID();
+    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_Team(), id, m_SelectedTeam->Team()->Name(), [this, id] {
+        if (m_model)
+            m_model->Delete(id);
+    });
 }
 
 void TeamsListViewModel::GoLiveGames()

@@ -84,8 +84,6 @@ Q_SIGNALS:
 private:
     // team: the record the dialog edits (a new one, or a copy of the selected team).
     QCoro::Task<> EditInDialog(Model::Data::Team *team);
-    // The team to delete is the one selected at the press.
-    QCoro::Task<> ConfirmDelete(int id, QString name);
     [[nodiscard]] QString SelectedIdText() const;
 
     QPointer<Model::TeamsModel> m_model;

@@ -1,0 +1,30 @@
+#include "client/viewmodels/DeleteConfirmation.h"
+
+#include "client/services/DialogService.h"
+#include "utils/logging/Log.h"
+#include "utils/logging/model/ActionLogMessage.h"
+
+#include <QPointer>
+
+namespace Kelvane::Client::ViewModels {
+
+QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString entityType, int id, QString names,
+                            std::function<void()> remove, std::source_location caller)
+{
+    using namespace Utils::Logging;
+    namespace LogModel = Utils::Logging::Model;
+    QPointer<QObject> self(owner);
+    const QString idText = QString::number(id);
+    const QString item = QStringLiteral("#%1. %2").arg(idText, names);
+    const bool confirmed = co_await Helpers::DialogService::ShowDeleteConfirmDialogAsync(entityType, item);
+    if (!self)
+        co_return;
+    const auto answer = confirmed ? LogModel::ActionType::DeleteConfirmed : LogModel::ActionType::DeleteCancelled;
+    LogEventBuilder(LogHelper::Loggers().APP, LogLevel::Info, caller)
+        .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{answer, view, QString(), idText})
+        .Write();
+    if (confirmed)
+        remove();
+}
+
+} // namespace Kelvane::Client::ViewModels

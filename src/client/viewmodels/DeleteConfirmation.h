@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <source_location>
+
+namespace Kelvane::Client::ViewModels {
+
+// The one delete flow of the list and details pages: asks whether to delete the record of type
+// `entityType` shown as "#<id>. <names>", logs the answer under `view` with the id (as written at
+// `caller`), and on a yes runs `remove`, unless `owner` was destroyed meanwhile. The record is
+// fixed when the question is asked: the one named is the one deleted, whatever is selected when
+// the operator answers.
+QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString entityType, int id, QString names,
+                            std::function<void()> remove,
+                            std::source_location caller = std::source_location::current());
+
+} // namespace Kelvane::Client::ViewModels

@@ -52,6 +52,52 @@ bool ServesNext(OpponentSide servePlayer, OpponentSide side)
     return servePlayer == OpponentSide::Unknown || servePlayer == side;
 }
 
+// Whether a serve (a throw, a hit) is awaited: the first one or the next.
+template <class Status>
+bool AwaitsServe(Status status)
+{
+    return status == Status::WaitingForFirstServe || status == Status::WaitingForServe;
+}
+
+// The rally sports' last rule: play runs until a serve is awaited; then the side to serve serves
+// and the other is in `other`.
+template <class State>
+State Rally(bool awaitsServe, OpponentSide servePlayer, OpponentSide side, State other)
+{
+    if (!awaitsServe)
+        return State::Playing;
+    return ServesNext(servePlayer, side) ? State::Serve : other;
+}
+
+// Whether a futsal or hockey clock stands still: before the start, paused, at a break or a timeout.
+template <class Status>
+bool IsStopped(Status status)
+{
+    switch (status) {
+    case Status::WaitForStart:
+    case Status::Paused:
+    case Status::PausedWithoutBlock:
+    case Status::Break:
+    case Status::Timeout:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The soccer-like pages' first rules: no buttons while the game is complete, stands still or is
+// under video review; the shoot-out after the game has `shootOut`. Empty when the sport's own
+// rules decide.
+template <class State>
+std::optional<State> SoccerLikeHeld(bool isComplete, bool isStopped, bool isVAR, PeriodType periodType, State shootOut)
+{
+    if (isComplete || isStopped || isVAR)
+        return State::None;
+    if (periodType == PeriodType::Penalty)
+        return shootOut;
+    return std::nullopt;
+}
+
 } // namespace
 
 BasketballGameControlsState ControlsStates::Basketball(bool isComplete, BasketballGameStatus status, bool isFoulActive)
@@ -69,15 +115,10 @@ SoccerGameControlsState ControlsStates::Soccer(bool isComplete, SoccerGameStatus
                                                bool isVAR, OpponentSide penaltySide, OpponentSide side)
 {
     using State = SoccerGameControlsState;
-    if (isComplete)
-        return State::None;
-    if (status == SoccerGameStatus::WaitForStart || status == SoccerGameStatus::Paused
-        || status == SoccerGameStatus::Break)
-        return State::None;
-    if (isVAR)
-        return State::None;
-    if (periodType == PeriodType::Penalty)
-        return State::WaitingAfterGamePenaltyResult;
+    const bool stopped = status == SoccerGameStatus::WaitForStart || status == SoccerGameStatus::Paused
+        || status == SoccerGameStatus::Break;
+    if (const auto held = SoccerLikeHeld(isComplete, stopped, isVAR, periodType, State::WaitingAfterGamePenaltyResult))
+        return *held;
     if (status == SoccerGameStatus::Playing)
         return State::Playing;
     if (status == SoccerGameStatus::Penalty && penaltySide == side)
@@ -90,22 +131,9 @@ FutsalGameControlsState ControlsStates::Futsal(bool isComplete, FutsalGameStatus
                                                bool isOutAllowed, bool isCornerKickAllowed)
 {
     using State = FutsalGameControlsState;
-    if (isComplete)
-        return State::None;
-    switch (status) {
-    case FutsalGameStatus::WaitForStart:
-    case FutsalGameStatus::Paused:
-    case FutsalGameStatus::PausedWithoutBlock:
-    case FutsalGameStatus::Break:
-    case FutsalGameStatus::Timeout:
-        return State::None;
-    default:
-        break;
-    }
-    if (isVAR)
-        return State::None;
-    if (periodType == PeriodType::Penalty)
-        return State::WaitingAfterGamePenaltyResult;
+    if (const auto held = SoccerLikeHeld(isComplete, IsStopped(status), isVAR, periodType,
+                                         State::WaitingAfterGamePenaltyResult))
+        return *held;
     if (status == FutsalGameStatus::Playing) {
         if (!isOutAllowed && !isCornerKickAllowed)
             return State::PlayingWithoutOutAndCornerKick;
@@ -124,22 +152,9 @@ HockeyGameControlsState ControlsStates::Hockey(bool isComplete, HockeyGameStatus
                                                bool isVAR)
 {
     using State = HockeyGameControlsState;
-    if (isComplete)
-        return State::None;
-    switch (status) {
-    case HockeyGameStatus::WaitForStart:
-    case HockeyGameStatus::Paused:
-    case HockeyGameStatus::PausedWithoutBlock:
-    case HockeyGameStatus::Break:
-    case HockeyGameStatus::Timeout:
-        return State::None;
-    default:
-        break;
-    }
-    if (isVAR)
-        return State::None;
-    if (periodType == PeriodType::Penalty)
-        return State::WaitingAfterGameBullitResult;
+    if (const auto held = SoccerLikeHeld(isComplete, IsStopped(status), isVAR, periodType,
+                                         State::WaitingAfterGameBullitResult))
+        return *held;
     if (status == HockeyGameStatus::Playing)
         return State::Playing;
     return State::None;
@@ -228,9 +243,7 @@ TableTennisGameControlsState ControlsStates::TableTennis(bool isComplete, TableT
     if (periodStatus == PeriodStatus::WaitingToStartGame || periodStatus == PeriodStatus::WaitingToStartSet
         || periodStatus == PeriodStatus::SetComplete)
         return State::None;
-    if (status != TableTennisGameStatus::WaitingForFirstServe && status != TableTennisGameStatus::WaitingForServe)
-        return State::Playing;
-    return ServesNext(servePlayer, side) ? State::Serve : State::Timeout;
+    return Rally(AwaitsServe(status), servePlayer, side, State::Timeout);
 }
 
 VolleyballGameControlsState ControlsStates::Volleyball(bool isComplete, VolleyballGameStatus status,
@@ -242,9 +255,7 @@ VolleyballGameControlsState ControlsStates::Volleyball(bool isComplete, Volleyba
     if (status == VolleyballGameStatus::Timeout || status == VolleyballGameStatus::Unknown
         || status == VolleyballGameStatus::WaitingForStart)
         return State::None;
-    if (status != VolleyballGameStatus::WaitingForFirstServe && status != VolleyballGameStatus::WaitingForServe)
-        return State::Playing;
-    return ServesNext(servePlayer, side) ? State::Serve : State::WaitingForServe;
+    return Rally(AwaitsServe(status), servePlayer, side, State::WaitingForServe);
 }
 
 BadmintonGameControlsState ControlsStates::Badminton(bool isComplete, BadmintonGameStatus status,
@@ -257,9 +268,7 @@ BadmintonGameControlsState ControlsStates::Badminton(bool isComplete, BadmintonG
         return State::None;
     if (status == BadmintonGameStatus::WaitingForFirstServe)
         return State::WaitingForFirstServe;
-    if (status != BadmintonGameStatus::WaitingForServe)
-        return State::Playing;
-    return ServesNext(servePlayer, side) ? State::Serve : State::WaitingForServe;
+    return Rally(status == BadmintonGameStatus::WaitingForServe, servePlayer, side, State::WaitingForServe);
 }
 
 BilliardGameControlsState ControlsStates::Billiard(bool isComplete, BilliardGameStatus status,
@@ -268,15 +277,11 @@ BilliardGameControlsState ControlsStates::Billiard(bool isComplete, BilliardGame
     using State = BilliardGameControlsState;
     if (isComplete)
         return State::None;
-    switch (status) {
-    case BilliardGameStatus::WaitingForFirstServe:
-    case BilliardGameStatus::WaitingForServe:
+    if (AwaitsServe(status))
         return ServesNext(servePlayer, side) ? State::WaitingForHit : State::None;
-    case BilliardGameStatus::Playing:
+    if (status == BilliardGameStatus::Playing)
         return servePlayer == side ? State::WaitingForResult : State::None;
-    default:
-        return State::None;
-    }
+    return State::None;
 }
 
 DartsGameControlsState ControlsStates::DartsGame(bool isComplete, DartsGameStatus status)
@@ -284,21 +289,14 @@ DartsGameControlsState ControlsStates::DartsGame(bool isComplete, DartsGameStatu
     using State = DartsGameControlsState;
     if (isComplete)
         return State::None;
-    switch (status) {
-    case DartsGameStatus::WaitingForFirstServe:
-    case DartsGameStatus::WaitingForServe:
+    if (AwaitsServe(status))
         return State::WaitingForThrow;
-    case DartsGameStatus::Playing:
-        return State::Throwing;
-    default:
-        return State::None;
-    }
+    return status == DartsGameStatus::Playing ? State::Throwing : State::None;
 }
 
 DartsTeamControlsState ControlsStates::DartsTeam(DartsGameStatus status, OpponentSide servePlayer, OpponentSide side)
 {
-    const bool waiting = status == DartsGameStatus::WaitingForFirstServe || status == DartsGameStatus::WaitingForServe;
-    return waiting && ServesNext(servePlayer, side) ? DartsTeamControlsState::Throw : DartsTeamControlsState::None;
+    return AwaitsServe(status) && ServesNext(servePlayer, side) ? DartsTeamControlsState::Throw : DartsTeamControlsState::None;
 }
 
 CricketGameControlsState ControlsStates::CricketGame(bool isComplete, CricketGameStatus status)

@@ -12,6 +12,7 @@ class SportGameClient : public BaseGameClient<T>
 {
 public:
     using typename BaseGameClient<T>::Answer;
+    using Side = Enums::OpponentSide;
 
 protected:
     explicit SportGameClient(const char *route)
@@ -29,62 +30,32 @@ protected:
         return BaseGameClient<T>::Post(RoutePath::Format(std::move(literal), m_route, args...), std::move(sender));
     }
 
-    QCoro::Task<Answer> Start(int gameId)
+    // "<route>/<action>?gameID=<id>", sent under `sender`.
+    QCoro::Task<Answer> GameCommand(const char *action, const char *sender, int gameId) const
     {
-        return Command(QStringLiteral("{0}/start?gameID={1}"), QStringLiteral("Start"), gameId);
+        return Command(QStringLiteral("{0}/") + QLatin1String(action) + QStringLiteral("?gameID={1}"),
+                       QString::fromLatin1(sender), gameId);
     }
 
-    QCoro::Task<Answer> Pause(int gameId)
+    // "<route>/<action>?gameID=<id>&nomPlayer=<side>", sent under `sender`.
+    QCoro::Task<Answer> SideCommand(const char *action, const char *sender, int gameId, Side side) const
     {
-        return Command(QStringLiteral("{0}/pause?gameID={1}"), QStringLiteral("Pause"), gameId);
+        return Command(QStringLiteral("{0}/") + QLatin1String(action) + QStringLiteral("?gameID={1}&nomPlayer={2}"),
+                       QString::fromLatin1(sender), gameId, side);
     }
 
-    QCoro::Task<Answer> Timeout(int gameId)
-    {
-        return Command(QStringLiteral("{0}/timeout?gameID={1}"), QStringLiteral("Timeout"), gameId);
-    }
-
+    QCoro::Task<Answer> Start(int gameId) { return GameCommand("start", "Start", gameId); }
+    QCoro::Task<Answer> Pause(int gameId) { return GameCommand("pause", "Pause", gameId); }
+    QCoro::Task<Answer> Timeout(int gameId) { return GameCommand("timeout", "Timeout", gameId); }
     // The timeout that one side takes, on the routes that name it.
-    QCoro::Task<Answer> TeamTimeout(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/timeout?gameID={1}&nomPlayer={2}"), QStringLiteral("Timeout"), gameId, side);
-    }
-
-    QCoro::Task<Answer> Resume(int gameId)
-    {
-        return Command(QStringLiteral("{0}/resume?gameID={1}"), QStringLiteral("Resume"), gameId);
-    }
-
-    QCoro::Task<Answer> Break(int gameId)
-    {
-        return Command(QStringLiteral("{0}/break?gameID={1}"), QStringLiteral("Break"), gameId);
-    }
-
-    QCoro::Task<Answer> ResumeBreak(int gameId)
-    {
-        return Command(QStringLiteral("{0}/resumebreak?gameID={1}"), QStringLiteral("ResumeBreak"), gameId);
-    }
-
-    QCoro::Task<Answer> BeginOvertime(int gameId)
-    {
-        return Command(QStringLiteral("{0}/periodovertime?gameID={1}"), QStringLiteral("BeginOvertime"), gameId);
-    }
-
-    QCoro::Task<Answer> BeginBullits(int gameId)
-    {
-        return Command(QStringLiteral("{0}/periodbullit?gameID={1}"), QStringLiteral("BeginBullits"), gameId);
-    }
-
-    QCoro::Task<Answer> Goal(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/goal?gameID={1}&nomPlayer={2}"), QStringLiteral("Goal"), gameId, side);
-    }
-
-    QCoro::Task<Answer> ConfirmGoal(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/goalconfirm?gameID={1}&nomPlayer={2}"), QStringLiteral("ConfirmGoal"),
-                       gameId, side);
-    }
+    QCoro::Task<Answer> TeamTimeout(int gameId, Side side) { return SideCommand("timeout", "Timeout", gameId, side); }
+    QCoro::Task<Answer> Resume(int gameId) { return GameCommand("resume", "Resume", gameId); }
+    QCoro::Task<Answer> Break(int gameId) { return GameCommand("break", "Break", gameId); }
+    QCoro::Task<Answer> ResumeBreak(int gameId) { return GameCommand("resumebreak", "ResumeBreak", gameId); }
+    QCoro::Task<Answer> BeginOvertime(int gameId) { return GameCommand("periodovertime", "BeginOvertime", gameId); }
+    QCoro::Task<Answer> BeginBullits(int gameId) { return GameCommand("periodbullit", "BeginBullits", gameId); }
+    QCoro::Task<Answer> Goal(int gameId, Side side) { return SideCommand("goal", "Goal", gameId, side); }
+    QCoro::Task<Answer> ConfirmGoal(int gameId, Side side) { return SideCommand("goalconfirm", "ConfirmGoal", gameId, side); }
 
     QCoro::Task<Answer> GoalBullit(int gameId, Enums::OpponentSide side)
     {
@@ -98,54 +69,15 @@ protected:
                        QStringLiteral("MissBullit"), gameId, side);
     }
 
-    QCoro::Task<Answer> Penalty(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/penalty?gameID={1}&nomPlayer={2}"), QStringLiteral("Penalty"), gameId, side);
-    }
-
-    QCoro::Task<Answer> Foul(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/foul?gameID={1}&nomPlayer={2}"), QStringLiteral("Foul"), gameId, side);
-    }
-
-    QCoro::Task<Answer> RemovePlayer(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/removeplayer?gameID={1}&nomPlayer={2}"), QStringLiteral("RemovePlayer"),
-                       gameId, side);
-    }
-
-    QCoro::Task<Answer> YellowCard(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/yellowcard?gameID={1}&nomPlayer={2}"), QStringLiteral("YellowCard"),
-                       gameId, side);
-    }
-
-    QCoro::Task<Answer> RedCard(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/redcard?gameID={1}&nomPlayer={2}"), QStringLiteral("RedCard"), gameId, side);
-    }
-
-    QCoro::Task<Answer> CornerKick(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/cornerkick?gameID={1}&nomPlayer={2}"), QStringLiteral("CornerKick"),
-                       gameId, side);
-    }
-
-    QCoro::Task<Answer> Possession(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/posession?gameID={1}&nomPlayer={2}"), QStringLiteral("Possession"),
-                       gameId, side);
-    }
-
-    QCoro::Task<Answer> Serve(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/serve?gameID={1}&nomPlayer={2}"), QStringLiteral("Serve"), gameId, side);
-    }
-
-    QCoro::Task<Answer> Point(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/point?gameID={1}&nomPlayer={2}"), QStringLiteral("Point"), gameId, side);
-    }
+    QCoro::Task<Answer> Penalty(int gameId, Side side) { return SideCommand("penalty", "Penalty", gameId, side); }
+    QCoro::Task<Answer> Foul(int gameId, Side side) { return SideCommand("foul", "Foul", gameId, side); }
+    QCoro::Task<Answer> RemovePlayer(int gameId, Side side) { return SideCommand("removeplayer", "RemovePlayer", gameId, side); }
+    QCoro::Task<Answer> YellowCard(int gameId, Side side) { return SideCommand("yellowcard", "YellowCard", gameId, side); }
+    QCoro::Task<Answer> RedCard(int gameId, Side side) { return SideCommand("redcard", "RedCard", gameId, side); }
+    QCoro::Task<Answer> CornerKick(int gameId, Side side) { return SideCommand("cornerkick", "CornerKick", gameId, side); }
+    QCoro::Task<Answer> Possession(int gameId, Side side) { return SideCommand("posession", "Possession", gameId, side); }
+    QCoro::Task<Answer> Serve(int gameId, Side side) { return SideCommand("serve", "Serve", gameId, side); }
+    QCoro::Task<Answer> Point(int gameId, Side side) { return SideCommand("point", "Point", gameId, side); }
 
     QCoro::Task<Answer> EditGameTime(int gameId, int time)
     {
@@ -155,34 +87,13 @@ protected:
 
     QCoro::Task<Answer> PauseGameTimeWithoutBlock(int gameId)
     {
-        return Command(QStringLiteral("{0}/pausetime?gameID={1}"), QStringLiteral("PauseGameTimeWithoutBlock"), gameId);
+        return GameCommand("pausetime", "PauseGameTimeWithoutBlock", gameId);
     }
-
-    QCoro::Task<Answer> Shot(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/shot?gameID={1}&nomPlayer={2}"), QStringLiteral("Shot"), gameId, side);
-    }
-
-    QCoro::Task<Answer> ShotOnTarget(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/shotongoal?gameID={1}&nomPlayer={2}"), QStringLiteral("ShotOnTarget"),
-                       gameId, side);
-    }
-
-    QCoro::Task<Answer> Out(int gameId, Enums::OpponentSide side)
-    {
-        return Command(QStringLiteral("{0}/ballout?gameID={1}&nomPlayer={2}"), QStringLiteral("Out"), gameId, side);
-    }
-
-    QCoro::Task<Answer> StartVAR(int gameId)
-    {
-        return Command(QStringLiteral("{0}/varstart?gameID={1}"), QStringLiteral("StartVAR"), gameId);
-    }
-
-    QCoro::Task<Answer> StopVAR(int gameId)
-    {
-        return Command(QStringLiteral("{0}/varstop?gameID={1}"), QStringLiteral("StopVAR"), gameId);
-    }
+    QCoro::Task<Answer> Shot(int gameId, Side side) { return SideCommand("shot", "Shot", gameId, side); }
+    QCoro::Task<Answer> ShotOnTarget(int gameId, Side side) { return SideCommand("shotongoal", "ShotOnTarget", gameId, side); }
+    QCoro::Task<Answer> Out(int gameId, Side side) { return SideCommand("ballout", "Out", gameId, side); }
+    QCoro::Task<Answer> StartVAR(int gameId) { return GameCommand("varstart", "StartVAR", gameId); }
+    QCoro::Task<Answer> StopVAR(int gameId) { return GameCommand("varstop", "StopVAR", gameId); }
 
 private:
     QString m_route;

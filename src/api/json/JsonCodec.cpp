@@ -849,22 +849,22 @@ bool Scanner::SkipValue()
     return false;
 }
 
-bool Scanner::BeginObject()
+bool Scanner::Open(char bracket)
 {
     SkipSpace();
-    if (m_pos == m_end || *m_pos != '{' || m_depth >= MaxScanDepth)
+    if (m_pos == m_end || *m_pos != bracket || m_depth >= MaxScanDepth)
         return false;
     ++m_pos;
     ++m_depth;
     return true;
 }
 
-int Scanner::NextMember(Name &name, bool &first)
+int Scanner::Step(char close, bool &first)
 {
     SkipSpace();
     if (m_pos == m_end)
         return -1;
-    if (*m_pos == '}') {
+    if (*m_pos == close) {
         ++m_pos;
         --m_depth;
         return 0;
@@ -873,9 +873,22 @@ int Scanner::NextMember(Name &name, bool &first)
         if (*m_pos != ',')
             return -1;
         ++m_pos;
-        SkipSpace();
     }
     first = false;
+    return 1;
+}
+
+bool Scanner::BeginObject()
+{
+    return Open('{');
+}
+
+int Scanner::NextMember(Name &name, bool &first)
+{
+    const int step = Step('}', first);
+    if (step <= 0)
+        return step;
+    SkipSpace();
     if (m_pos == m_end || *m_pos != '"')
         return -1;
     // Names are nearly always plain ASCII: looked up by their bytes, without a text of their own.
@@ -901,31 +914,12 @@ int Scanner::NextMember(Name &name, bool &first)
 
 bool Scanner::BeginArray()
 {
-    SkipSpace();
-    if (m_pos == m_end || *m_pos != '[' || m_depth >= MaxScanDepth)
-        return false;
-    ++m_pos;
-    ++m_depth;
-    return true;
+    return Open('[');
 }
 
 int Scanner::NextItem(bool &first)
 {
-    SkipSpace();
-    if (m_pos == m_end)
-        return -1;
-    if (*m_pos == ']') {
-        ++m_pos;
-        --m_depth;
-        return 0;
-    }
-    if (!first) {
-        if (*m_pos != ',')
-            return -1;
-        ++m_pos;
-    }
-    first = false;
-    return 1;
+    return Step(']', first);
 }
 
 QByteArray Serialize(const QJsonValue &value)

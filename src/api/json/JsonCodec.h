@@ -531,6 +531,10 @@ public:
 private:
     void SkipSpace();
     bool ScanString(QString *out);
+    // The halves that objects and arrays share: the opening bracket, and the step to the next
+    // member or item (a comma after the first) or to the closing bracket, as NextMember answers.
+    bool Open(char bracket);
+    int Step(char close, bool &first);
 
     const char *m_pos = nullptr;
     const char *m_end = nullptr;

@@ -53,6 +53,174 @@ bool IsCricket(int sport)
     return sport == int(Sport::Cricket) || sport == int(Sport::CyberCricket);
 }
 
+using G = GameCreateViewModel;
+using FormRow = void (G::*)(bool);
+using FormText = void (G::*)(const QString &);
+
+// Every row that a sport may show, hidden in this order before the sport's own are shown.
+const QList<FormRow> &AllFormRows()
+{
+    static const QList<FormRow> rows = {
+        &G::setIsPeriodDurationVisible,
+        &G::setIsSetsCountVisible,
+        &G::setIsReverseTimerVisible,
+        &G::setIsGenderFieldVisible,
+        &G::setIsHockeyPeriodDurationVisible,
+        &G::setIsWarmUpDurationVisible,
+        &G::setIsShootoutDurationVisible,
+        &G::setIsGameIndexVisible,
+        &G::setIsPlayerRemovalDurationVisible,
+        &G::setIsOvertimeDurationVisible,
+        &G::setIsDeciderTypeVisible,
+        &G::setIsRuleSetVisible,
+        &G::setIsPointsInSetVisible,
+        &G::setIsDartsDeciderTypeVisible,
+        &G::setIsDartsLegsCountVisible,
+        &G::setIsScoreboardTypeSelectorVisible,
+        &G::setIsPeriodsCountVisible,
+        &G::setIsFaultLimitVisible,
+        &G::setIsAttackDurationVisible,
+        &G::setIsTennisTieBreakSetTypeVisible,
+        &G::setIsPauseAfterGoalVisible,
+        &G::setIsOutAllowedVisible,
+        &G::setIsCornerKickAllowedVisible,
+        &G::setIsBasketballRemovedPlayersLimitVisible,
+    };
+    return rows;
+}
+
+// A list of texts to choose from and the one chosen at first, counted from 1.
+struct TextChoice
+{
+    QStringList Values;
+    int Chosen = 1;
+};
+
+// The board looks offered, the saved look's setting, and the one chosen when the saved look is
+// not offered, counted from 1.
+struct LookChoice
+{
+    QList<ScoreboardType> Kinds;
+    ScoreboardType (*Saved)() = nullptr;
+    void (*Save)(ScoreboardType) = nullptr;
+    int Fallback = 1;
+};
+
+// One sport's form: the rows it shows, in the order they are shown, its plain defaults, and the
+// choices it offers. The lists of rules, which differ by sport, are filled by UpdateSportConditions.
+struct SportForm
+{
+    QList<Sport> Sports;
+    QList<FormRow> Shown;
+    QList<std::pair<FormText, const char *>> Defaults;
+    std::optional<TextChoice> Sets;
+    std::optional<TextChoice> PointsInSet;
+    std::optional<LookChoice> Look;
+};
+
+const QList<ScoreboardType> BasketLooks{ScoreboardType::Scaled, ScoreboardType::FullHD};
+const QList<ScoreboardType> TennisLooks{ScoreboardType::Colorful, ScoreboardType::TennisPro};
+const QList<ScoreboardType> VolleyLooks{ScoreboardType::Scaled, ScoreboardType::FullHD, ScoreboardType::Colorful};
+
+// The form's rows by sport; a sport that is not listed shows none.
+const QList<SportForm> &SportForms()
+{
+    static const QList<SportForm> forms = {
+        {.Sports = {Sport::Futsal},
+         .Shown = {&G::setIsPeriodDurationVisible, &G::setIsReverseTimerVisible, &G::setIsWarmUpDurationVisible,
+                   &G::setIsPlayerRemovalDurationVisible, &G::setIsOvertimeDurationVisible, &G::setIsRuleSetVisible,
+                   &G::setIsCornerKickAllowedVisible, &G::setIsOutAllowedVisible, &G::setIsPauseAfterGoalVisible},
+         .Defaults = {{&G::setOvertimeDuration, "5"}}},
+        {.Sports = {Sport::Handball},
+         .Shown = {&G::setIsPeriodDurationVisible, &G::setIsReverseTimerVisible, &G::setIsWarmUpDurationVisible,
+                   &G::setIsPlayerRemovalDurationVisible, &G::setIsOvertimeDurationVisible},
+         .Defaults = {{&G::setOvertimeDuration, "5"}}},
+        {.Sports = {Sport::Soccer},
+         .Shown = {&G::setIsPeriodDurationVisible, &G::setIsOvertimeDurationVisible, &G::setIsReverseTimerVisible}},
+        {.Sports = {Sport::HockeyBullits, Sport::FutsalPenalty},
+         .Shown = {&G::setIsShootoutDurationVisible, &G::setIsGameIndexVisible},
+         .Defaults = {{&G::setShootoutDuration, "5"}}},
+        {.Sports = {Sport::BasketballShootout},
+         .Shown = {&G::setIsShootoutDurationVisible, &G::setIsGameIndexVisible},
+         .Defaults = {{&G::setShootoutDuration, "10"}}},
+        {.Sports = {Sport::Hockey},
+         .Shown = {&G::setIsHockeyPeriodDurationVisible, &G::setIsReverseTimerVisible,
+                   &G::setIsPlayerRemovalDurationVisible}},
+        {.Sports = {Sport::Basketball},
+         .Shown = {&G::setIsReverseTimerVisible, &G::setIsBasketballRemovedPlayersLimitVisible,
+                   &G::setIsPeriodDurationVisible, &G::setIsOvertimeDurationVisible, &G::setIsRuleSetVisible,
+                   &G::setIsScoreboardTypeSelectorVisible},
+         .Defaults = {{&G::setBasketballRemovedPlayersLimit, "0"}, {&G::setPeriodDuration, "10"},
+                      {&G::setOvertimeDuration, "5"}},
+         .Look = LookChoice{BasketLooks, &Settings::Scoreboard::Basketball, &Settings::Scoreboard::SetBasketball, 1}},
+        {.Sports = {Sport::IceBasketball},
+         .Shown = {&G::setIsReverseTimerVisible, &G::setIsPeriodDurationVisible, &G::setIsOvertimeDurationVisible,
+                   &G::setIsScoreboardTypeSelectorVisible},
+         .Defaults = {{&G::setBasketballRemovedPlayersLimit, "0"}, {&G::setPeriodDuration, "10"},
+                      {&G::setOvertimeDuration, "5"}},
+         .Look = LookChoice{BasketLooks, &Settings::Scoreboard::Basketball, &Settings::Scoreboard::SetBasketball, 1}},
+        {.Sports = {Sport::Tennis},
+         .Shown = {&G::setIsSetsCountVisible, &G::setIsWarmUpDurationVisible, &G::setIsDeciderTypeVisible,
+                   &G::setIsScoreboardTypeSelectorVisible},
+         .Sets = TextChoice{{"3", "5"}, 1},
+         .Look = LookChoice{TennisLooks, &Settings::Scoreboard::Tennis, &Settings::Scoreboard::SetTennis, 1}},
+        {.Sports = {Sport::TennisTieBreak},
+         .Shown = {&G::setIsSetsCountVisible, &G::setIsTennisTieBreakSetTypeVisible,
+                   &G::setIsScoreboardTypeSelectorVisible},
+         .Sets = TextChoice{{"1", "3", "5"}, 1},
+         .Look = LookChoice{TennisLooks, &Settings::Scoreboard::Tennis, &Settings::Scoreboard::SetTennis, 1}},
+        {.Sports = {Sport::TableTennis},
+         .Shown = {&G::setIsSetsCountVisible},
+         .Sets = TextChoice{{"3", "5", "7"}, 3}},
+        {.Sports = {Sport::Volleyball},
+         .Shown = {&G::setIsGenderFieldVisible, &G::setIsSetsCountVisible, &G::setIsPointsInSetVisible,
+                   &G::setIsScoreboardTypeSelectorVisible},
+         .Sets = TextChoice{{"3", "5", "7", "9"}, 2},
+         .PointsInSet = TextChoice{{"15", "25"}, 2},
+         .Look = LookChoice{VolleyLooks, &Settings::Scoreboard::Volleyball, &Settings::Scoreboard::SetVolleyball, 1}},
+        {.Sports = {Sport::BeachVolleyball},
+         .Shown = {&G::setIsSetsCountVisible, &G::setIsScoreboardTypeSelectorVisible},
+         .Sets = TextChoice{{"3"}, 1},
+         .Look = LookChoice{VolleyLooks, &Settings::Scoreboard::BeachVolleyball,
+                            &Settings::Scoreboard::SetBeachVolleyball, 3}},
+        {.Sports = {Sport::Teqball},
+         .Shown = {&G::setIsSetsCountVisible},
+         .Sets = TextChoice{{"3"}, 1}},
+        {.Sports = {Sport::Billiard},
+         .Shown = {&G::setIsSetsCountVisible},
+         .Sets = TextChoice{{"9"}, 1}},
+        {.Sports = {Sport::Badminton},
+         .Shown = {&G::setIsSetsCountVisible, &G::setIsPointsInSetVisible},
+         .Sets = TextChoice{{"3", "5"}, 1},
+         .PointsInSet = TextChoice{{"11", "21"}, 2}},
+        {.Sports = {Sport::TeqVoly},
+         .Shown = {&G::setIsSetsCountVisible, &G::setIsScoreboardTypeSelectorVisible},
+         .Sets = TextChoice{{"3", "5"}, 1},
+         .Look = LookChoice{VolleyLooks, &Settings::Scoreboard::Teqvoly, &Settings::Scoreboard::SetTeqvoly, 3}},
+        {.Sports = {Sport::Darts},
+         .Shown = {&G::setIsDartsDeciderTypeVisible, &G::setIsDartsLegsCountVisible, &G::setIsSetsCountVisible},
+         .Sets = TextChoice{{"1", "3", "5"}, 1}},
+        {.Sports = {Sport::Rounds},
+         .Shown = {&G::setIsSetsCountVisible},
+         .Sets = TextChoice{{"1", "3", "5", "7", "9"}, 2}},
+        {.Sports = {Sport::Cricket, Sport::CyberCricket},
+         .Shown = {&G::setIsPeriodsCountVisible, &G::setIsDeciderTypeVisible, &G::setIsFaultLimitVisible}},
+        {.Sports = {Sport::Kabaddi},
+         .Shown = {&G::setIsPeriodDurationVisible, &G::setIsAttackDurationVisible},
+         .Defaults = {{&G::setPeriodDuration, "20"}, {&G::setAttackDuration, "20"}}},
+    };
+    return forms;
+}
+
+const SportForm *SportFormOf(int sport)
+{
+    for (const SportForm &form : SportForms()) {
+        if (form.Sports.contains(Sport(sport)))
+            return &form;
+    }
+    return nullptr;
+}
+
 // A form text as a whole number, or the fallback when it does not read as one.
 int Number(const QString &text, int fallback)
 {
@@ -567,149 +735,48 @@ void GameCreateViewModel::setSelectedScoreboardTypeItem(const std::optional<IntO
     Set(m_SelectedScoreboardTypeItem, value, "SelectedScoreboardTypeItem");
     if (!value || !m_Sport)
         return;
-    const auto look = static_cast<ScoreboardType>(value->Value());
-    switch (SportId(m_Sport)) {
-    case int(Sport::Basketball):
-    case int(Sport::IceBasketball):
-        Settings::Scoreboard::SetBasketball(look);
-        break;
-    case int(Sport::Tennis):
-    case int(Sport::TennisTieBreak):
-        Settings::Scoreboard::SetTennis(look);
-        break;
-    case int(Sport::Volleyball):
-        Settings::Scoreboard::SetVolleyball(look);
-        break;
-    case int(Sport::BeachVolleyball):
-        Settings::Scoreboard::SetBeachVolleyball(look);
-        break;
-    case int(Sport::TeqVoly):
-        Settings::Scoreboard::SetTeqvoly(look);
-        break;
-    default:
-        break;
-    }
+    if (const SportForm *form = SportFormOf(SportId(m_Sport)); form && form->Look)
+        form->Look->Save(static_cast<ScoreboardType>(value->Value()));
 }
 
 void GameCreateViewModel::UpdateSportConditions()
 {
-    setIsPeriodDurationVisible(false);
-    setIsSetsCountVisible(false);
-    setIsReverseTimerVisible(false);
-    setIsGenderFieldVisible(false);
-    setIsHockeyPeriodDurationVisible(false);
-    setIsWarmUpDurationVisible(false);
-    setIsShootoutDurationVisible(false);
-    setIsGameIndexVisible(false);
-    setIsPlayerRemovalDurationVisible(false);
-    setIsOvertimeDurationVisible(false);
-    setIsDeciderTypeVisible(false);
-    setIsRuleSetVisible(false);
-    setIsPointsInSetVisible(false);
-    setIsDartsDeciderTypeVisible(false);
-    setIsDartsLegsCountVisible(false);
-    setIsScoreboardTypeSelectorVisible(false);
-    setIsPeriodsCountVisible(false);
-    setIsFaultLimitVisible(false);
-    setIsAttackDurationVisible(false);
-    setIsTennisTieBreakSetTypeVisible(false);
-    setIsPauseAfterGoalVisible(false);
-    setIsOutAllowedVisible(false);
-    setIsCornerKickAllowedVisible(false);
-    setIsBasketballRemovedPlayersLimitVisible(false);
+    for (const FormRow hide : AllFormRows())
+        (this->*hide)(false);
     if (!m_Sport)
         return;
+    const SportForm *form = SportFormOf(m_Sport->IdValue());
+    if (!form)
+        return;
+    for (const FormRow show : form->Shown)
+        (this->*show)(true);
 
     const auto texts = [this](QStringList &list, QStringList values, const char *name, QString &field, int chosen,
                               const char *fieldName) {
         FillTexts(list, std::move(values), name);
         Set(field, list.at(chosen - 1), fieldName);
     };
-    const auto warmUp = [&] { texts(m_WarmUpDurationOptionsArr, {"0", "3", "5", "7"}, "WarmUpDurationOptionsArr", m_WarmUpDuration, 1, "WarmUpDuration"); };
-    const auto removal = [&] {
+    // Rows whose choices are the same for every sport that shows them.
+    if (form->Shown.contains(&GameCreateViewModel::setIsWarmUpDurationVisible))
+        texts(m_WarmUpDurationOptionsArr, {"0", "3", "5", "7"}, "WarmUpDurationOptionsArr", m_WarmUpDuration, 1, "WarmUpDuration");
+    if (form->Shown.contains(&GameCreateViewModel::setIsPlayerRemovalDurationVisible))
         texts(m_PlayerRemovalDurationOptions, {"1", "2", "3", "4", "5"}, "PlayerRemovalDurationOptions", m_PlayerRemovalDuration, 2,
               "PlayerRemovalDuration");
-    };
-    const auto sets = [&](QStringList values, int chosen) { texts(m_SetsCountArr, std::move(values), "SetsCountArr", m_SetsCount, chosen, "SetsCount"); };
-    const auto looks = [this](QList<ScoreboardType> kinds, ScoreboardType saved, int fallback) {
-        QList<IntOption> options;
-        for (ScoreboardType kind : kinds) {
-            QString title;
-            switch (kind) {
-            case ScoreboardType::Scaled: title = Texts::App::ScoreboardType_Scaled(); break;
-            case ScoreboardType::FullHD: title = Texts::App::ScoreboardType_Fullscreen(); break;
-            case ScoreboardType::Colorful: title = Texts::App::ScoreboardType_Colorful(); break;
-            case ScoreboardType::TennisPro: title = Texts::App::ScoreboardType_TennisPro(); break;
-            }
-            options << IntOption(int(kind), title);
-        }
-        FillOptions(m_ScoreboardTypeOptions, options, "ScoreboardTypeOptions");
-        const auto match = FindOption(m_ScoreboardTypeOptions, int(saved));
-        setSelectedScoreboardTypeItem(match ? match : std::optional<IntOption>(m_ScoreboardTypeOptions.at(fallback - 1)));
-    };
-    const QList<ScoreboardType> basketLooks{ScoreboardType::Scaled, ScoreboardType::FullHD};
-    const QList<ScoreboardType> tennisLooks{ScoreboardType::Colorful, ScoreboardType::TennisPro};
-    const QList<ScoreboardType> volleyLooks{ScoreboardType::Scaled, ScoreboardType::FullHD, ScoreboardType::Colorful};
+    for (const auto &[set, value] : form->Defaults)
+        (this->*set)(QString::fromLatin1(value));
+    if (form->Sets)
+        texts(m_SetsCountArr, form->Sets->Values, "SetsCountArr", m_SetsCount, form->Sets->Chosen, "SetsCount");
+    if (form->PointsInSet)
+        texts(m_PointsInSetOptions, form->PointsInSet->Values, "PointsInSetOptions", m_PointsInSet, form->PointsInSet->Chosen,
+              "PointsInSet");
 
+    // The sport's own lists of rules.
     switch (m_Sport->IdValue()) {
     case int(Sport::Futsal):
-        setIsPeriodDurationVisible(true);
-        setIsReverseTimerVisible(true);
-        setIsWarmUpDurationVisible(true);
-        setIsPlayerRemovalDurationVisible(true);
-        setIsOvertimeDurationVisible(true);
-        setIsRuleSetVisible(true);
-        setIsCornerKickAllowedVisible(true);
-        setIsOutAllowedVisible(true);
-        setIsPauseAfterGoalVisible(true);
-        warmUp();
-        removal();
-        setOvertimeDuration(QStringLiteral("5"));
         FillOptions(m_RuleSetOptions, {IntOption(0, Texts::App::CreateGame_Futsal_RuleSet_Default())}, "RuleSetOptions");
         setSelectedRuleSet(m_RuleSetOptions.first());
         break;
-    case int(Sport::Handball):
-        setIsPeriodDurationVisible(true);
-        setIsReverseTimerVisible(true);
-        setIsWarmUpDurationVisible(true);
-        setIsPlayerRemovalDurationVisible(true);
-        setIsOvertimeDurationVisible(true);
-        warmUp();
-        removal();
-        setOvertimeDuration(QStringLiteral("5"));
-        break;
-    case int(Sport::Soccer):
-        setIsPeriodDurationVisible(true);
-        setIsOvertimeDurationVisible(true);
-        setIsReverseTimerVisible(true);
-        break;
-    case int(Sport::HockeyBullits):
-    case int(Sport::FutsalPenalty):
-        setIsShootoutDurationVisible(true);
-        setIsGameIndexVisible(true);
-        setShootoutDuration(QStringLiteral("5"));
-        break;
-    case int(Sport::BasketballShootout):
-        setIsShootoutDurationVisible(true);
-        setIsGameIndexVisible(true);
-        setShootoutDuration(QStringLiteral("10"));
-        break;
-    case int(Sport::Hockey):
-        setIsHockeyPeriodDurationVisible(true);
-        setIsReverseTimerVisible(true);
-        setIsPlayerRemovalDurationVisible(true);
-        removal();
-        break;
     case int(Sport::Basketball):
-        setIsReverseTimerVisible(true);
-        setIsBasketballRemovedPlayersLimitVisible(true);
-        setIsPeriodDurationVisible(true);
-        setIsOvertimeDurationVisible(true);
-        setIsRuleSetVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        setBasketballRemovedPlayersLimit(QStringLiteral("0"));
-        setPeriodDuration(QStringLiteral("10"));
-        setOvertimeDuration(QStringLiteral("5"));
         FillOptions(m_RuleSetOptions,
                     {IntOption(0, Texts::App::CreateGame_Basketball_RuleSet_Default()),
                      IntOption(1, Texts::App::CreateGame_Basketball_RuleSet_GrossNetTime()),
@@ -718,105 +785,32 @@ void GameCreateViewModel::UpdateSportConditions()
                      IntOption(4, Texts::App::CreateGame_Basketball_RuleSet_GrossNetTime_2x20())},
                     "RuleSetOptions");
         setSelectedRuleSet(m_RuleSetOptions.first());
-        looks(basketLooks, Settings::Scoreboard::Basketball(), 1);
-        break;
-    case int(Sport::IceBasketball):
-        setIsReverseTimerVisible(true);
-        setIsPeriodDurationVisible(true);
-        setIsOvertimeDurationVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        setBasketballRemovedPlayersLimit(QStringLiteral("0"));
-        setPeriodDuration(QStringLiteral("10"));
-        setOvertimeDuration(QStringLiteral("5"));
-        looks(basketLooks, Settings::Scoreboard::Basketball(), 1);
         break;
     case int(Sport::Tennis):
-        setIsSetsCountVisible(true);
-        setIsWarmUpDurationVisible(true);
-        setIsDeciderTypeVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        sets({"3", "5"}, 1);
-        warmUp();
         FillOptions(m_DeciderTypesOptions,
                     {IntOption(1, Texts::App::CreateGame_Tennis_RuleSet_FullSet()),
                      IntOption(2, Texts::App::CreateGame_Tennis_RuleSet_TieBreak())},
                     "DeciderTypesOptions");
         setDeciderTypeItem(m_DeciderTypesOptions.first());
-        looks(tennisLooks, Settings::Scoreboard::Tennis(), 1);
         break;
     case int(Sport::TennisTieBreak):
-        setIsSetsCountVisible(true);
-        setIsTennisTieBreakSetTypeVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        sets({"1", "3", "5"}, 1);
         FillOptions(m_TennisTieBreakSetTypeOptions,
                     {IntOption(2, Texts::App::CreateGame_TennisTieBreak_RuleSet_LeadBy2()),
                      IntOption(3, Texts::App::CreateGame_TennisTieBreak_RuleSet_FirstTo10())},
                     "TennisTieBreakSetTypeOptions");
         if (!m_TennisTieBreakSetTypeItem)
             setTennisTieBreakSetTypeItem(m_TennisTieBreakSetTypeOptions.first());
-        looks(tennisLooks, Settings::Scoreboard::Tennis(), 1);
-        break;
-    case int(Sport::TableTennis):
-        setIsSetsCountVisible(true);
-        sets({"3", "5", "7"}, 3);
-        break;
-    case int(Sport::Volleyball):
-        setIsGenderFieldVisible(true);
-        setIsSetsCountVisible(true);
-        setIsPointsInSetVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        texts(m_PointsInSetOptions, {"15", "25"}, "PointsInSetOptions", m_PointsInSet, 2, "PointsInSet");
-        sets({"3", "5", "7", "9"}, 2);
-        looks(volleyLooks, Settings::Scoreboard::Volleyball(), 1);
-        break;
-    case int(Sport::BeachVolleyball):
-        setIsSetsCountVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        sets({"3"}, 1);
-        looks(volleyLooks, Settings::Scoreboard::BeachVolleyball(), 3);
-        break;
-    case int(Sport::Teqball):
-        setIsSetsCountVisible(true);
-        sets({"3"}, 1);
-        break;
-    case int(Sport::Billiard):
-        setIsSetsCountVisible(true);
-        sets({"9"}, 1);
-        break;
-    case int(Sport::Badminton):
-        setIsSetsCountVisible(true);
-        setIsPointsInSetVisible(true);
-        sets({"3", "5"}, 1);
-        texts(m_PointsInSetOptions, {"11", "21"}, "PointsInSetOptions", m_PointsInSet, 2, "PointsInSet");
-        break;
-    case int(Sport::TeqVoly):
-        setIsSetsCountVisible(true);
-        setIsScoreboardTypeSelectorVisible(true);
-        sets({"3", "5"}, 1);
-        looks(volleyLooks, Settings::Scoreboard::Teqvoly(), 3);
         break;
     case int(Sport::Darts):
-        setIsDartsDeciderTypeVisible(true);
-        setIsDartsLegsCountVisible(true);
-        setIsSetsCountVisible(true);
         FillOptions(m_DartsDeciderTypeOptions,
                     {IntOption(1, Texts::App::CreateGame_Darts_RuleSet_Double()),
                      IntOption(2, Texts::App::CreateGame_Darts_RuleSet_NoRestrict())},
                     "DartsDeciderTypeOptions");
         setDartsDeciderTypeItem(m_DartsDeciderTypeOptions.first());
         texts(m_DartsLegsOptions, {"3", "5", "7", "9"}, "DartsLegsOptions", m_DartsLegsCount, 3, "DartsLegsCount");
-        sets({"1", "3", "5"}, 1);
-        break;
-    case int(Sport::Rounds):
-        setIsSetsCountVisible(true);
-        sets({"1", "3", "5", "7", "9"}, 2);
         break;
     case int(Sport::Cricket):
     case int(Sport::CyberCricket): {
-        setIsPeriodsCountVisible(true);
-        setIsDeciderTypeVisible(true);
-        setIsFaultLimitVisible(true);
         QList<IntOption> periods;
         for (int overs : {6, 8, 10, 12, 15, 16, 20, 50})
             periods << IntOption(overs, QStringLiteral("2x%1").arg(overs));
@@ -837,14 +831,25 @@ void GameCreateViewModel::UpdateSportConditions()
             setFaultLimitTitle(GetCricketFaultLimitTitle(m_DeciderTypeItem->Value()));
         break;
     }
-    case int(Sport::Kabaddi):
-        setIsPeriodDurationVisible(true);
-        setIsAttackDurationVisible(true);
-        setPeriodDuration(QStringLiteral("20"));
-        setAttackDuration(QStringLiteral("20"));
-        break;
     default:
         break;
+    }
+
+    if (form->Look) {
+        QList<IntOption> options;
+        for (ScoreboardType kind : form->Look->Kinds) {
+            QString title;
+            switch (kind) {
+            case ScoreboardType::Scaled: title = Texts::App::ScoreboardType_Scaled(); break;
+            case ScoreboardType::FullHD: title = Texts::App::ScoreboardType_Fullscreen(); break;
+            case ScoreboardType::Colorful: title = Texts::App::ScoreboardType_Colorful(); break;
+            case ScoreboardType::TennisPro: title = Texts::App::ScoreboardType_TennisPro(); break;
+            }
+            options << IntOption(int(kind), title);
+        }
+        FillOptions(m_ScoreboardTypeOptions, options, "ScoreboardTypeOptions");
+        const auto match = FindOption(m_ScoreboardTypeOptions, int(form->Look->Saved()));
+        setSelectedScoreboardTypeItem(match ? match : std::optional<IntOption>(m_ScoreboardTypeOptions.at(form->Look->Fallback - 1)));
     }
 }
 

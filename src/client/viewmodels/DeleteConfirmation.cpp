@@ -8,7 +8,7 @@
 
 namespace Kelvane::Client::ViewModels {
 
-QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString entityType, int id, QString names,
+QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QString entityType, int id, QString names,
                             std::function<void()> remove, std::source_location caller)
 {
     using namespace Utils::Logging;
@@ -22,6 +22,7 @@ QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString entityType, in
     const auto answer = confirmed ? LogModel::ActionType::DeleteConfirmed : LogModel::ActionType::DeleteCancelled;
     LogEventBuilder(LogHelper::Loggers().APP, LogLevel::Info, caller)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{answer, view, QString(), idText})
+        .Member(member)
         .Write();
     if (confirmed)
         remove();

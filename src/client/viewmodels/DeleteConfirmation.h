@@ -10,11 +10,11 @@
 namespace Kelvane::Client::ViewModels {
 
 // The one delete flow of the list and details pages: asks whether to delete the record of type
-// `entityType` shown as "#<id>. <names>", logs the answer under `view` with the id (as written at
-// `caller`), and on a yes runs `remove`, unless `owner` was destroyed meanwhile. The record is
-// fixed when the question is asked: the one named is the one deleted, whatever is selected when
-// the operator answers.
-QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString entityType, int id, QString names,
+// `entityType` shown as "#<id>. <names>", logs the answer under `view` with the id (written at
+// `caller`, as the page's member `member`, the name the page's answer records carry), and on a yes
+// runs `remove`, unless `owner` was destroyed meanwhile. The record is fixed when the question is
+// asked: the one named is the one deleted, whatever is selected when the operator answers.
+QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QString entityType, int id, QString names,
                             std::function<void()> remove,
                             std::source_location caller = std::source_location::current());
 

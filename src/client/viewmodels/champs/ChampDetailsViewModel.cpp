@@ -377,10 +377,11 @@ void ChampDetailsViewModel::DeleteChamp()
     if (!m_Championship)
         return;
     const int id = m_Championship->ID();
-    AskThenDelete(this, ViewName, Texts::PopupDialog::Type_Champ(), id, m_Championship->Name(), [this, id] {
-        if (m_championships)
-            m_championships->Delete(id);
-    });
+    AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Texts::PopupDialog::Type_Champ(), id,
+                  m_Championship->Name(), [this, id] {
+                      if (m_championships)
+                          m_championships->Delete(id);
+                  });
 }
 
 void ChampDetailsViewModel::AddTeam(Team *team)

@@ -118,10 +118,11 @@ void ChampsListViewModel::DeleteChamp()
     if (!m_SelectedChamp)
         return;
     const int id = m_SelectedChamp->ID();
-    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_Champ(), id, m_SelectedChamp->Name(), [this, id] {
-        if (m_model)
-            m_model->Delete(id);
-    });
+    AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Resources::PopupDialog::Type_Champ(), id,
+                  m_SelectedChamp->Name(), [this, id] {
+                      if (m_model)
+                          m_model->Delete(id);
+                  });
 }
 
 void ChampsListViewModel::GoLiveGames()

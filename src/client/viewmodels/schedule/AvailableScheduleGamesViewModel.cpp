@@ -149,10 +149,11 @@ void AvailableScheduleGamesViewModel::DeleteGame()
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteGame"), QString::number(id));
     const QString names = game->ChampionshipName() + QStringLiteral(". ") + game->OpponentHomeName()
         + QStringLiteral(" - ") + game->OpponentAwayName();
-    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_ScheduledGame(), id, names, [this, id] {
-        if (m_scheduleModel)
-            m_scheduleModel->DeleteGame(id);
-    });
+    AskThenDelete(this, ViewName, QStringLiteral("DeleteGameAsync"), Resources::PopupDialog::Type_ScheduledGame(), id,
+                  names, [this, id] {
+                      if (m_scheduleModel)
+                          m_scheduleModel->DeleteGame(id);
+                  });
 }
 
 void AvailableScheduleGamesViewModel::RefreshGamesList()

@@ -137,10 +137,11 @@ void TeamsListViewModel::DeleteTeam()
     if (!HasSelectedTeam())
         return;
     const int id = m_SelectedTeam->Team()->ID();
-    AskThenDelete(this, ViewName, Resources::PopupDialog::Type_Team(), id, m_SelectedTeam->Team()->Name(), [this, id] {
-        if (m_model)
-            m_model->Delete(id);
-    });
+    AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Resources::PopupDialog::Type_Team(), id,
+                  m_SelectedTeam->Team()->Name(), [this, id] {
+                      if (m_model)
+                          m_model->Delete(id);
+                  });
 }
 
 void TeamsListViewModel::GoLiveGames()

@@ -17,6 +17,8 @@ GameManagePage {
 
     statusText: viewModel.GameStatusText ?? ""
     hasScoreboard: false
+    // The overs' runs are in each team's runs list, not on a score-history line.
+    showScoreHistory: false
 
     flowButtons: [
         FlowButton { key: "StartGame"; text: Texts.Get("Cricket", "StartGame"); command: page.viewModel.StartGameCommand },

@@ -47,14 +47,14 @@ SportCatalogue::SportCatalogue()
     };
     for (const auto &[id, text] : table)
         m_entries.emplace_back(std::make_unique<SportItem>(id, text()), text);
-    Name();
+    NameAndOrder();
     Services::StringService::AddLanguageChangedHandler([this] {
-        Name();
+        NameAndOrder();
         Q_EMIT Renamed();
     });
 }
 
-void SportCatalogue::Name()
+void SportCatalogue::NameAndOrder()
 {
     QList<SportItem *> items;
     for (const auto &[item, text] : m_entries) {

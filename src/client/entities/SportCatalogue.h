@@ -30,7 +30,8 @@ Q_SIGNALS:
 
 private:
     SportCatalogue();
-    void Name();
+    // Each item its text in the current language, and the list in the order of those texts.
+    void NameAndOrder();
 
     std::vector<std::pair<std::unique_ptr<SportItem>, QString (*)()>> m_entries;
     QList<SportItem *> m_items;

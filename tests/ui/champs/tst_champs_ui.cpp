@@ -4,6 +4,7 @@
 #include "../../support/ClientWindow.h"
 #include "../../support/QuickItems.h"
 
+#include "client/enums/Enums.h"
 #include "client/model/AppModel.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
@@ -266,6 +267,56 @@ class ChampsUiTest : public QObject, protected ClientWindow
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    // The one league row of the championship page in edit mode: its number and name; a press
+    // selects it and the host's choice moves the selection; its buttons reach the page's view model
+    // with the league, which is renamed and then deleted.
+    void CheckLeagueRow(const QString &name)
+    {
+        QQuickItem *list = One(QStringLiteral("leagues"));
+        QVERIFY(list);
+        QList<QQuickItem *> rows;
+        CollectItems(list, QStringLiteral("leagueRow"), rows);
+        QCOMPARE(rows.size(), 1);
+        QQuickItem *row = rows.first();
+        QObject *rowData = row->property("rowData").value<QObject *>();
+        QObject *league = row->property("league").value<QObject *>();
+        QVERIFY(rowData && league);
+        const QList<QQuickItem *> texts = OnPage(QStringLiteral("leagueId"));
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->property("text").toString(), QStringLiteral("#%1").arg(league->property("ID").toInt()));
+        QCOMPARE(OnPage(QStringLiteral("leagueName")).first()->property("text").toString(), name);
+
+        const auto selected = [list] { return list->property("selectedLeague").value<QObject *>(); };
+        QVERIFY(!selected());
+        QVERIFY(Press(OnPage(QStringLiteral("leagueName")).first()));
+        QTRY_COMPARE(selected(), rowData);
+        QVERIFY(row->property("highlighted").toBool());
+        list->setProperty("selectedLeague", QVariant::fromValue<QObject *>(nullptr));
+        QVERIFY(!row->property("highlighted").toBool());
+        list->setProperty("selectedLeague", QVariant::fromValue(rowData));
+        QVERIFY(row->property("highlighted").toBool());
+        // Without selection a press selects nothing, and what was selected is let go.
+        list->setProperty("selectionMode", int(Kelvane::Client::Enums::ListViewSelectionMode::None));
+        QVERIFY(!selected());
+        QVERIFY(Press(OnPage(QStringLiteral("leagueName")).first()));
+        QTest::qWait(50);
+        QVERIFY(!selected());
+        list->setProperty("selectionMode", int(Kelvane::Client::Enums::ListViewSelectionMode::Single));
+
+        QVERIFY(Press(QStringLiteral("EditLeagueButton")));
+        QTRY_VERIFY(One(QStringLiteral("RootText")) && One(QStringLiteral("RootText"))->isVisible());
+        QCOMPARE(One(QStringLiteral("RootText"))->property("text").toString(), name);
+        QVERIFY(Type(One(QStringLiteral("RootText")), QStringLiteral("Group South")));
+        ConfirmDialog();
+        QTRY_COMPARE(OnPage(QStringLiteral("leagueName")).value(0) ? OnPage(QStringLiteral("leagueName")).value(0)->property("text").toString()
+                                                                    : QString(),
+                     QStringLiteral("Group South"));
+        QVERIFY(Press(QStringLiteral("DeleteLeagueButton")));
+        ConfirmDialog();
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_VERIFY(One(QStringLiteral("noLeaguesText")) && One(QStringLiteral("noLeaguesText"))->isVisible());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -353,6 +404,7 @@ private Q_SLOTS:
         QTRY_COMPARE(One(QStringLiteral("leagues"))->property("count").toInt(), 1);
         QTRY_COMPARE(OnPage(QStringLiteral("leagueName")).value(0)->property("text").toString(), QStringLiteral("Group North"));
         Save(QStringLiteral("champ-details-en"));
+        CheckLeagueRow(QStringLiteral("Group North"));
 
         // Renamed and saved: the view of the saved championship, then the list shows it.
         QVERIFY(Type(One(QStringLiteral("nameBox")), QStringLiteral("Harbour Hockey Trophy")));
@@ -382,6 +434,8 @@ private Q_SLOTS:
         QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/teams/\\d+/add"))).size(), 3);
         QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/teams/\\d+/delete"))).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/subchamps/add")).size(), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/subchamps/\\d+/update"))).size(), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/subchamps/\\d+/delete"))).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/update")).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/delete")).size(), 1);
     }

@@ -81,11 +81,11 @@ inline int PreviousSecond(int seconds)
     return seconds == std::numeric_limits<int>::min() ? seconds : seconds - 1;
 }
 
-// Minutes and seconds of two digits each, "mm:ss"; the sign and whole hours are not shown.
+// Total minutes and seconds, "mm:ss", two digits at least each: a clock past the hour reads 62:05,
+// never 02:05 or 1:02:05. The sign is not shown.
 inline QString MinutesSeconds(qint64 seconds)
 {
     const qint64 magnitude = seconds < 0 ? -seconds : seconds;
-    // Total minutes: a clock past the hour reads 62:05, never 02:05.
     const qint64 minutes = magnitude / 60;
     const qint64 rest = magnitude % 60;
     return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));

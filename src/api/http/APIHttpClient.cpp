@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -211,9 +214,9 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         co_return exchange;
     }
     exchange.Success = exchange.HttpCode >= 200 && exchange.HttpCode <= 299;
-    if (exchange.Success) {
-        exchange.Body = reply->readAll();
-    } else if (exchange.HttpCode == 401) {
+    // A failure status's body is not read as an answer, but its record keeps what the service said.
+    exchange.Body = reply->readAll();
+    if (exchange.HttpCode == 401) {
         SetAuthToken(QString());
         try {
             Q_EMIT Unauthorized();
@@ -224,6 +227,22 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         }
     }
     co_return exchange;
+}
+
+std::optional<QJsonValue> APIHttpClient::LoggedAnswerBody(const QByteArray &body)
+{
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.isEmpty() || trimmed == "null")
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QJsonValue(QString::fromUtf8(body));
+    if (document.isObject())
+        return MaskCredentials(document.object());
+    if (document.isArray())
+        return MaskCredentials(document.array());
+    return QJsonValue(QString::fromUtf8(body));
 }
 
 QString APIHttpClient::StatusText(const Exchange &exchange)

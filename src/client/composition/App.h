@@ -60,7 +60,7 @@ public:
     void OnActivated();
 
     // The application is quitting: where a suspension flushed, this does. Blocks at most ~2 s
-    // for error reports and 3 s for the search server's batch.
+    // for error reports and 15 s for the log's events (the search server's last batch among them).
     void OnQuitting();
 
     // An error that reached the top: reported, logged Fatal, shown with the session id; the

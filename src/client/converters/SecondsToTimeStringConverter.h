@@ -5,7 +5,7 @@
 
 namespace Kelvane::Client::Converters {
 
-// Whole seconds to "mm:ss" of the span (hours and sign dropped); anything else gives "0".
+// Whole seconds to "mm:ss" of the span (total minutes, no sign); anything else gives "0".
 class SecondsToTimeStringConverter : public QObject
 {
     Q_OBJECT

@@ -1,15 +1,10 @@
 #include "client/entities/SportItem.h"
 
-#include "client/resources/Sport.h"
-
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include "client/entities/SportCatalogue.h"
 
 namespace Kelvane::Client::Entities {
 
 using Api::Enums::Sport;
-namespace Texts = Resources;
 
 SportItem::SportItem(Sport id, const QString &name, QObject *parent)
     : QObject(parent)
@@ -52,68 +47,17 @@ QString SportItem::MemberName(Sport id)
     return QString::number(static_cast<int>(id));
 }
 
-namespace {
-
-std::vector<std::unique_ptr<SportItem>> BuildCatalogue()
+void SportItem::SetName(const QString &name)
 {
-    const std::pair<Sport, QString (*)()> table[] = {
-        {Sport::Soccer, &Texts::Sport::Soccer},
-        {Sport::Tennis, &Texts::Sport::Tennis},
-        {Sport::TennisTieBreak, &Texts::Sport::Tennis_TieBreak},
-        {Sport::Volleyball, &Texts::Sport::Volleyball},
-        {Sport::Futsal, &Texts::Sport::Futsal},
-        {Sport::FutsalPenalty, &Texts::Sport::Futsal_Penalty},
-        {Sport::Basketball, &Texts::Sport::Basketball},
-        {Sport::BasketballShootout, &Texts::Sport::Basketball_FreeThrow},
-        {Sport::Hockey, &Texts::Sport::Hockey},
-        {Sport::HockeyBullits, &Texts::Sport::Hockey_Bullits},
-        {Sport::TableTennis, &Texts::Sport::TableTennis},
-        {Sport::BeachVolleyball, &Texts::Sport::BeachVolleyball},
-        {Sport::Teqball, &Texts::Sport::Teqball},
-        {Sport::Billiard, &Texts::Sport::Billiard},
-        {Sport::Badminton, &Texts::Sport::Badminton},
-        {Sport::TouchTennis, &Texts::Sport::TouchTennis},
-        {Sport::TeqVoly, &Texts::Sport::TeqVolly},
-        {Sport::Darts, &Texts::Sport::Darts},
-        {Sport::Boxing, &Texts::Sport::Boxing},
-        {Sport::Rounds, &Texts::Sport::Rounds},
-        {Sport::Cricket, &Texts::Sport::Cricket},
-        {Sport::CyberCricket, &Texts::Sport::CyberCricket},
-        {Sport::Kabaddi, &Texts::Sport::Kabaddi},
-        {Sport::Handball, &Texts::Sport::Handball},
-        {Sport::IceBasketball, &Texts::Sport::IceBasketball},
-    };
-    std::vector<std::unique_ptr<SportItem>> items;
-    for (const auto &[id, text] : table)
-        items.push_back(std::make_unique<SportItem>(id, text()));
-    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) {
-        return QString::localeAwareCompare(a->Name(), b->Name()) < 0;
-    });
-    return items;
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT NameChanged();
 }
-
-struct Catalogue
-{
-    std::vector<std::unique_ptr<SportItem>> owned = BuildCatalogue();
-    QList<SportItem *> all = [this] {
-        QList<SportItem *> list;
-        for (const auto &item : owned)
-            list.append(item.get());
-        return list;
-    }();
-};
-
-const Catalogue &TheCatalogue()
-{
-    static const Catalogue catalogue;
-    return catalogue;
-}
-
-} // namespace
 
 const QList<SportItem *> &SportItem::All()
 {
-    return TheCatalogue().all;
+    return SportCatalogue::Instance()->Items();
 }
 
 SportItem *SportItem::Unknown()

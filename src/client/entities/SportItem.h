@@ -8,13 +8,16 @@
 
 namespace Kelvane::Client::Entities {
 
-// One sport as the client shows it: an API sport id with its display name. Immutable; the
-// catalogue's items live for the process, so records of one sport share one item.
+class SportCatalogue;
+
+// One sport as the client shows it: an API sport id with its display name. The catalogue's items
+// live for the process, so records of one sport share one item; their names follow the interface
+// language (SportCatalogue), any other item keeps the name it was made with.
 class SportItem : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int Id READ IdValue CONSTANT)
-    Q_PROPERTY(QString Name READ Name CONSTANT)
+    Q_PROPERTY(QString Name READ Name NOTIFY NameChanged)
 
 public:
     // A null name takes the member name of the id.
@@ -24,8 +27,7 @@ public:
     [[nodiscard]] int IdValue() const { return static_cast<int>(m_id); }
     [[nodiscard]] const QString &Name() const { return m_name; }
 
-    // The sports the client offers, named in the interface language of the first use and ordered
-    // by name; built once.
+    // The sports the client offers, named in the current interface language and ordered by name.
     [[nodiscard]] static const QList<SportItem *> &All();
     // (Unknown, "Unknown"), not part of All.
     [[nodiscard]] static SportItem *Unknown();
@@ -39,7 +41,13 @@ public:
     friend bool operator==(const SportItem &a, const SportItem &b) { return a.m_id == b.m_id; }
     friend bool operator!=(const SportItem &a, const SportItem &b) { return !(a == b); }
 
+Q_SIGNALS:
+    void NameChanged();
+
 private:
+    friend class SportCatalogue;
+    void SetName(const QString &name);
+
     Api::Enums::Sport m_id;
     QString m_name;
 };

@@ -26,4 +26,8 @@ Q_ENUM_NS(Language)
 enum class TeamListItemState { Full = 0, Name = 1, Add = 2, Remove = 3 };
 Q_ENUM_NS(TeamListItemState)
 
+// Whether a list lets the operator select a row: none, or one at a time.
+enum class ListViewSelectionMode { None = 0, Single = 1 };
+Q_ENUM_NS(ListViewSelectionMode)
+
 } // namespace Kelvane::Client::Enums

@@ -30,7 +30,8 @@ public:
     // transparent for anything else.
     [[nodiscard]] static QColor Brushify(const QString &color);
 
-    // "mm:ss" of a span: the minutes and seconds components, whole hours dropped, no sign.
+    // "mm:ss" of a span: its total minutes (62:05 past the hour) and seconds, no sign. Minutes and
+    // Seconds are those two parts alone.
     [[nodiscard]] static QString FormatTime(std::chrono::seconds span);
     [[nodiscard]] static QString FormatTime(int seconds);
     [[nodiscard]] static QString Minutes(int seconds);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QLocale>
 #include <QMutex>
 
@@ -45,7 +46,7 @@ const QHash<QString, Language> &Texts()
 
 QMutex providerMutex;
 std::function<QStringList()> userLanguages;
-std::function<void()> languageChanged;
+QList<std::function<void()>> languageChanged;
 
 QStringList UserLanguages()
 {
@@ -112,19 +113,23 @@ void StringService::SetLanguageCode(const QString &code)
         return;
     const QString before = LanguageCode();
     Settings::Storage::Write(LANGUAGE_OVERRIDE_KEY, code);
-    std::function<void()> handler;
+    QList<std::function<void()>> handlers;
     {
         QMutexLocker lock(&providerMutex);
-        handler = languageChanged;
+        handlers = languageChanged;
     }
-    if (handler && LanguageCode() != before)
+    if (LanguageCode() == before)
+        return;
+    for (const auto &handler : std::as_const(handlers))
         handler();
 }
 
-void StringService::SetLanguageChangedHandler(std::function<void()> handler)
+void StringService::AddLanguageChangedHandler(std::function<void()> handler)
 {
+    if (!handler)
+        return;
     QMutexLocker lock(&providerMutex);
-    languageChanged = std::move(handler);
+    languageChanged.append(std::move(handler));
 }
 
 void StringService::SetUserLanguagesProvider(std::function<QStringList()> provider)

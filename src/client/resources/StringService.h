@@ -32,9 +32,9 @@ public:
     // Stores a new override (kept across launches); null or empty is ignored.
     static void SetLanguageCode(const QString &code);
 
-    // Called after each change of the interface language, on the thread that changed it; one
-    // listener (the pages' text lookup), null for none.
-    static void SetLanguageChangedHandler(std::function<void()> handler);
+    // Called after each change of the interface language, on the thread that changed it, in the
+    // order they were added; kept for the process (the pages' text lookup, the sport catalogue).
+    static void AddLanguageChangedHandler(std::function<void()> handler);
 
     // The user's preferred languages; the system locale's by default. For tests.
     static void SetUserLanguagesProvider(std::function<QStringList()> provider);

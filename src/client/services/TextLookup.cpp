@@ -17,7 +17,7 @@ TextLookup *TextLookup::Notifier()
 {
     static TextLookup *notifier = [] {
         auto *object = new TextLookup();
-        Services::StringService::SetLanguageChangedHandler([object] { Q_EMIT object->LanguageChanged(); });
+        Services::StringService::AddLanguageChangedHandler([object] { Q_EMIT object->LanguageChanged(); });
         return object;
     }();
     return notifier;

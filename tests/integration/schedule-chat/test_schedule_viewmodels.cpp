@@ -267,22 +267,89 @@ private Q_SLOTS:
         QCOMPARE(start, QDateTime(day, QTime(14, 30), Qt::UTC));
     }
 
-    void refusedSubmitSaysWhyAndAPastStartIsSent()
+    void submitIsSentOnlyWithEveryChoiceAndAStartAhead_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("missing"); // "", "championship", "home" or "away"
+        QTest::addColumn<int>("startFromNow"); // seconds
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("told"); // the blank-field message
+        QTest::newRow("no championship") << false << "championship" << 60 << false << true;
+        QTest::newRow("no home team") << false << "home" << 60 << false << true;
+        QTest::newRow("no away team") << false << "away" << 60 << false << true;
+        QTest::newRow("start in the past") << false << "" << -2 * 86400 << false << false;
+        QTest::newRow("start a second ago") << false << "" << -1 << false << false;
+        QTest::newRow("start now") << false << "" << 0 << false << false;
+        QTest::newRow("start a second ahead") << false << "" << 1 << true << false;
+        QTest::newRow("start a minute ahead") << false << "" << 60 << true << false;
+        QTest::newRow("edit: start now") << true << "" << 0 << false << false;
+        QTest::newRow("edit: start a minute ahead") << true << "" << 60 << true << false;
+    }
+
+    void submitIsSentOnlyWithEveryChoiceAndAStartAhead()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, missing);
+        QFETCH(int, startFromNow);
+        QFETCH(bool, sent);
+        QFETCH(bool, told);
+        ActionLogCapture log;
+        Games::SetLastScheduleChampID(1);
+        auto vm = Form(edit ? 3 : 0, edit);
+        QTRY_VERIFY(vm->Championship() && vm->AvailableOpponents()->Size() == 4);
+        if (edit)
+            QTRY_VERIFY(vm->OpponentHome() && vm->OpponentAway());
+        // Now is a whole second an hour after the real clock, held still while the form decides: a
+        // start is measured against this clock, not the real one.
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 3600);
+        vm->SetClock([now] { return now; });
+        const QDateTime start = now.addSecs(startFromNow);
+        vm->setStartDate(start.date().startOfDay());
+        vm->setStartTime(start.time().msecsSinceStartOfDay() / 1000);
+        QCOMPARE(vm->StartAt(), start);
+        if (!edit) {
+            vm->setOpponentHome(vm->AvailableOpponents()->At(0));
+            vm->setOpponentAway(vm->AvailableOpponents()->At(1));
+        }
+        if (missing == QLatin1String("championship"))
+            vm->setChampionship(nullptr);
+        else if (missing == QLatin1String("home"))
+            vm->setOpponentHome(nullptr);
+        else if (missing == QLatin1String("away"))
+            vm->setOpponentAway(nullptr);
+
+        vm->SubmitCommand()->Execute({});
+        const QString route = edit ? QStringLiteral("schedule/updategame") : QStringLiteral("schedule/addgame");
+        if (sent) {
+            QTRY_COMPARE(Bodies(route).size(), 1);
+            QCOMPARE(QDateTime::fromString(Bodies(route).first().value(QLatin1String("Date")).toString(), Qt::ISODate),
+                     start.toUTC());
+            QTRY_COMPARE(m_frame->History().size(), 2);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(Bodies(route).isEmpty());
+            QVERIFY(!vm->IsSubmitting());
+            QCOMPARE(m_frame->History().size(), 1);
+        }
+        QCOMPARE(DialogService::Instance()->Current() != nullptr, told);
+        if (told)
+            QCOMPARE(DialogService::Instance()->Current()->Content(), Kelvane::Client::Resources::Error::SomeFieldsEmpty());
+        // The press is written down whether or not anything is sent.
+        const QString member = edit ? QStringLiteral("SaveGame") : QStringLiteral("CreateGame");
+        QVERIFY(log.Actions().contains(QStringLiteral("%1 click ScheduleGameDetailsView %1 -").arg(member)));
+    }
+
+    void theFormStartsWithAStartThatCanBeSent()
     {
         Games::SetLastScheduleChampID(1);
         auto vm = Form(0, false);
         QTRY_COMPARE(vm->AvailableOpponents()->Size(), 4);
+        // To the minute, and ahead of now by more than the time it takes to fill in the form.
+        QCOMPARE(vm->StartTime() % 60, 0);
+        QVERIFY(vm->StartAt() > QDateTime::currentDateTime().addSecs(55 * 60));
+        QVERIFY(vm->StartAt() <= QDateTime::currentDateTime().addSecs(3600));
         vm->setOpponentHome(vm->AvailableOpponents()->At(0));
-        vm->SubmitCommand()->Execute({});
-        QTRY_VERIFY(DialogService::Instance()->Current());
-        QCOMPARE(DialogService::Instance()->Current()->Content(), Kelvane::Client::Resources::Error::SomeFieldsEmpty());
-        Answer(DialogRequest::Result::None);
-        QVERIFY(Bodies(QStringLiteral("schedule/addgame")).isEmpty());
-        QVERIFY(!vm->IsSubmitting());
-
-        // The service decides about a start in the past.
         vm->setOpponentAway(vm->AvailableOpponents()->At(1));
-        vm->setStartDate(QDate::currentDate().addDays(-2).startOfDay());
         vm->SubmitCommand()->Execute({});
         QTRY_COMPARE(Bodies(QStringLiteral("schedule/addgame")).size(), 1);
     }

@@ -2,12 +2,16 @@
 // stand-in: a championship made with two teams and a league, edited and deleted; a team made,
 // renamed and deleted. Any warning (a QML error or a broken binding among them) fails the test.
 #include "../../support/ClientWindow.h"
+#include "../../support/QuickItems.h"
 
+#include "client/enums/Enums.h"
 #include "client/model/AppModel.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/entities/TeamListItemData.h"
+#include "client/viewmodels/teams/TeamsListViewModel.h"
 #include "client/composition/QmlTypes.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
@@ -18,6 +22,7 @@
 
 #include <QDir>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -153,6 +158,74 @@ class ChampsUiTest : public QObject, protected ClientWindow
         return looks;
     }
 
+    // Each row's visible parts against what its look shows: the number and the sport in the full
+    // look only, the add and remove buttons in their own looks only. Lists the rows that differ.
+    [[nodiscard]] QStringList RowsOutOfLook(const QString &listName) const
+    {
+        static const QHash<QString, QStringList> shown{
+            {QStringLiteral("StateFull"), {QStringLiteral("teamId"), QStringLiteral("teamSport"), QStringLiteral("teamDisplayName")}},
+            {QStringLiteral("StateName"), {QStringLiteral("teamDisplayName")}},
+            {QStringLiteral("StateAdd"), {QStringLiteral("teamDisplayName"), QStringLiteral("AddButton")}},
+            {QStringLiteral("StateRemove"), {QStringLiteral("teamDisplayName"), QStringLiteral("RemoveButton")}}};
+        static const QStringList parts{QStringLiteral("teamId"), QStringLiteral("teamSport"), QStringLiteral("teamDisplayName"),
+                                       QStringLiteral("AddButton"), QStringLiteral("RemoveButton")};
+        QStringList wrong;
+        QList<QQuickItem *> rows;
+        if (QQuickItem *list = One(listName))
+            CollectItems(list, QStringLiteral("teamRow"), rows);
+        for (QQuickItem *row : std::as_const(rows)) {
+            if (!row->isVisible())
+                continue;
+            QStringList seen;
+            for (const QString &part : parts) {
+                QQuickItem *item = QuickItems::FindItem(row, part);
+                if (item && item->isVisible())
+                    seen << part;
+            }
+            const QString look = row->property("state").toString();
+            if (seen != shown.value(look))
+                wrong << look + u':' + seen.join(u',');
+        }
+        return wrong;
+    }
+
+    // The team row around an item of it (one of its buttons), and the id of that row's team.
+    [[nodiscard]] static QQuickItem *RowAround(QQuickItem *item)
+    {
+        while (item && item->objectName() != QLatin1String("teamRow"))
+            item = item->parentItem();
+        return item;
+    }
+    [[nodiscard]] static int TeamIdOf(QQuickItem *row)
+    {
+        QObject *team = row ? row->property("team").value<QObject *>() : nullptr;
+        return team ? team->property("ID").toInt() : -1;
+    }
+
+    // The first shown item of that name (a button, a text) in a list of the page.
+    [[nodiscard]] QQuickItem *ShownPart(const QString &listName, const QString &name) const
+    {
+        QList<QQuickItem *> buttons;
+        if (QQuickItem *list = One(listName))
+            CollectItems(list, name, buttons);
+        for (QQuickItem *item : std::as_const(buttons)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The ids of the teams whose rows show as selected.
+    [[nodiscard]] QList<int> HighlightedTeams() const
+    {
+        QList<int> ids;
+        for (QQuickItem *row : OnPage(QStringLiteral("teamRow"))) {
+            if (row->property("highlighted").toBool())
+                ids << TeamIdOf(row);
+        }
+        return ids;
+    }
+
     // The teams list's row of the team, brought into view.
     [[nodiscard]] QQuickItem *TeamRow(int id) const
     {
@@ -192,6 +265,56 @@ class ChampsUiTest : public QObject, protected ClientWindow
         QTRY_VERIFY(!DialogService::Instance()->Current());
         // Until it has faded out, the dialog's shade takes the presses meant for the page.
         QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // The one league row of the championship page in edit mode: its number and name; a press
+    // selects it and the host's choice moves the selection; its buttons reach the page's view model
+    // with the league, which is renamed and then deleted.
+    void CheckLeagueRow(const QString &name)
+    {
+        QQuickItem *list = One(QStringLiteral("leagues"));
+        QVERIFY(list);
+        QList<QQuickItem *> rows;
+        CollectItems(list, QStringLiteral("leagueRow"), rows);
+        QCOMPARE(rows.size(), 1);
+        QQuickItem *row = rows.first();
+        QObject *rowData = row->property("rowData").value<QObject *>();
+        QObject *league = row->property("league").value<QObject *>();
+        QVERIFY(rowData && league);
+        const QList<QQuickItem *> texts = OnPage(QStringLiteral("leagueId"));
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->property("text").toString(), QStringLiteral("#%1").arg(league->property("ID").toInt()));
+        QCOMPARE(OnPage(QStringLiteral("leagueName")).first()->property("text").toString(), name);
+
+        const auto selected = [list] { return list->property("selectedLeague").value<QObject *>(); };
+        QVERIFY(!selected());
+        QVERIFY(Press(OnPage(QStringLiteral("leagueName")).first()));
+        QTRY_COMPARE(selected(), rowData);
+        QVERIFY(row->property("highlighted").toBool());
+        list->setProperty("selectedLeague", QVariant::fromValue<QObject *>(nullptr));
+        QVERIFY(!row->property("highlighted").toBool());
+        list->setProperty("selectedLeague", QVariant::fromValue(rowData));
+        QVERIFY(row->property("highlighted").toBool());
+        // Without selection a press selects nothing, and what was selected is let go.
+        list->setProperty("selectionMode", int(Kelvane::Client::Enums::ListViewSelectionMode::None));
+        QVERIFY(!selected());
+        QVERIFY(Press(OnPage(QStringLiteral("leagueName")).first()));
+        QTest::qWait(50);
+        QVERIFY(!selected());
+        list->setProperty("selectionMode", int(Kelvane::Client::Enums::ListViewSelectionMode::Single));
+
+        QVERIFY(Press(QStringLiteral("EditLeagueButton")));
+        QTRY_VERIFY(One(QStringLiteral("RootText")) && One(QStringLiteral("RootText"))->isVisible());
+        QCOMPARE(One(QStringLiteral("RootText"))->property("text").toString(), name);
+        QVERIFY(Type(One(QStringLiteral("RootText")), QStringLiteral("Group South")));
+        ConfirmDialog();
+        QTRY_COMPARE(OnPage(QStringLiteral("leagueName")).value(0) ? OnPage(QStringLiteral("leagueName")).value(0)->property("text").toString()
+                                                                    : QString(),
+                     QStringLiteral("Group South"));
+        QVERIFY(Press(QStringLiteral("DeleteLeagueButton")));
+        ConfirmDialog();
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_VERIFY(One(QStringLiteral("noLeaguesText")) && One(QStringLiteral("noLeaguesText"))->isVisible());
     }
 
 private Q_SLOTS:
@@ -240,20 +363,40 @@ private Q_SLOTS:
         QVERIFY(Press(QStringLiteral("editButton")));
         QTRY_VERIFY(IsOn(QStringLiteral("ChampDetailsView")) && One(QStringLiteral("nameBox"))->isVisible());
         QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 8);
-        for (int added = 1; added <= 2; ++added) {
-            QQuickItem *offered = nullptr;
-            for (QQuickItem *button : OnPage(QStringLiteral("AddButton"))) {
-                if (button->isVisible()) {
-                    offered = button;
-                    break;
-                }
-            }
+        // Each add button sends the team of its own row.
+        QList<int> added;
+        for (int round = 1; round <= 3; ++round) {
+            QQuickItem *offered = ShownPart(QStringLiteral("availableTeams"), QStringLiteral("AddButton"));
+            added << TeamIdOf(RowAround(offered));
+            QVERIFY(added.last() > 0);
             QVERIFY(Press(offered));
-            QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), added);
+            QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), round);
+            QVERIFY(Writes().contains(QStringLiteral("POST championships/5/teams/%1/add").arg(added.last())));
         }
-        QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 6);
+        QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 5);
         QCOMPARE(RowLooks(QStringLiteral("champTeams")), QSet<QString>{QStringLiteral("StateRemove")});
         QCOMPARE(RowLooks(QStringLiteral("availableTeams")), QSet<QString>{QStringLiteral("StateAdd")});
+        QCOMPARE(RowsOutOfLook(QStringLiteral("champTeams")), QStringList());
+        QCOMPARE(RowsOutOfLook(QStringLiteral("availableTeams")), QStringList());
+        // Neither list selects: a press on a row leaves it unselected.
+        QVERIFY(Press(RowAround(ShownPart(QStringLiteral("champTeams"), QStringLiteral("teamDisplayName")))));
+        QVERIFY(Press(RowAround(ShownPart(QStringLiteral("availableTeams"), QStringLiteral("teamDisplayName")))));
+        QVERIFY(!One(QStringLiteral("champTeams"))->property("selectedTeam").value<QObject *>());
+        QVERIFY(!One(QStringLiteral("availableTeams"))->property("selectedTeam").value<QObject *>());
+        QVERIFY(HighlightedTeams().isEmpty());
+        // The remove button of the last added team's row sends that team.
+        QQuickItem *removable = nullptr;
+        QList<QQuickItem *> removeButtons;
+        CollectItems(One(QStringLiteral("champTeams")), QStringLiteral("RemoveButton"), removeButtons);
+        for (QQuickItem *button : std::as_const(removeButtons)) {
+            if (button->isVisible() && TeamIdOf(RowAround(button)) == added.last())
+                removable = button;
+        }
+        QVERIFY(Press(removable));
+        QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), 2);
+        QCOMPARE(Writes().filter(QStringLiteral("championships/5/teams/")).last(),
+                 QStringLiteral("DELETE championships/5/teams/%1/delete").arg(added.last()));
+        QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 6);
         QVERIFY(Press(QStringLiteral("createLeagueButton")));
         QTRY_VERIFY(One(QStringLiteral("RootText")) && One(QStringLiteral("RootText"))->isVisible());
         QVERIFY(Type(One(QStringLiteral("RootText")), QStringLiteral("Group North")));
@@ -261,6 +404,7 @@ private Q_SLOTS:
         QTRY_COMPARE(One(QStringLiteral("leagues"))->property("count").toInt(), 1);
         QTRY_COMPARE(OnPage(QStringLiteral("leagueName")).value(0)->property("text").toString(), QStringLiteral("Group North"));
         Save(QStringLiteral("champ-details-en"));
+        CheckLeagueRow(QStringLiteral("Group North"));
 
         // Renamed and saved: the view of the saved championship, then the list shows it.
         QVERIFY(Type(One(QStringLiteral("nameBox")), QStringLiteral("Harbour Hockey Trophy")));
@@ -269,6 +413,7 @@ private Q_SLOTS:
         QCOMPARE(One(QStringLiteral("nameText"))->property("text").toString(), QStringLiteral("Harbour Hockey Trophy"));
         QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), 2);
         QCOMPARE(RowLooks(QStringLiteral("champTeams")), QSet<QString>{QStringLiteral("StateName")});
+        QCOMPARE(RowsOutOfLook(QStringLiteral("champTeams")), QStringList());
         QVERIFY(!One(QStringLiteral("availableTeams"))->isVisible());
         QVERIFY(Press(QStringLiteral("goBackButton")));
         QTRY_VERIFY(IsOn(QStringLiteral("ChampsListView")));
@@ -286,8 +431,11 @@ private Q_SLOTS:
 
         const QStringList writes = Writes();
         QCOMPARE(writes.filter(QStringLiteral("championships/add")).size(), 1);
-        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/teams/\\d+/add"))).size(), 2);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/teams/\\d+/add"))).size(), 3);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/teams/\\d+/delete"))).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/subchamps/add")).size(), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/subchamps/\\d+/update"))).size(), 1);
+        QCOMPARE(writes.filter(QRegularExpression(QStringLiteral("championships/5/subchamps/\\d+/delete"))).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/update")).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("championships/5/delete")).size(), 1);
     }
@@ -300,6 +448,7 @@ private Q_SLOTS:
         QTRY_VERIFY(IsOn(QStringLiteral("TeamsListView")));
         QTRY_COMPARE(One(QStringLiteral("teamsList"))->property("count").toInt(), 100);
         QCOMPARE(RowLooks(QStringLiteral("teamsList")), QSet<QString>{QStringLiteral("StateFull")});
+        QCOMPARE(RowsOutOfLook(QStringLiteral("teamsList")), QStringList());
         Save(QStringLiteral("teams-list-en"));
 
         QVERIFY(Press(QStringLiteral("createButton")));
@@ -330,6 +479,51 @@ private Q_SLOTS:
         QCOMPARE(writes.filter(QStringLiteral("teams/create")).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("teams/101/update")).size(), 1);
         QCOMPARE(writes.filter(QStringLiteral("teams/101/delete")).size(), 1);
+    }
+
+    void teamsListSelectionGoesBothWays()
+    {
+        QVERIFY(NavigationService::GoTeamsListPage());
+        QTRY_VERIFY(IsOn(QStringLiteral("TeamsListView")));
+        QTRY_COMPARE(One(QStringLiteral("teamsList"))->property("count").toInt(), 100);
+        auto *viewModel = qobject_cast<Kelvane::Client::ViewModels::Teams::TeamsListViewModel *>(ViewModel());
+        QVERIFY(viewModel);
+        QQuickItem *list = One(QStringLiteral("teamsList"));
+        const auto listSelection = [list] { return list->property("selectedTeam").value<QObject *>(); };
+        const auto rowData = [this](int id) {
+            QQuickItem *row = RowOf(QStringLiteral("teamRow"), id);
+            return row ? qobject_cast<Kelvane::Client::Entities::TeamListItemData *>(row->property("rowData").value<QObject *>()) : nullptr;
+        };
+        QTRY_VERIFY(rowData(1) && rowData(2) && rowData(3));
+
+        // A press selects the row, for the page too.
+        QVERIFY(Press(RowOf(QStringLiteral("teamRow"), 1)));
+        QTRY_COMPARE(viewModel->SelectedTeam(), rowData(1));
+        QCOMPARE(listSelection(), rowData(1));
+        QCOMPARE(HighlightedTeams(), QList<int>{1});
+        QTRY_VERIFY(One(QStringLiteral("editButton"))->isEnabled());
+
+        // The page moves the selection, then clears it.
+        viewModel->setSelectedTeam(rowData(2));
+        QCOMPARE(listSelection(), rowData(2));
+        QCOMPARE(HighlightedTeams(), QList<int>{2});
+        viewModel->setSelectedTeam(nullptr);
+        QCOMPARE(listSelection(), nullptr);
+        QVERIFY(HighlightedTeams().isEmpty());
+        QTRY_VERIFY(!One(QStringLiteral("editButton"))->isEnabled());
+
+        // Presses still reach the page after its own moves; a reload replaces every row and leaves
+        // nothing selected.
+        QVERIFY(Press(RowOf(QStringLiteral("teamRow"), 3)));
+        QTRY_COMPARE(viewModel->SelectedTeam(), rowData(3));
+        QCOMPARE(listSelection(), rowData(3));
+        QCOMPARE(HighlightedTeams(), QList<int>{3});
+        const QPointer<QObject> before = rowData(3);
+        QVERIFY(Press(QStringLiteral("refreshButton")));
+        QTRY_VERIFY(!before && rowData(3));
+        QCOMPARE(viewModel->SelectedTeam(), nullptr);
+        QCOMPARE(listSelection(), nullptr);
+        QVERIFY(HighlightedTeams().isEmpty());
     }
 
     void russianPages()

@@ -167,31 +167,42 @@ void TransportTest::outcomes_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("recordStatus");
     QTest::addColumn<int>("httpCode");
+    // The record's response_data as JSON (a string in quotes), nulls left out as in every record;
+    // empty: the record has none.
+    QTest::addColumn<QByteArray>("logged");
 
     const QByteArray ok = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
+    const QByteArray okLogged = R"({"Status":"OK","CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"***"}})";
     QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << "" << 0 << true
-                                  << "INFO" << "OK" << 200;
-    QTest::newRow("200 refusal passed on")
-        << 200 << QByteArray("OK") << QByteArray(R"({"Status":"Error","Error":"Game not found","CodeError":10})")
-        << "" << true << "Error" << "Game not found" << 10 << false << "INFO" << "OK" << 200;
-    // Every failure names its cause, so that no message ends in an empty text.
+                                  << "INFO" << "OK" << 200 << okLogged;
+    const QByteArray refusal = R"({"Status":"Error","Error":"Game not found","CodeError":10})";
+    QTest::newRow("200 refusal passed on") << 200 << QByteArray("OK") << refusal << "" << true << "Error"
+                                           << "Game not found" << 10 << false << "INFO" << "OK" << 200 << refusal;
+    // Every failure names its cause to the caller, so that no message ends in an empty text; the
+    // record keeps what the service sent, never that made-up envelope.
     QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << true << "Error" << "Empty answer" << 1
-                               << false << "INFO" << "OK" << 200;
+                               << false << "INFO" << "OK" << 200 << QByteArray();
     QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << true << "Error" << "Empty answer"
-                              << 1 << false << "INFO" << "OK" << 200;
+                              << 1 << false << "INFO" << "OK" << 200 << QByteArray();
     QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":") << "" << true << "Error"
-                                 << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200;
+                                 << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
+                                 << QByteArray(R"("{\"Status\":")");
     QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[1,2]") << "" << true << "Error"
-                                         << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200;
-    QTest::newRow("500 with JSON body, not read")
+                                         << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
+                                         << QByteArray("[1,2]");
+    QTest::newRow("500 with JSON body, not read as the answer")
         << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << "HTTP 500 Internal Server Error"
-        << 1 << false << "INFO" << "Internal Server Error" << 500;
+        << 1 << false << "INFO" << "Internal Server Error" << 500 << okLogged;
+    QTest::newRow("500 with a text body")
+        << 500 << QByteArray("Internal Server Error") << QByteArray("upstream down") << "" << true << "Error"
+        << "HTTP 500 Internal Server Error" << 1 << false << "INFO" << "Internal Server Error" << 500
+        << QByteArray(R"("upstream down")");
     QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << "HTTP 401 Unauthorized"
-                         << 1 << false << "INFO" << "Unauthorized" << 401;
+                         << 1 << false << "INFO" << "Unauthorized" << 401 << okLogged;
     QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error"
-                                        << "Connection refused" << 1 << false << "ERROR" << "" << 0;
+                                        << "Connection refused" << 1 << false << "ERROR" << "" << 0 << QByteArray();
     QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << "No answer within"
-                             << 1 << false << "ERROR" << "" << 0;
+                             << 1 << false << "ERROR" << "" << 0 << QByteArray();
 }
 
 void TransportTest::outcomes()
@@ -208,6 +219,7 @@ void TransportTest::outcomes()
     QFETCH(QString, level);
     QFETCH(QString, recordStatus);
     QFETCH(int, httpCode);
+    QFETCH(QByteArray, logged);
 
     RefusingPort refusing;
     if (special == QLatin1String("refused"))
@@ -237,15 +249,21 @@ void TransportTest::outcomes()
     QVERIFY(!record.contains(QStringLiteral("request_data")));
     QVERIFY(!record.contains(QStringLiteral("data")));
     QVERIFY(!record.contains(QStringLiteral("response")));
-    QCOMPARE(record.contains(QStringLiteral("response_data")), hasEnvelope);
+    // What the service answered, with the credential masked; nothing where it sent nothing.
+    QCOMPARE(record.contains(QStringLiteral("response_data")), !logged.isEmpty());
+    if (!logged.isEmpty())
+        QCOMPARE(record.value(QStringLiteral("response_data")),
+                 QJsonDocument::fromJson("[" + logged + "]").array().first());
+    // The cause that the caller is told stays in the record's exception.
+    if (level == QLatin1String("ERROR"))
+        QVERIFY2(event.value(QStringLiteral("exception")).toString().contains(errorText),
+                 qPrintable(event.value(QStringLiteral("exception")).toString()));
 
     QCOMPARE(answer.has_value(), hasEnvelope);
     if (!hasEnvelope) {
         QVERIFY(ApiHelper::CheckBadResponse(answer));
         return;
     }
-    QCOMPARE(record.value(QStringLiteral("response_data")).toObject().value(QStringLiteral("Status")).toString(),
-             envelopeStatus);
     QCOMPARE(answer->Status, envelopeStatus);
     if (errorText.isEmpty())
         QVERIFY(answer->Error.isEmpty());

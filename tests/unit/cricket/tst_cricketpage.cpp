@@ -1,10 +1,13 @@
 // The cricket page run against the league stand-in: the batting side's run, wicket and re-bowl
 // buttons and each team's ball button send their side and values, also after a side swap; while
-// nobody bowls the run buttons are off; the flow of balls and overs goes through the page.
+// nobody bowls the run buttons are off; the flow of balls and overs goes through the page; the
+// scores, the ball and each team's over, runs and wickets show in framed info blocks.
 #include "../../support/StandinPage.h"
 
 #include "client/model/AppModel.h"
+#include "client/helpers/UI.h"
 #include "client/model/data/CricketGame.h"
+#include "client/resources/games/Cricket.h"
 #include "client/resources/StringService.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/CricketGameManageViewModel.h"
@@ -17,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 using namespace Kelvane::Client::ViewModels::Games;
 using Kelvane::Api::Enums::CricketGameStatus;
 using Kelvane::Api::Enums::OpponentSide;
+using Kelvane::Client::Helpers::UI;
+using Kelvane::Client::Resources::Games::Cricket;
 
 class TestCricketPage : public QObject
 {
@@ -30,6 +35,8 @@ private Q_SLOTS:
 
 private:
     bool Press(const char *button, const QString &request, const char *scope = nullptr);
+    // The text of the info block of that name; "hidden" when it is not on screen.
+    [[nodiscard]] QString Info(const char *block) const;
 
     StandinPage m_page;
 };
@@ -37,6 +44,12 @@ private:
 bool TestCricketPage::Press(const char *button, const QString &request, const char *scope)
 {
     return m_page.Press(QStringLiteral("cricket/"), button, request, scope);
+}
+
+QString TestCricketPage::Info(const char *block) const
+{
+    QQuickItem *text = m_page.Item("InfoText", block);
+    return text && m_page.Shown(block) ? text->property("text").toString() : QStringLiteral("hidden");
 }
 
 void TestCricketPage::overIsPlayedThroughThePage_data()
@@ -93,6 +106,24 @@ void TestCricketPage::overIsPlayedThroughThePage()
     QVERIFY(!m_page.Shown("LeftRunsHistoryBlock"));
     // ... on the right half of the page.
     QVERIFY(m_page.Item("RightRunsHistoryBlock")->mapToScene(QPointF()).x() > m_page.View().width() / 2.0);
+    // The figures, each in its frame: the scores in place of the score boxes, the ball, each
+    // team's over and wickets (this game counts wickets, not outs), the batting team's runs of the over.
+    QTRY_COMPARE(Info("RightPlayerScore"), QStringLiteral("10"));
+    QCOMPARE(Info("LeftPlayerScore"), vm->LeftPlayerScore());
+    QVERIFY(!m_page.Shown("LeftScoreBlock"));
+    QVERIFY(!m_page.Shown("RightScoreBlock"));
+    QCOMPARE(Info("BallNumberBlock"), UI::Format(Cricket::Status_Ball(), game.Ball()));
+    QCOMPARE(Info("BallScoreBlock"), vm->BallScore());
+    QVERIFY(!vm->BallScore().isEmpty());
+    QCOMPARE(Info("LeftOverNumberBlock"), UI::Format(Cricket::Status_Over(), vm->LeftPlayerOverNumber()));
+    QCOMPARE(Info("RightOverNumberBlock"), UI::Format(Cricket::Status_Over(), vm->RightPlayerOverNumber()));
+    QCOMPARE(Info("RightOverScoreBlock"), QString::number(vm->RightPlayerOverPoints()));
+    QCOMPARE(Info("LeftOverScoreBlock"), QStringLiteral("hidden"));
+    QCOMPARE(Info("LeftBrokenWicketsBlock"), UI::Format(Cricket::Info_Wicket(), 0));
+    QCOMPARE(Info("RightBrokenWicketsBlock"), UI::Format(Cricket::Info_Wicket(), 0));
+    QCOMPARE(Info("LeftOutBlock"), QStringLiteral("hidden"));
+    QCOMPARE(Info("RightOutBlock"), QStringLiteral("hidden"));
+    QVERIFY(!m_page.Shown("ScoreHistoryBlock"));
     QVERIFY(m_page.Save(QStringLiteral("cricket-page-") + language));
     QVERIFY(Press("WicketButton", QStringLiteral("cricket/wicket?gameID=118&nomPlayer=2")));
     QVERIFY(Press("CompleteBallButton", ball));
@@ -107,6 +138,12 @@ void TestCricketPage::overIsPlayedThroughThePage()
     QVERIFY(Press("CompleteBallButton", ball));
     QTRY_COMPARE(vm->LeftPlayerWicketCount(), 1);
     QTRY_VERIFY(m_page.Shown("LeftRunsHistoryBlock"));
+    // Away's figures moved left with it.
+    QTRY_COMPARE(Info("LeftBrokenWicketsBlock"), UI::Format(Cricket::Info_Wicket(), 1));
+    QCOMPARE(Info("RightBrokenWicketsBlock"), UI::Format(Cricket::Info_Wicket(), 0));
+    QCOMPARE(Info("LeftPlayerScore"), vm->LeftPlayerScore());
+    QCOMPARE(Info("LeftOverScoreBlock"), QString::number(vm->LeftPlayerOverPoints()));
+    QCOMPARE(Info("RightOverScoreBlock"), QStringLiteral("hidden"));
 
     QVERIFY(Press("CompleteOverActionButton", QStringLiteral("cricket/completeover?gameID=118")));
     QTRY_VERIFY(m_page.Shown("StartOverActionButton"));

@@ -10,6 +10,7 @@
 #include "client/model/data/Game.h"
 #include "client/resources/App.h"
 #include "client/resources/Error.h"
+#include "client/resources/Sport.h"
 #include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
@@ -618,6 +619,47 @@ private Q_SLOTS:
         auto unknownType = Form();
         QVERIFY(!unknownType->SelectedGameType());
         QVERIFY(!unknownType->IsManualGame() && !unknownType->IsScheduledGame() && !unknownType->IsChampionshipGame());
+    }
+
+    // The sport list follows a change of the language made while the form is open, and a form made
+    // afterwards starts with it: the same items, renamed, ordered by their new names.
+    void sportNamesFollowTheLanguage()
+    {
+        const auto names = [](const QList<QObject *> &sports) {
+            QStringList out;
+            for (QObject *sport : sports)
+                out << qobject_cast<SportItem *>(sport)->Name();
+            return out;
+        };
+        const auto ordered = [](QStringList list) {
+            std::stable_sort(list.begin(), list.end(),
+                             [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+            return list;
+        };
+        Services::StringService::SetLanguageCode(QStringLiteral("en"));
+        auto form = FormOf(2);
+        SportItem *hockey = form->Sport();
+        QCOMPARE(hockey->Name(), QStringLiteral("Ice hockey"));
+        const QStringList english = names(form->AvailableSportObjects());
+        QVERIFY(english.contains(QStringLiteral("Table tennis")));
+        QSignalSpy listChanged(form.get(), &GameCreateViewModel::AvailableSportChanged);
+        QSignalSpy nameChanged(hockey, &SportItem::NameChanged);
+
+        Services::StringService::SetLanguageCode(QStringLiteral("ru"));
+        QCOMPARE(listChanged.count(), 1);
+        QCOMPARE(nameChanged.count(), 1);
+        QCOMPARE(form->Sport(), hockey);
+        QCOMPARE(hockey->Name(), QStringLiteral("Хоккей"));
+        const QStringList russian = names(form->AvailableSportObjects());
+        QCOMPARE(russian.size(), english.size());
+        QCOMPARE(russian, ordered(russian));
+        QVERIFY(russian.contains(Resources::Sport::TableTennis()));
+        QVERIFY(!russian.contains(QStringLiteral("Table tennis")));
+        QCOMPARE(names(FormOf(2)->AvailableSportObjects()), russian);
+
+        Services::StringService::SetLanguageCode(QStringLiteral("en"));
+        QCOMPARE(names(form->AvailableSportObjects()), english);
+        QCOMPARE(listChanged.count(), 2);
     }
 
     // A double press creates one game; the guard ends with the answer, good or bad.

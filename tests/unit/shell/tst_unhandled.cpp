@@ -1,5 +1,6 @@
 #include "SessionLog.h"
 
+#include "api/http/client/ScheduleClient.h"
 #include "client/model/AccountModel.h"
 #include "client/model/AppModel.h"
 #include "client/model/TeamsModel.h"
@@ -13,6 +14,9 @@
 #include "platform/LocalSettingsStore.h"
 #include "platform/ScopedLocalSettingsFile.h"
 #include "utils/logging/LogHelper.h"
+#include "utils/logging/errorreporting/ErrorReporter.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QFile>
 #include <QJsonArray>
@@ -54,9 +58,9 @@ QStringList TakeDialogs()
 } // namespace
 
 // An error that nothing caught, in a session model's background operation or in a slot: reported as
-// unhandled, logged Fatal, told once with the session id, and the client goes on. The error reports
-// and the sessions go to the stand-in, which runs on a thread of its own so that the reporter's
-// flush (which blocks the UI thread) is answered.
+// unhandled, logged Fatal, told once with the session id, and the client goes on. The error reports,
+// the sessions and the traced requests go to the stand-in, which runs on a thread of its own so
+// that the reporter's flush (which blocks the UI thread) is answered.
 class UnhandledTest : public QObject
 {
     Q_OBJECT
@@ -125,6 +129,15 @@ class UnhandledTest : public QObject
         QVERIFY(dialogs.front().contains(App::SessionId()));
     }
 
+    // The next request to the route is answered with that HTTP status, on the stand-in's thread.
+    void FailNext(const QString &route, int httpStatus)
+    {
+        Standin::FaultInjector::Fault fault;
+        fault.route = route;
+        fault.httpStatus = httpStatus;
+        QMetaObject::invokeMethod(&m_serverContext, [&] { m_server->faults().add(fault); }, Qt::BlockingQueuedConnection);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -165,6 +178,70 @@ private Q_SLOTS:
         QCOMPARE(sessions.at(1).value(QLatin1String("sid")), sessions.at(0).value(QLatin1String("sid")));
         QCOMPARE(sessions.at(1).value(QLatin1String("status")).toString(), QStringLiteral("exited"));
         QCOMPARE(sessions.at(1).value(QLatin1String("init")), QJsonValue(false));
+    }
+
+    // One request in ten is traced, as the client is configured: the draw below 0.1 is, the draw
+    // of 0.1 is not.
+    void sampledRequestsAreTracedToTheReportingService_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("httpStatus"); // 0: the stand-in's own answer
+        QTest::addColumn<QString>("status"); // empty: no transaction
+        QTest::addColumn<QString>("code");
+        QTest::newRow("sampled, answered") << 0.05 << 0 << "ok" << "200";
+        QTest::newRow("sampled, service failure") << 0.0 << 500 << "internal_error" << "500";
+        QTest::newRow("sampled, refused token") << 0.099 << 401 << "unauthenticated" << "401";
+        QTest::newRow("not sampled") << 0.1 << 0 << "" << "";
+    }
+
+    void sampledRequestsAreTracedToTheReportingService()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, httpStatus);
+        QFETCH(QString, status);
+        QFETCH(QString, code);
+        auto &reporter = Kelvane::Utils::Logging::ErrorReporting::ErrorReporter::Instance();
+        App app(Configuration());
+        app.OnLaunched();
+        QSignalSpy in(App::Account(), &Kelvane::Client::Model::AccountModel::LoggedIn);
+        App::Account()->Login(QStringLiteral("demo"), QStringLiteral("demo"));
+        QVERIFY(in.wait(5000));
+        reporter.SetSampler([draw] { return draw; });
+        // A route the client does not ask for on its own: its traces are this request's alone.
+        const QString name = QStringLiteral("GET schedule/game");
+        const auto traces = [this, &name] {
+            QList<QJsonObject> out;
+            for (const QJsonObject &post : OfType(QStringLiteral("transaction")))
+                if (post.value(QLatin1String("transaction")).toString() == name)
+                    out << post;
+            return out;
+        };
+        ClearPosts();
+        if (httpStatus)
+            FailNext(QStringLiteral("schedule/game"), httpStatus);
+
+        const auto answer = QCoro::waitFor(Kelvane::Api::Http::Client::ScheduleClient::Instance()->GetGameById(1));
+        QCOMPARE(answer && answer->Status == QLatin1String("OK"), httpStatus == 0);
+        if (status.isEmpty()) {
+            QVERIFY(reporter.Flush(std::chrono::seconds(2)));
+            QVERIFY(traces().isEmpty());
+        } else {
+            QTRY_COMPARE(traces().size(), 1);
+            // Named by the route without its query.
+            const QJsonObject transaction = traces().front();
+            const QJsonObject trace = transaction.value(QLatin1String("contexts")).toObject().value(QLatin1String("trace")).toObject();
+            QCOMPARE(trace.value(QLatin1String("op")).toString(), QStringLiteral("http.client"));
+            QCOMPARE(trace.value(QLatin1String("status")).toString(), status);
+            QCOMPARE(trace.value(QLatin1String("trace_id")).toString().size(), 32);
+            QCOMPARE(transaction.value(QLatin1String("tags")).toObject().value(QLatin1String("http.status_code")).toString(), code);
+            QCOMPARE(transaction.value(QLatin1String("release")).toString(), App::AppVersion());
+            QCOMPARE(transaction.value(QLatin1String("environment")).toString(), QStringLiteral("production"));
+            QVERIFY(transaction.value(QLatin1String("start_timestamp")).toString()
+                    <= transaction.value(QLatin1String("timestamp")).toString());
+        }
+        reporter.SetSampler({});
+        TakeDialogs(); // the refused token's
+        app.OnQuitting();
     }
 
     void errorsThatNothingCaughtAreReportedAndTheClientGoesOn()

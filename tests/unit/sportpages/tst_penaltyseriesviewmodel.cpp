@@ -48,6 +48,7 @@ private Q_SLOTS:
     void commandsLogAndSend();
     void sideUnknownSendsNothing();
     void scoreboardOpensThePenaltyBoard();
+    void sharedRecordsNameTheRecord();
 };
 
 void TestPenaltySeriesViewModel::statesFlagsAndStatusLine_data()
@@ -229,8 +230,28 @@ void TestPenaltySeriesViewModel::scoreboardOpensThePenaltyBoard()
     Harness h(QStringLiteral("futsal.json"), Base());
     QVERIFY(h.Started);
     QVERIFY(h.Execute("ShowScoreboardCommand"));
-    QCOMPARE(h.Log->Actions(), QStringList{QStringLiteral("ShowScoreboard click FutsalPenaltyService ShowScoreboard 4711")});
+    QCOMPARE(h.Log->Actions(), QStringList{QStringLiteral("ShowScoreboard click FutsalGame ShowScoreboard 4711")});
     QCOMPARE(h.Shell.Events, QStringList{QStringLiteral("Scoreboard:PenaltyScoreboardView 4711")});
+}
+
+// The records every page shares name the page's record, FutsalGame; only the series' own buttons
+// name its service.
+void TestPenaltySeriesViewModel::sharedRecordsNameTheRecord()
+{
+    Harness h(QStringLiteral("futsal.json"), Base());
+    QVERIFY(h.Started);
+    QVERIFY(h.Execute("UndoCommand"));
+    h.Swap();
+    QVERIFY(h.Execute("FirstShootCommand", QVariant::fromValue(OpponentSide::Away)));
+    {
+        // A second page on the same game: its arrival.
+        PenaltySeriesGameManageViewModel again(h.Game.get(), {&h.Shell, &h.Session});
+        again.Destroy();
+    }
+    QCOMPARE(h.Log->Actions(), (QStringList{QStringLiteral("Undo click FutsalGame Undo 4711"),
+                                            QStringLiteral("SwapSides click FutsalGame SwapSides -"),
+                                            QStringLiteral("FirstShoot click FutsalPenaltyService FirstShoot Away"),
+                                            QStringLiteral("BaseGameManageViewModel navigated_to FutsalGame - 4711")}));
 }
 
 QTEST_GUILESS_MAIN(TestPenaltySeriesViewModel)

@@ -322,7 +322,7 @@ Commands::ICommand *BaseGameManageViewModel::AddCommand(const QString &name, std
 {
     return new RelayCommand<>(
         [this, name, param, send = std::move(send)] {
-            LogAction(name, ActionType::Click, name, param);
+            LogClick(name, param);
             if (!IsDestroyed())
                 send();
         },
@@ -336,7 +336,7 @@ Commands::ICommand *BaseGameManageViewModel::AddLockedCommand(const QString &nam
         [this, name, param = std::move(param), action = std::move(action)] {
             if (!IsButtonsEnabled() || IsDestroyed())
                 return;
-            LogAction(name, ActionType::Click, name, param());
+            LogClick(name, param());
             FireAndForget(CallWithButtonsLock(action));
         },
         {}, this);
@@ -350,7 +350,7 @@ Commands::ICommand *BaseGameManageViewModel::AddSideCommand(const QString &name,
             // A binding not evaluated yet hands no real side.
             if (!IsSide(side))
                 return;
-            LogAction(name, ActionType::Click, name, SideName(side));
+            LogClick(name, SideName(side));
             if (!IsDestroyed())
                 send(side);
         },
@@ -375,9 +375,20 @@ QCoro::Task<> BaseGameManageViewModel::ConfirmThen(QCoro::Task<bool> question, A
 void BaseGameManageViewModel::LogAction(const QString &member, ActionType type, const QString &target,
                                         const QString &param) const
 {
+    WriteAction(m_viewName, member, type, target, param);
+}
+
+void BaseGameManageViewModel::LogClick(const QString &name, const QString &param) const
+{
+    WriteAction(m_commandsView.isEmpty() ? m_viewName : m_commandsView, name, ActionType::Click, name, param);
+}
+
+void BaseGameManageViewModel::WriteAction(const QString &view, const QString &member, ActionType type,
+                                          const QString &target, const QString &param)
+{
     KLOG_INFO(Utils::Logging::LogHelper::Loggers().APP)
         .Property(Utils::Logging::LogHelper::Properties().ACTION,
-                  Utils::Logging::Model::ActionLogMessage{type, m_viewName, target, param})
+                  Utils::Logging::Model::ActionLogMessage{type, view, target, param})
         .Member(member)
         .Write();
 }

@@ -166,6 +166,9 @@ protected:
 
     [[nodiscard]] IGameManageShell *Shell() const { return m_context.Shell; }
     [[nodiscard]] const QString &ViewName() const { return m_viewName; }
+    // The view that the buttons built by AddCommand, AddLockedCommand and AddSideCommand write their
+    // clicks under, when it is not the record's: the shared commands keep the record's name.
+    void SetCommandsView(QString view) { m_commandsView = std::move(view); }
     [[nodiscard]] bool IsSidesSwapped() const { return m_isSidesSwapped; }
 
     // A property of the record by name; invalid without a record.
@@ -211,11 +214,16 @@ private:
     void OnManageGameFailed(const QString &message);
     void OnServiceError(const QString &message);
     void OnAnswerAccepted();
+    // A click of a button built by AddCommand, AddLockedCommand or AddSideCommand.
+    void LogClick(const QString &name, const QString &param) const;
+    static void WriteAction(const QString &view, const QString &member, Utils::Logging::Model::ActionType type,
+                            const QString &target, const QString &param);
 
     QPointer<Model::GameServices::GameService> m_model;
     QPointer<Model::BaseDataModel> m_game;
     QPointer<QObject> m_config;
     QString m_viewName;
+    QString m_commandsView;
     GameManageContext m_context;
     bool m_isSidesSwapped = false;
     bool m_isScoreboardSwapped = false;

@@ -32,7 +32,8 @@ QString SeriesName(const FutsalGame *game)
 
 PenaltySeriesGameManageViewModel::PenaltySeriesGameManageViewModel(FutsalGame *game, GameManageContext context,
                                                                    QObject *parent)
-    // The actions are the series service's, whichever sport's series it runs.
+    // The series' own buttons are the series service's, whichever sport's series it runs; the
+    // shared records name the record, FutsalGame.
     : SportGameManageViewModel(game, QStringLiteral("FutsalPenaltyService"), context, parent)
 {
     m_StartGameCommand = AddCommand("StartGame", &FutsalPenaltyService::Start);

@@ -95,14 +95,7 @@ public:
 
 protected:
     SportGameManageViewModel(TGame *game, GameManageContext context, QObject *parent)
-        : SportGameManageViewModel(game, RecordViewName(), context, parent)
-    {
-    }
-
-    // viewName: the view the actions are written under, for a page that is not named by its record
-    // (several sports' pages share one record class).
-    SportGameManageViewModel(TGame *game, QString viewName, GameManageContext context, QObject *parent)
-        : TBase(new TService(game, context.Chat), std::move(viewName), context, parent)
+        : TBase(new TService(game, context.Chat), RecordViewName(), context, parent)
     {
         if (auto *service = SportService())
             service->setParent(this);
@@ -110,6 +103,15 @@ protected:
         // followed now.
         if (game && context.Chat)
             context.Chat->UpdateChatID(game->ChatID());
+    }
+
+    // commandsView: the view the sport's own buttons are written under, for a sport whose buttons
+    // are not named by its record (several sports' pages share one record class). The shared
+    // commands and the page's arrival keep the record's name.
+    SportGameManageViewModel(TGame *game, QString commandsView, GameManageContext context, QObject *parent)
+        : SportGameManageViewModel(game, context, parent)
+    {
+        this->SetCommandsView(std::move(commandsView));
     }
 
     // Takes the game over; the sport's constructor calls it once its own subscriptions are made.

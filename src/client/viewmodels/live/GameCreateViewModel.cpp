@@ -1,5 +1,6 @@
 #include "client/viewmodels/live/GameCreateViewModel.h"
 
+#include "client/entities/SportCatalogue.h"
 #include "client/helpers/IColorExtensions.h"
 #include "client/helpers/UI.h"
 #include "client/helpers/Utils.h"
@@ -323,6 +324,10 @@ GameCreateViewModel::GameCreateViewModel(Model::GameModel *games, Model::Champio
     LogAction(LogLevel::Info, ActionLogMessage{ActionType::NavigatedTo, ViewName, {}, {}});
 
     m_AvailableSport = Entities::SportItem::All();
+    m_subscriptions << connect(Entities::SportCatalogue::Instance(), &Entities::SportCatalogue::Renamed, this, [this] {
+        m_AvailableSport = Entities::SportItem::All();
+        Notify("AvailableSport");
+    });
     FillOptions(m_AvailableGameTypes,
                 {IntOption(int(GameType::Manual), Texts::App::CreateGame_GameType_Manual()),
                  IntOption(int(GameType::Schedule), Texts::App::CreateGame_GameType_Schedule()),

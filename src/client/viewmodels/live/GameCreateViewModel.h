@@ -91,7 +91,8 @@ private:
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoSettingsCommand READ GoSettingsCommand CONSTANT)
 
     KELVANE_OPTION_CHOICE(SelectedGameType, AvailableGameTypes)
-    Q_PROPERTY(QList<QObject *> AvailableSport READ AvailableSportObjects CONSTANT)
+    // Renamed and reordered when the interface language changes.
+    Q_PROPERTY(QList<QObject *> AvailableSport READ AvailableSportObjects NOTIFY AvailableSportChanged)
     Q_PROPERTY(Kelvane::Client::Entities::SportItem *Sport READ Sport WRITE setSport NOTIFY SportChanged)
     KELVANE_PROPERTY(QString, ChampionshipName, QStringLiteral(""))
     Q_PROPERTY(QObject *AvailableChampionships READ AvailableChampionshipsObject CONSTANT)
@@ -195,6 +196,7 @@ public:
 
     [[nodiscard]] const QList<Entities::SportItem *> &AvailableSport() const { return m_AvailableSport; }
     [[nodiscard]] QList<QObject *> AvailableSportObjects() const;
+    Q_SIGNAL void AvailableSportChanged();
     [[nodiscard]] Entities::SportItem *Sport() const { return m_Sport; }
     void setSport(Entities::SportItem *value);
     Q_SIGNAL void SportChanged();

@@ -87,14 +87,16 @@ void ScheduleGameDetailsViewModel::componentComplete()
 void ScheduleGameDetailsViewModel::Start(int gameId)
 {
     m_started = true;
-    m_minStartYear = QDateTime::currentDateTime();
+    m_minStartYear = m_now();
     m_maxStartYear = m_minStartYear.addYears(1);
     Notify("MinStartYear");
     Notify("MaxStartYear");
     setGameId(gameId);
-    const QDateTime now = QDateTime::currentDateTime();
-    setStartDate(now.date().startOfDay());
-    setStartTime(now.time().hour() * 3600 + now.time().minute() * 60);
+    // A start is sent only when it lies ahead: the form starts an hour on, to the minute, so that
+    // the operator has time to fill it in.
+    const QDateTime ahead = m_minStartYear.toLocalTime().addSecs(3600);
+    setStartDate(ahead.date().startOfDay());
+    setStartTime(ahead.time().hour() * 3600 + ahead.time().minute() * 60);
 
     KELVANE_LOG_ACTION(QStringLiteral("ScheduleGameDetailsViewModel"), NavigatedTo, QString(), QString());
 
@@ -276,7 +278,7 @@ void ScheduleGameDetailsViewModel::setStartTime(int value)
 
 QDateTime ScheduleGameDetailsViewModel::StartAt() const
 {
-    const QDate date = m_StartDate.isValid() ? m_StartDate.toLocalTime().date() : QDate::currentDate();
+    const QDate date = m_StartDate.isValid() ? m_StartDate.toLocalTime().date() : m_now().toLocalTime().date();
     return QDateTime(date, QTime(0, 0).addSecs(m_StartTime));
 }
 
@@ -388,17 +390,28 @@ void ScheduleGameDetailsViewModel::SetSubmitting(bool value)
     Set(m_isSubmitting, value, "IsSubmitting");
 }
 
-bool ScheduleGameDetailsViewModel::BuildGame(ScheduleGame &game) const
+ScheduleGameDetailsViewModel::Refusal ScheduleGameDetailsViewModel::BuildGame(ScheduleGame &game) const
 {
     if (!m_Championship || !m_OpponentHome || !m_OpponentAway)
-        return false;
+        return Refusal::FieldsEmpty;
+    const QDateTime start = StartAt();
+    if (start <= m_now())
+        return Refusal::StartNotAhead;
     game.setChampionshipID(m_Championship->ID());
     game.setOpponentHomeID(m_OpponentHome->ID());
     game.setOpponentAwayID(m_OpponentAway->ID());
-    game.setStartAt(StartAt());
+    game.setStartAt(start);
     if (m_SelectedLeague)
         game.setLeagueID(m_SelectedLeague->ID());
-    return true;
+    return Refusal::None;
+}
+
+bool ScheduleGameDetailsViewModel::Accepted(Refusal refusal) const
+{
+    // A blank field is named; a start that has come is simply not sent (the pickers show it).
+    if (refusal == Refusal::FieldsEmpty)
+        DialogService::ShowErrorDialogAsync(Resources::Error::SomeFieldsEmpty());
+    return refusal == Refusal::None;
 }
 
 void ScheduleGameDetailsViewModel::Submit()
@@ -416,11 +429,7 @@ void ScheduleGameDetailsViewModel::CreateGame()
 {
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("CreateGame"), QString());
     ScheduleGame game;
-    if (!BuildGame(game)) {
-        DialogService::ShowErrorDialogAsync(Resources::Error::SomeFieldsEmpty());
-        return;
-    }
-    if (!m_scheduleModel)
+    if (!Accepted(BuildGame(game)) || !m_scheduleModel)
         return;
     SetSubmitting(true);
     m_scheduleModel->CreateGame(&game);
@@ -430,13 +439,9 @@ void ScheduleGameDetailsViewModel::SaveGame()
 {
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("SaveGame"), QString());
     ScheduleGame game;
-    if (!BuildGame(game)) {
-        DialogService::ShowErrorDialogAsync(Resources::Error::SomeFieldsEmpty());
+    if (!Accepted(BuildGame(game)) || !m_scheduleModel)
         return;
-    }
     game.setID(m_GameId);
-    if (!m_scheduleModel)
-        return;
     SetSubmitting(true);
     m_scheduleModel->UpdateGame(&game);
 }

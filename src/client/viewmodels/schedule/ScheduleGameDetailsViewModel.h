@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+
 namespace Kelvane::Client::Model {
 class ChampionshipsModel;
 class ScheduleGameModel;
@@ -137,6 +139,8 @@ public:
 
     // The start that a submit would send: the date part of StartDate at StartTime, local time.
     [[nodiscard]] QDateTime StartAt() const;
+    // The clock that a submit holds the start against (the system's local time unless changed).
+    void SetClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
     void Submit();
     void CreateGame();
@@ -159,8 +163,12 @@ private:
     // The game the service gave for this page: only the one with this page's number.
     [[nodiscard]] const Model::Data::ScheduleGame *LoadedGame() const;
     void SelectChampionshipOf(const Model::Data::ScheduleGame *game);
-    // Builds the request record; false (and nothing built) without a championship or both teams.
-    bool BuildGame(Model::Data::ScheduleGame &game) const;
+    enum class Refusal { None, FieldsEmpty, StartNotAhead };
+    // Builds the request record; a refusal (and nothing built) without a championship or both
+    // teams, or for a start that is not later than now.
+    Refusal BuildGame(Model::Data::ScheduleGame &game) const;
+    // False, after telling the operator what is missing where that is the reason, when refused.
+    bool Accepted(Refusal refusal) const;
     void SetSubmitting(bool value);
     [[nodiscard]] QVariantList FoundResults(const QString &query, const Model::Data::Team *other) const;
 
@@ -187,6 +195,7 @@ private:
     QDateTime m_minStartYear;
     QDateTime m_maxStartYear;
     bool m_isSubmitting = false;
+    std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     Commands::RelayCommand<> *m_SubmitCommand = nullptr;
     Commands::RelayCommand<> *m_CancelCommand = nullptr;
     Commands::RelayCommand<> *m_GoGamesListCommand = nullptr;

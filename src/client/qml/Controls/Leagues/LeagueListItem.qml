@@ -12,6 +12,7 @@ Item {
     property QtObject editCommand: null
     property QtObject deleteCommand: null
     property bool isEdit: false
+    property bool highlighted: false
 
     implicitHeight: Theme.controlHeight + 12
 
@@ -20,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: Theme.cardColor
+        color: root.highlighted ? "#546E7A" : Theme.cardColor
     }
 
     RowLayout {

@@ -2,17 +2,52 @@ import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
 
-// A list of team rows (TeamListItemData). A press on a row asks for its selection through
-// selectionRequested; the host keeps the selection and hands it back as selectedTeam.
+// A list of team rows (TeamListItemData), each shown in its own look with its own commands.
+// selectedTeam goes both ways: a press on a row sets it, and a host that sets it moves the
+// selection; a host keeps it two-way with a Binding on selectedTeam and a write-back in
+// onSelectedTeamChanged. A selected row that leaves the list leaves no selection behind.
 Item {
     id: root
     property var teams: null
-    property bool selectable: true
+    property int selectionMode: ClientEnums.ListViewSelectionMode.Single
     property QtObject selectedTeam: null
+    // Offered to hosts; the list reads none of them, since every row carries its own look and commands.
+    property int itemsState: ClientEnums.TeamListItemState.Name
+    property QtObject addTeamCommand: null
+    property QtObject removeTeamCommand: null
     readonly property int count: list.count
-    signal selectionRequested(QtObject row)
 
     implicitHeight: list.contentHeight
+
+    function holds(row) {
+        if (!row || !teams || teams.Get === undefined)
+            return false
+        for (let i = 0; i < teams.Count; ++i) {
+            if (teams.Get(i) === row)
+                return true
+        }
+        return false
+    }
+
+    function dropLostSelection() {
+        if (selectedTeam && !holds(selectedTeam))
+            selectedTeam = null
+    }
+
+    onTeamsChanged: dropLostSelection()
+    // The rows of this list only report one selected row: the modes for several rows select the
+    // pressed row alone, as Single does.
+    onSelectionModeChanged: {
+        if (selectionMode === ClientEnums.ListViewSelectionMode.None)
+            selectedTeam = null
+    }
+
+    Connections {
+        target: root.teams
+        ignoreUnknownSignals: true
+        function onModelReset() { root.dropLostSelection() }
+        function onRowsRemoved() { root.dropLostSelection() }
+    }
 
     ListView {
         id: list
@@ -34,11 +69,11 @@ Item {
             addTeamCommand: rowData ? rowData.AddTeamCommand : null
             removeTeamCommand: rowData ? rowData.RemoveTeamCommand : null
             itemState: rowData ? rowData.State : ClientEnums.TeamListItemState.Name
-            highlighted: root.selectable && rowData !== null && rowData === root.selectedTeam
+            highlighted: rowData !== null && rowData === root.selectedTeam
 
             TapHandler {
-                enabled: root.selectable
-                onTapped: root.selectionRequested(row.rowData)
+                enabled: root.selectionMode !== ClientEnums.ListViewSelectionMode.None
+                onTapped: root.selectedTeam = row.rowData
             }
         }
     }

@@ -11,6 +11,7 @@ Item {
     property QtObject team: null
     property QtObject addTeamCommand: null
     property QtObject removeTeamCommand: null
+    // The row's look (a TeamListItemState); it drives Item's own `state`, hence the name.
     property int itemState: ClientEnums.TeamListItemState.Name
     property bool highlighted: false
 

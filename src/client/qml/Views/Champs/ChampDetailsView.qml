@@ -178,7 +178,7 @@ Page {
                 id: champTeams
                 objectName: "champTeams"
                 visible: page.viewModel.ShowChampTeams
-                selectable: false
+                selectionMode: ClientEnums.ListViewSelectionMode.None
                 teams: page.viewModel.ChampTeams
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -203,7 +203,7 @@ Page {
                 id: availableTeams
                 objectName: "availableTeams"
                 visible: page.viewModel.ShowAvailableTeams
-                selectable: false
+                selectionMode: ClientEnums.ListViewSelectionMode.None
                 teams: page.viewModel.AvailableTeams
                 Layout.fillWidth: true
                 Layout.fillHeight: true

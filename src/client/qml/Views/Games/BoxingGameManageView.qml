@@ -14,6 +14,8 @@ GameManagePage {
     vm: viewModel
 
     hasScoreboard: false
+    // No score-history line for a bout.
+    showScoreHistory: false
     hasClock: true
     isClockEditable: false
     periodName: page.game ? Texts.Format(Texts.Get("Boxing", "Status_Round"), page.game.Period) : ""

@@ -8,7 +8,7 @@ import "../../Controls/InGame/Flow"
 
 // The cricket management page (cricket and cyber cricket): the flow of balls, overs and innings,
 // each team's over, over runs, outs or wickets and runs list, and one set of buttons for both
-// teams. No board.
+// teams; the scores and figures in framed info blocks. No board.
 GameManagePage {
     id: page
     objectName: "CricketGameManageView"
@@ -17,6 +17,8 @@ GameManagePage {
 
     statusText: viewModel.GameStatusText ?? ""
     hasScoreboard: false
+    // The overs' runs are in each team's runs list, not on a score-history line.
+    showScoreHistory: false
 
     flowButtons: [
         FlowButton { key: "StartGame"; text: Texts.Get("Cricket", "StartGame"); command: page.viewModel.StartGameCommand },
@@ -33,10 +35,24 @@ GameManagePage {
         FlowRule { name: "PlayingGameControlsState"; when: true }
     ]
 
-    component Info: Label {
-        textFormat: Text.PlainText
+    // One figure of the game in its frame; a score in a larger one.
+    component Info: GameInfoBlock {
         font.pixelSize: Theme.fontSize
-        color: Theme.mutedTextColor
+    }
+    // As wide as the other pages' score boxes, whatever the number.
+    component Score: GameInfoBlock {
+        implicitWidth: Math.max(130, implicitContentWidth + leftPadding + rightPadding)
+        font.pixelSize: 72
+        font.bold: true
+    }
+
+    leftScore: Score {
+        objectName: "LeftPlayerScore"
+        gameInfo: page.viewModel.LeftPlayerScore ?? ""
+    }
+    rightScore: Score {
+        objectName: "RightPlayerScore"
+        gameInfo: page.viewModel.RightPlayerScore ?? ""
     }
 
     // One team: whether it bowls, its over, its runs of the over while it bats, its outs or
@@ -62,25 +78,25 @@ GameManagePage {
         Info {
             objectName: column.side + "OverNumberBlock"
             Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
-            text: Texts.Format(Texts.Get("Cricket", "Status_Over"), column.isLeft ? page.viewModel.LeftPlayerOverNumber : page.viewModel.RightPlayerOverNumber)
+            gameInfo: Texts.Format(Texts.Get("Cricket", "Status_Over"), column.isLeft ? page.viewModel.LeftPlayerOverNumber : page.viewModel.RightPlayerOverNumber)
         }
         Info {
             objectName: column.side + "OverScoreBlock"
             Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
             visible: column.isLeft ? page.viewModel.IsLeftPlayerEarningPoints : page.viewModel.IsRightPlayerEarningPoint
-            text: String(column.isLeft ? page.viewModel.LeftPlayerOverPoints : page.viewModel.RightPlayerOverPoints)
+            gameInfo: String(column.isLeft ? page.viewModel.LeftPlayerOverPoints : page.viewModel.RightPlayerOverPoints)
         }
         Info {
             objectName: column.side + "OutBlock"
             Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
             visible: !page.viewModel.UseWicket
-            text: Texts.Format(Texts.Get("Cricket", "Info_Out"), column.isLeft ? page.viewModel.LeftPlayerOutCount : page.viewModel.RightPlayerOutCount)
+            gameInfo: Texts.Format(Texts.Get("Cricket", "Info_Out"), column.isLeft ? page.viewModel.LeftPlayerOutCount : page.viewModel.RightPlayerOutCount)
         }
         Info {
             objectName: column.side + "BrokenWicketsBlock"
             Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
             visible: page.viewModel.UseWicket
-            text: Texts.Format(Texts.Get("Cricket", "Info_Wicket"), column.isLeft ? page.viewModel.LeftPlayerWicketCount : page.viewModel.RightPlayerWicketCount)
+            gameInfo: Texts.Format(Texts.Get("Cricket", "Info_Wicket"), column.isLeft ? page.viewModel.LeftPlayerWicketCount : page.viewModel.RightPlayerWicketCount)
         }
         CricketRunsPanel {
             objectName: column.side + "RunsHistoryBlock"
@@ -100,11 +116,11 @@ GameManagePage {
             spacing: Theme.margin
             Info {
                 objectName: "BallNumberBlock"
-                text: Texts.Format(Texts.Get("Cricket", "Status_Ball"), page.game?.Ball ?? 0)
+                gameInfo: Texts.Format(Texts.Get("Cricket", "Status_Ball"), page.game?.Ball ?? 0)
             }
             Info {
                 objectName: "BallScoreBlock"
-                text: page.viewModel.BallScore ?? ""
+                gameInfo: page.viewModel.BallScore ?? ""
             }
         },
         CricketGameControlsSet {

@@ -17,9 +17,6 @@ GameManagePage {
     statusText: viewModel.GameStatusText
     hasClock: true
     dangerModeAvailable: true
-    // The clock can be stopped without a break while it runs.
-    timePauseAvailable: page.game?.IsPlaying === true
-    timePauseCommand: viewModel.PauseTimeWithoutBlockCommand
 
     flowButtons: [
         FlowButton { key: "StartGame"; text: Texts.Get("Futsal", "StartGame"); command: page.viewModel.StartGameCommand },

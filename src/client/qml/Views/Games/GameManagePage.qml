@@ -52,6 +52,9 @@ Page {
     property alias rightSide: rightSlot.data
     // A control set that serves both sides at once sits here, below the two sides.
     property alias bothSides: bothSlot.data
+    // A page that shows a side's score in a block of its own puts it here, in place of the score box.
+    property alias leftScore: leftScoreSlot.data
+    property alias rightScore: rightScoreSlot.data
 
     background: Rectangle { color: Theme.panelColor }
 
@@ -177,8 +180,15 @@ Page {
                 SideName { isLeft: true }
                 ScoreBox {
                     objectName: "LeftScoreBlock"
+                    visible: !leftScoreSlot.visible
                     text: page.vm.LeftPlayerScore ?? ""
                     teamColor: page.vm.LeftPlayerColor ?? ""
+                }
+                Row {
+                    id: leftScoreSlot
+                    objectName: "LeftScoreWrapper"
+                    visible: children.length > 0
+                    spacing: Theme.spacing / 2
                 }
                 ColumnLayout {
                     spacing: 4
@@ -213,8 +223,15 @@ Page {
                         color: Theme.mutedTextColor
                     }
                 }
+                Row {
+                    id: rightScoreSlot
+                    objectName: "RightScoreWrapper"
+                    visible: children.length > 0
+                    spacing: Theme.spacing / 2
+                }
                 ScoreBox {
                     objectName: "RightScoreBlock"
+                    visible: !rightScoreSlot.visible
                     text: page.vm.RightPlayerScore ?? ""
                     teamColor: page.vm.RightPlayerColor ?? ""
                 }

@@ -15,6 +15,8 @@ GameManagePage {
     vm: viewModel
 
     hasScoreboard: false
+    // No score-history line for kabaddi.
+    showScoreHistory: false
     hasClock: true
     isClockEditable: false
     periodName: page.game ? Texts.Format(Texts.Get("Kabaddi", "Status_Period"), page.game.Period) : ""

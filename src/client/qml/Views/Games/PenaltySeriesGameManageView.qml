@@ -15,6 +15,8 @@ GameManagePage {
 
     periodName: viewModel.PeriodName ?? ""
     statusText: viewModel.GameStatusText ?? ""
+    // The attempts tell the series: no score-history line.
+    showScoreHistory: false
 
     flowButtons: [
         FlowButton { key: "StartGame"; text: Texts.Get("Futsal", "StartGame"); command: page.viewModel.StartGameCommand },

@@ -80,13 +80,15 @@ Page {
     }
 
     TeamList {
+        id: teamsList
         objectName: "teamsList"
         anchors.fill: parent
         anchors.margins: Theme.margin
         teams: page.viewModel.Teams
-        selectedTeam: page.viewModel.SelectedTeam
-        onSelectionRequested: (row) => page.viewModel.SelectedTeam = row
+        onSelectedTeamChanged: page.viewModel.SelectedTeam = selectedTeam
     }
+    // The other way of the selection: a Binding survives the list's own writes to selectedTeam.
+    Binding { target: teamsList; property: "selectedTeam"; value: page.viewModel.SelectedTeam }
 
     Label {
         objectName: "emptyListText"

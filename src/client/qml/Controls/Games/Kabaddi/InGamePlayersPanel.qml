@@ -3,47 +3,22 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
 
-// A side's players on the court as seven lamps, with a remove and a restore button in edit mode.
-// The lamps follow the count unless the panel is told to leave them alone.
-Control {
+// A side's players on the court as seven lamps, with a title and, in edit mode, a remove and a
+// restore button around the lamps.
+KabaddiPlayersPanel {
     id: panel
     property var team: 0
-    property int playersInGame: 0
     property bool isTitleVisible: false
-    property bool useCustomCalculation: false
     property bool isEditMode: false
     property string title: ""
-    property bool isFirstPlayerInGame: false
-    property bool isSecondPlayerInGame: false
-    property bool isThirdPlayerInGame: false
-    property bool isFourthPlayerInGame: false
-    property bool isFifthPlayerInGame: false
-    property bool isSixthPlayerInGame: false
-    property bool isSeventhPlayerInGame: false
     property QtObject removePlayerCommand: null
     property QtObject restorePlayerCommand: null
     property bool isButtonsEnabled: true
 
-    // Lamp N is lit while N or more players are on the court.
-    function updateState() {
-        if (useCustomCalculation)
-            return
-        isFirstPlayerInGame = playersInGame >= 1
-        isSecondPlayerInGame = playersInGame >= 2
-        isThirdPlayerInGame = playersInGame >= 3
-        isFourthPlayerInGame = playersInGame >= 4
-        isFifthPlayerInGame = playersInGame >= 5
-        isSixthPlayerInGame = playersInGame >= 6
-        isSeventhPlayerInGame = playersInGame >= 7
-    }
-    onPlayersInGameChanged: updateState()
     function run(command) {
         if (command && command.CanExecute(team))
             command.Execute(team)
     }
-    Component.onCompleted: updateState()
-
-    padding: 0
 
     contentItem: ColumnLayout {
         spacing: 6
@@ -67,16 +42,8 @@ Control {
                 onClicked: panel.run(panel.removePlayerCommand)
             }
             Repeater {
-                model: [panel.isFirstPlayerInGame, panel.isSecondPlayerInGame, panel.isThirdPlayerInGame,
-                        panel.isFourthPlayerInGame, panel.isFifthPlayerInGame, panel.isSixthPlayerInGame,
-                        panel.isSeventhPlayerInGame]
-                delegate: InGamePlayersPanelItem {
-                    required property bool modelData
-                    required property int index
-                    objectName: "Lamp" + (index + 1)
-                    isActive: modelData
-                    text: String(index + 1)
-                }
+                model: panel.lamps
+                delegate: panel.lamp
             }
             Button {
                 objectName: "RestorePlayerButton"

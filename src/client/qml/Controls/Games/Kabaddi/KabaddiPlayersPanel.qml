@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvane.Client
+
+// A side's players on the court as seven lamps: lamp N is lit while N or more players are on the
+// court, unless the panel is told to leave the lamps alone. Its look is the row of lamps; a panel
+// built on it may lay the lamps out with more around them (lamp is one lamp, for the lamps' row).
+Control {
+    id: panel
+    property int playersInGame: 0
+    property bool useCustomCalculation: false
+    property bool isFirstPlayerInGame: false
+    property bool isSecondPlayerInGame: false
+    property bool isThirdPlayerInGame: false
+    property bool isFourthPlayerInGame: false
+    property bool isFifthPlayerInGame: false
+    property bool isSixthPlayerInGame: false
+    property bool isSeventhPlayerInGame: false
+
+    readonly property var lamps: [isFirstPlayerInGame, isSecondPlayerInGame, isThirdPlayerInGame, isFourthPlayerInGame,
+                                  isFifthPlayerInGame, isSixthPlayerInGame, isSeventhPlayerInGame]
+    readonly property Component lamp: InGamePlayersPanelItem {
+        required property bool modelData
+        required property int index
+        objectName: "Lamp" + (index + 1)
+        isActive: modelData
+        text: String(index + 1)
+    }
+
+    function updateState() {
+        if (useCustomCalculation)
+            return
+        isFirstPlayerInGame = playersInGame >= 1
+        isSecondPlayerInGame = playersInGame >= 2
+        isThirdPlayerInGame = playersInGame >= 3
+        isFourthPlayerInGame = playersInGame >= 4
+        isFifthPlayerInGame = playersInGame >= 5
+        isSixthPlayerInGame = playersInGame >= 6
+        isSeventhPlayerInGame = playersInGame >= 7
+    }
+    onPlayersInGameChanged: updateState()
+    Component.onCompleted: updateState()
+
+    padding: 0
+
+    contentItem: Row {
+        spacing: 6
+        Repeater {
+            model: panel.lamps
+            delegate: panel.lamp
+        }
+    }
+}

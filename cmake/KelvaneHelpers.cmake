@@ -29,16 +29,20 @@ function(kelvane_layer_library target alias)
 endfunction()
 
 # kelvane_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>]
-#                  [PRIVATE_BUS])
+#                  [PRIVATE_BUS] [NO_TEST])
 # One Qt Test executable registered with CTest. PRIVATE_BUS runs it on a session bus of its own, for
 # tests that own well-known names there which other tests running at the same time would reach.
+# NO_TEST builds the executable only, for a folder that registers its runs itself.
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "PRIVATE_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIVATE_BUS;NO_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
     KELVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KELVANE_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  if(ARG_NO_TEST)
+    return()
+  endif()
   if(ARG_PRIVATE_BUS)
     add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
   else()

@@ -4,7 +4,8 @@
 // item tree is walked layer by layer (the page, then each open pop-up) and each finding is a line
 // that names the place, both items and their rectangles:
 // - two controls or captions of one layer that overlap;
-// - a control outside the window, or outside the background of the pop-up it belongs to;
+// - a control outside the window, or outside the background of the pop-up it belongs to, or one of
+//   the page's controls running up to the window's side;
 // - a button whose caption is cut (elided, or wider than its room);
 // - a pop-up whose background is missing from the window's pixels.
 // A control counts as one piece (its own insides are its business) unless its content is a layout of
@@ -179,9 +180,21 @@ private:
                 m_pieces.append({item, shown});
             return;
         }
+        // A list makes rows ahead of its view and parks them, still "visible", where they are not
+        // drawn: a row counts when the list itself finds it at its place.
+        QQuickItem *view = item->parentItem();
+        const bool rows = view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem *>() == item;
         const QList<QQuickItem *> children = item->childItems();
-        for (QQuickItem *child : children)
+        for (QQuickItem *child : children) {
+            if (rows) {
+                QQuickItem *found = nullptr;
+                QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, found),
+                                          Q_ARG(qreal, child->x() + child->width() / 2), Q_ARG(qreal, child->y() + child->height() / 2));
+                if (found && found != child)
+                    continue;
+            }
             Visit(child, clip, opacity);
+        }
     }
 
     void AddText(QQuickItem *item, const QRectF &clip)
@@ -198,6 +211,9 @@ private:
     QList<Piece> m_pieces;
     QList<QQuickItem *> m_skip;
 };
+
+// What a control of a page keeps free at the window's left and right sides.
+constexpr qreal EdgeRoom = 8;
 
 // Pixels closer than this in each channel count as one colour.
 constexpr int ColourTolerance = 24;
@@ -300,9 +316,13 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
         QRectF bounds;
     };
     QList<Layer> layers;
-    layers.append({QStringLiteral("page"), walk.Pieces(window->contentItem(), windowRect, overlays), windowRect});
+    const QList<OpenPopup> popups = OpenPopups(window);
+    // Under a modal pop-up the page cannot be used; it is checked when it is shown alone.
+    const bool modal = std::any_of(popups.cbegin(), popups.cend(), [](const OpenPopup &p) { return p.popup->property("modal").toBool(); });
+    if (!modal)
+        layers.append({QStringLiteral("page"), walk.Pieces(window->contentItem(), windowRect, overlays), windowRect});
 
-    for (const OpenPopup &popup : OpenPopups(window)) {
+    for (const OpenPopup &popup : popups) {
         const QRectF bounds = popup.background ? SceneRect(popup.background) : SceneRect(popup.root);
         const QString name = popup.popup->objectName().isEmpty()
                                  ? QString::fromLatin1(popup.popup->metaObject()->className())
@@ -347,6 +367,12 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                                      layer.name == QLatin1String("page") ? QStringLiteral("the window") : QStringLiteral("the background of ") + layer.name,
                                      RectText(layer.bounds));
             }
+            // A control of the page that runs up to the window's side is cut there on a screen
+            // whose edge is covered, and reads as running out of the window.
+            const bool isControl = a.item->inherits("QQuickControl") || a.item->inherits("QQuickTextInput");
+            if (layer.name == QLatin1String("page") && isControl && room.contains(a.place)
+                && (a.place.left() < EdgeRoom || a.place.right() > windowRect.right() - EdgeRoom))
+                findings << QStringLiteral("%1: %2 runs into the side of the window").arg(place, Describe(a.item, a.place));
             if (a.item->inherits("QQuickAbstractButton")) {
                 QList<QQuickItem *> texts;
                 std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {

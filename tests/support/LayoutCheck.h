@@ -373,7 +373,14 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
             if (layer.name == QLatin1String("page") && isControl && room.contains(a.place)
                 && (a.place.left() < EdgeRoom || a.place.right() > windowRect.right() - EdgeRoom))
                 findings << QStringLiteral("%1: %2 runs into the side of the window").arg(place, Describe(a.item, a.place));
-            if (a.item->inherits("QQuickAbstractButton")) {
+            // A caption inside a button made of several items (a caption beside a counter) is
+            // that button's caption.
+            QQuickItem *button = a.item->inherits("QQuickAbstractButton") ? a.item : nullptr;
+            for (QQuickItem *up = a.item->parentItem(); !button && up && IsText(a.item); up = up->parentItem()) {
+                if (up->inherits("QQuickAbstractButton"))
+                    button = up;
+            }
+            if (button) {
                 QList<QQuickItem *> texts;
                 std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
                     if (!item->isVisible())
@@ -384,6 +391,8 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                         collect(child);
                 };
                 collect(a.item);
+                if (button != a.item)
+                    texts = {a.item};
                 for (QQuickItem *text : std::as_const(texts)) {
                     if (text->property("text").toString().isEmpty())
                         continue;
@@ -391,7 +400,7 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                                      || text->property("contentWidth").toReal() > text->width() + 1.5;
                     if (cut)
                         findings << QStringLiteral("%1: the caption of %2 is cut: \"%3\" needs %4 px, has %5")
-                                        .arg(place, Describe(a.item, a.place), text->property("text").toString())
+                                        .arg(place, Describe(button, SceneRect(button)), text->property("text").toString())
                                         .arg(std::lround(text->implicitWidth()))
                                         .arg(std::lround(text->width()));
                 }

@@ -93,7 +93,7 @@ void TestCricketPage::overIsPlayedThroughThePage()
     QVERIFY(!m_page.Shown("LeftRunsHistoryBlock"));
     // ... on the right half of the page.
     QVERIFY(m_page.Item("RightRunsHistoryBlock")->mapToScene(QPointF()).x() > m_page.View().width() / 2.0);
-    QVERIFY(m_page.Save(QStringLiteral("cricket-page-") + language));
+    // The page's picture is taken from the client's window, by the layout check.
     QVERIFY(Press("WicketButton", QStringLiteral("cricket/wicket?gameID=118&nomPlayer=2")));
     QVERIFY(Press("CompleteBallButton", ball));
 

@@ -284,6 +284,13 @@ private Q_SLOTS:
         Check(QStringLiteral("game creation as opened"), QString(), findings);
 
         QQuickItem *types = OnPage(QStringLiteral("gameTypeBox"));
+        // A box's list is a pop-up of its own, over the page.
+        auto *list = types->property("popup").value<QObject *>();
+        QVERIFY(list && QMetaObject::invokeMethod(list, "open"));
+        QTRY_VERIFY(list->property("opened").toBool());
+        Check(QStringLiteral("game creation, list of game types"), QStringLiteral("game-create-list"), findings);
+        QVERIFY(QMetaObject::invokeMethod(list, "close"));
+        QTRY_VERIFY(!list->property("visible").toBool());
         const QVariantList options = vm->property("AvailableGameTypes").toList();
         QCOMPARE(options.size(), 3);
         for (int row = 0; row < options.size(); ++row) {

@@ -389,7 +389,8 @@ private Q_SLOTS:
         if (vm->property(start).value<ICommand *>()) {
             Run(vm, start);
             // Some sports go through a warm-up or a toss first: what the command shows is what is checked.
-            QTest::qWaitFor([managed] { return managed->property("IsStarted").toBool(); }, 3000);
+            if (!QTest::qWaitFor([managed] { return managed->property("IsStarted").toBool(); }, 3000))
+                qInfo("%s: not started yet, checked as the command left it", qPrintable(sport));
         }
         Check(sport + QStringLiteral(" page in play"), sport + QStringLiteral("-page"), findings);
         Report(findings);

@@ -29,27 +29,62 @@ function(kelvane_layer_library target alias)
 endfunction()
 
 # kelvane_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>] [TIMEOUT <s>]
-#                  [PRIVATE_BUS])
+#                  [PRIVATE_BUS] [X11_SCREEN <WxH> RENDERERS software|OpenGL...] [NO_TEST])
 # One Qt Test executable registered with CTest. PRIVATE_BUS runs it on a session bus of its own, for
 # tests that own well-known names there which other tests running at the same time would reach.
+# X11_SCREEN runs it in a real X11 window: on an X server of its own (Xvfb, a screen of that size),
+# the xcb platform and each given Qt Quick renderer in turn (OpenGL through Mesa's software rasterizer).
+# NO_TEST builds the executable only, for a folder that registers its runs itself.
 function(kelvane_add_test name)
-  cmake_parse_arguments(ARG "PRIVATE_BUS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIVATE_BUS;NO_TEST" "TIMEOUT;X11_SCREEN" "SOURCES;LIBS;LABELS;RENDERERS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
     KELVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KELVANE_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  if(ARG_PRIVATE_BUS)
+  if(ARG_NO_TEST)
+    return()
+  endif()
+  if(ARG_X11_SCREEN)
+    # The first renderer's run takes the test's name, each further one the name with its renderer.
+    foreach(_renderer ${ARG_RENDERERS})
+      if(_runs)
+        string(TOLOWER ${name}_${_renderer} _run)
+      else()
+        set(_run ${name})
+      endif()
+      add_test(NAME ${_run} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/x11-test.sh ${ARG_X11_SCREEN}
+                                    $<TARGET_FILE:${name}>)
+      # Full stacks for the leak check: the font, texture and GLib caches of a real window are
+      # suppressed by library, which a fast (shortened) stack does not show.
+      set(_asan "detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0")
+      if(_renderer STREQUAL "software")
+        set(_backend "QT_QUICK_BACKEND=software")
+      else()
+        # Empty counts as unset: Qt Quick then takes OpenGL.
+        set(_backend "QT_QUICK_BACKEND=;QSG_RHI_BACKEND=opengl;LIBGL_ALWAYS_SOFTWARE=1")
+        # ASan's full unwinder deadlocks against the frames that the rasterizer's code generator
+        # registers, and short stacks cannot name the driver's leaks: no leak check with OpenGL.
+        set(_asan "detect_leaks=0:abort_on_error=0:detect_stack_use_after_return=0")
+      endif()
+      set_tests_properties(${_run} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=xcb;${_backend};KELVANE_EXPECTED_RENDERER=${_renderer};ASAN_OPTIONS=${_asan}")
+      list(APPEND _runs ${_run})
+    endforeach()
+  elseif(ARG_PRIVATE_BUS)
     add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
+  if(NOT _runs)
+    set(_runs ${name})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  set_tests_properties(${_runs} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${_runs} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
 

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     Kelvane::Platform::GuardedApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kelvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kelvane"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickStyle::setStyle(QLatin1String(Kelvane::Client::Helpers::QmlTypes::ControlStyle));
 
     const Kelvane::Platform::AppConfiguration configuration = Kelvane::Platform::AppConfiguration::Load();
     for (const QString &problem : configuration.Problems())

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the client's own window share: the league stand-in on loopback, the client
-// started against it as the launcher starts it (its configuration, the Material style, the main
+// started against it as the launcher starts it (its configuration, its control style, the main
 // window at 1280x800), dialogs closed on the way out, and pictures of the window.
 
 #include "core/SeedLoader.h"
@@ -58,7 +58,7 @@ protected:
         if (!configuration.IsServiceUrlSet())
             return Failed(qPrintable(configuration.Problems().join(u'\n')));
 
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QQuickStyle::setStyle(QLatin1String(Kelvane::Client::Helpers::QmlTypes::ControlStyle));
         Kelvane::Client::Helpers::QmlTypes::Register();
         m_app = std::make_unique<Kelvane::Client::App>(configuration);
         m_engine = std::make_unique<QQmlApplicationEngine>();

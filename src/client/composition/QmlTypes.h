@@ -8,6 +8,9 @@ class QmlTypes
 {
 public:
     static void Register();
+    // The controls' style (QQuickStyle::setStyle): Material without the shadows that Qt Quick's
+    // software renderer cannot draw (src/client/style).
+    static constexpr const char *ControlStyle = "KelvaneStyle";
 };
 
 } // namespace Kelvane::Client::Helpers

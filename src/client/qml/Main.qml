@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+// Qualified, so that the controls come from the client's style (QtQuick.Controls), not Material's own.
+import QtQuick.Controls.Material as MaterialStyle
 import Kelvane.Client
 
 // The main window: one page host that follows the root frame, the dialog host and the toast.
@@ -11,9 +12,9 @@ ApplicationWindow {
     height: 800
     visible: false
 
-    Material.theme: Material.Dark
-    Material.accent: Material.Amber
-    Material.primary: Material.BlueGrey
+    MaterialStyle.Material.theme: MaterialStyle.Material.Dark
+    MaterialStyle.Material.accent: MaterialStyle.Material.Amber
+    MaterialStyle.Material.primary: MaterialStyle.Material.BlueGrey
     font.pixelSize: Theme.fontSize
 
     function pageUrl(pageType) {

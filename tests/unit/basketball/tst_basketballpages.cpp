@@ -473,7 +473,7 @@ void TestBasketballPages::picturesInBothLanguages_data()
 }
 
 // Both pages during play and both board looks as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
 void TestBasketballPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -520,8 +520,7 @@ void TestBasketballPages::picturesInBothLanguages()
         QQuickItem *twoPoints = VisualItem(m_view->rootObject(), QLatin1String("TwoPointButton"));
         QTRY_VERIFY(twoPoints && twoPoints->isVisible());
         QCOMPARE(twoPoints->property("text").toString(), Kelvane::Client::Resources::Games::Basket::TwoPoint());
-        QTest::qWait(100);
-        save(m_view.get(), ice ? QStringLiteral("icebasketball-page") : QStringLiteral("basketball-page"));
+        // The page's own picture is taken from the client's window, by the layout check.
 
         // A foul of the away side, two free throws for the home side, the first one under way.
         command(vm.get(), "FoulCommand")->Execute(away);

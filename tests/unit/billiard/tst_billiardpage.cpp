@@ -84,7 +84,7 @@ void TestBilliardPage::buttonsSendTheirSideAndAGameIsPlayedToItsEnd()
     QVERIFY(m_page.ChooseMenuItem("SwapTabletSidesMenuItem"));
     QTRY_COMPARE(vm->LeftPlayer(), Kelvane::Api::Enums::OpponentSide::Away);
     QVERIFY(Press("LeftPlayerControls", "HitButton", serve.arg(2)));
-    QVERIFY(m_page.Save(QStringLiteral("billiard-page-") + language));
+    // The page's picture is taken from the client's window, by the layout check.
     QVERIFY(Press("LeftPlayerControls", "PointButton", point.arg(2)));
     QVERIFY(Press("LeftPlayerControls", "HitButton", serve.arg(2)));
     QVERIFY(Press("LeftPlayerControls", "MissButton", miss.arg(2)));

@@ -124,7 +124,7 @@ void TestCricketPage::overIsPlayedThroughThePage()
     QCOMPARE(Info("LeftOutBlock"), QStringLiteral("hidden"));
     QCOMPARE(Info("RightOutBlock"), QStringLiteral("hidden"));
     QVERIFY(!m_page.Shown("ScoreHistoryBlock"));
-    QVERIFY(m_page.Save(QStringLiteral("cricket-page-") + language));
+    // The page's picture is taken from the client's window, by the layout check.
     QVERIFY(Press("WicketButton", QStringLiteral("cricket/wicket?gameID=118&nomPlayer=2")));
     QVERIFY(Press("CompleteBallButton", ball));
 

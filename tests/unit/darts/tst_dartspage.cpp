@@ -139,7 +139,7 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
     QTRY_VERIFY(m_page.Shown("LeftPlayerTryCountPanel"));
     QVERIFY(Press("OutterBullseyeButton", dart.arg(2).arg(25).arg(1)));
     QVERIFY(Press("InnerBullseyeButton", dart.arg(2).arg(25).arg(2)));
-    QVERIFY(m_page.Save(QStringLiteral("darts-page-") + language));
+    // The page's picture is taken from the client's window, by the layout check.
     QVERIFY(Press("MissButton", dart.arg(2).arg(0).arg(1)));
 
     // Home, now on the right, throws 180 again, away scores a single, and home checks out 141

@@ -14,7 +14,6 @@
 #include "platform/ManualDispatcherTimerFactory.h"
 #include "platform/ScopedLocalSettingsFile.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -741,7 +740,7 @@ void TestHockeyPage::pageInPlayFitsTheWindow_data()
 }
 
 // The page in play as the operator sees it, in both languages: every part of it inside the
-// window and the two sides apart. With KELVANE_SCREENSHOTS_DIR set the picture is kept.
+// window and the two sides apart. (Its picture comes from the layout check.)
 void TestHockeyPage::pageInPlayFitsTheWindow()
 {
     QFETCH(QString, language);
@@ -823,11 +822,7 @@ void TestHockeyPage::pageInPlayFitsTheWindow()
     QCOMPARE(find("LeftScoreBlock")->property("text").toString(), QStringLiteral("3"));
     QVERIFY(find("ChatBadge")->isVisible());
 
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + QStringLiteral("/hockey-page-") + language + QStringLiteral(".png")));
-    }
+    // The page's picture is taken from the client's window, by the layout check.
     created.reset();
     Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en"));
 }

@@ -424,7 +424,7 @@ void TestRallyPages::picturesInBothLanguages_data()
 
 // Each page during play (a set won, points on both sides, the left side to serve) at the client's
 // window size, and each board look with the score and the serve marker after an answer, in the
-// chosen language. With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// chosen language. With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
 void TestRallyPages::picturesInBothLanguages()
 {
     using Kelvane::Client::Services::StringService;
@@ -451,19 +451,18 @@ void TestRallyPages::picturesInBothLanguages()
     {
         QString sport;
         int id;
-        QString picture;
         QString serve;
         QList<Board> boards;
     };
     namespace Texts = Kelvane::Client::Resources::Games;
     const QList<Case> cases{
-        {QStringLiteral("volleyball"), 107, QStringLiteral("volleyball-page"), Texts::Volley::Serve(),
+        {QStringLiteral("volleyball"), 107, Texts::Volley::Serve(),
          {{QStringLiteral("Volleyball.ScaledScoreboardView"), QStringLiteral("volleyball-board-scaled"), false},
           {QStringLiteral("Volleyball.FullHDScoreboardView"), QStringLiteral("volleyball-board-fullhd"), false},
           {QStringLiteral("Volleyball.ColorfulScoreboardView"), QStringLiteral("volleyball-board-colorful"), true}}},
-        {QStringLiteral("badminton"), 116, QStringLiteral("badminton-page"), Texts::Badminton::Serve(),
+        {QStringLiteral("badminton"), 116, Texts::Badminton::Serve(),
          {{QStringLiteral("Badminton.BadmintonScoreboardView"), QStringLiteral("badminton-board"), true}}},
-        {QStringLiteral("table tennis"), 112, QStringLiteral("tabletennis-page"), Texts::Tennis::Serve(),
+        {QStringLiteral("table tennis"), 112, Texts::Tennis::Serve(),
          {{QStringLiteral("TableTennis.TableTennisScoreboardFullView"), QStringLiteral("tabletennis-board"), true}}},
     };
 
@@ -498,8 +497,7 @@ void TestRallyPages::picturesInBothLanguages()
         QCOMPARE(Find(view, "LeftSide", "ServeButton")->property("text").toString(), sport.serve);
         QVERIFY2(OutsideTheWindow(view, view.contentItem()).isEmpty(),
                  qPrintable(OutsideTheWindow(view, view.contentItem()).join(u' ')));
-        QTest::qWait(100);
-        QVERIFY(save(view, sport.picture));
+        // The page's own picture is taken from the client's window, by the layout check.
 
         BoardSession session(run.game.get());
         ScoreboardWindows::Install(m_engine.get(), &session);

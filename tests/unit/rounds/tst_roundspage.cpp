@@ -92,7 +92,7 @@ void TestRoundsPage::aGameIsPlayedThroughThePage()
 
     QVERIFY(Press("LeftPointButton", point.arg(1)));
     QTRY_COMPARE(Text("RoundBlock"), Map(2));
-    QVERIFY(m_page.Save(QStringLiteral("rounds-page-") + language));
+    // The page's picture is taken from the client's window, by the layout check.
     QVERIFY(Press("LeftTimeoutButton", timeout.arg(1)));
     // A timeout: resume instead of the maps panel, the set waits, the status line says so.
     QTRY_VERIFY(m_page.Shown("ResumeActionButton"));

@@ -515,7 +515,7 @@ void TestTennisPages::picturesInBothLanguages_data()
 }
 
 // The page during play and every board look as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
 void TestTennisPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -549,8 +549,7 @@ void TestTennisPages::picturesInBothLanguages()
         QVERIFY(Press(run, kRight, "FaultButton"));
         QVERIFY(Press(run, kRight, "ServeButton"));
         QTRY_COMPARE(TextOf(*run.view, kRight, "FaultButton"), TennisTexts::DoubleFault());
-        if (id == kTennis)
-            save(run.view.get(), QStringLiteral("tennis-page"));
+        // The page's own picture is taken from the client's window, by the layout check.
 
         const QString variant = id == kTennis ? QString() : QStringLiteral("tiebreak-");
         for (const auto look : {Kelvane::Client::Enums::ScoreboardType::TennisPro,

@@ -67,12 +67,16 @@ Item {
 
         onClosed: if (host.request && host.request.IsOpen) host.take(DialogRequest.None)
 
-        contentItem: ColumnLayout {
+        // One block per kind of dialog, only the request's own shown. Stacked by a positioner: a
+        // block that a new request shows or hides never re-enters a layout that is being laid out
+        // (nested layouts would give up on it, "Polish loop detected", and leave blocks on top of
+        // each other). Each block lays out its own insides.
+        contentItem: Column {
             spacing: Theme.spacing
 
             Label {
                 objectName: "dialogContent"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: text.length > 0
                 text: host.request ? host.request.Content : ""
                 textFormat: Text.PlainText
@@ -80,7 +84,7 @@ Item {
             }
 
             Label {
-                Layout.fillWidth: true
+                width: parent.width
                 visible: host.request !== null && host.request.DialogKind !== DialogRequest.Message && text.length > 0
                 text: host.request ? host.request.Header : ""
                 textFormat: Text.PlainText
@@ -90,8 +94,8 @@ Item {
             TextField {
                 id: textBox
                 objectName: "dialogTextBox"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.controlHeight
+                width: parent.width
+                height: Theme.controlHeight
                 visible: host.request !== null && host.request.DialogKind === DialogRequest.Text
                 onTextEdited: if (host.request) host.request.TextValue = text
             }
@@ -130,19 +134,20 @@ Item {
 
             TeamDetailsDialog {
                 id: teamForm
-                Layout.fillWidth: true
+                width: parent.width
                 visible: request !== null
                 request: host.request !== null && host.request.DialogKind === DialogRequest.TeamDetails ? host.request : null
             }
 
             LeagueDetailsDialog {
                 id: leagueForm
-                Layout.fillWidth: true
+                width: parent.width
                 visible: request !== null
                 request: host.request !== null && host.request.DialogKind === DialogRequest.LeagueDetails ? host.request : null
             }
 
             ColumnLayout {
+                width: parent.width
                 visible: host.request !== null && host.request.DialogKind === DialogRequest.Color
                 spacing: Theme.spacing
                 GridLayout {

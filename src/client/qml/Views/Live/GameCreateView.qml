@@ -33,8 +33,8 @@ Page {
     readonly property int inputWidth: 330
 
     component Caption: Label {
-        Layout.preferredWidth: 230
-        Layout.alignment: Qt.AlignVCenter
+        width: 230
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.mutedTextColor
@@ -45,7 +45,7 @@ Page {
         id: optionBox
         property var value
         signal picked(var value)
-        Layout.preferredWidth: 330
+        width: page.inputWidth
         implicitHeight: Theme.controlHeight
         textRole: "Title"
         valueRole: "Value"
@@ -66,7 +66,7 @@ Page {
     component TextChoiceBox: ComboBox {
         property var value
         signal picked(var value)
-        Layout.preferredWidth: 330
+        width: page.inputWidth
         implicitHeight: Theme.controlHeight
         currentIndex: model ? model.indexOf(value) : -1
         displayText: currentIndex < 0 ? (value !== undefined && value !== null && String(value).length > 0
@@ -82,7 +82,7 @@ Page {
         property var selected: null
         property string nameProperty: "Name"
         signal picked(var record)
-        Layout.preferredWidth: 330
+        width: page.inputWidth
         implicitHeight: Theme.controlHeight
         valueRole: "item"
         currentIndex: {
@@ -116,12 +116,35 @@ Page {
             if (text !== value)
                 committed(text)
         }
-        Layout.preferredWidth: 330
+        width: page.inputWidth
         implicitHeight: Theme.controlHeight
         text: value
         inputMethodHints: Qt.ImhDigitsOnly
         selectByMouse: true
         onEditingFinished: commitNow()
+    }
+
+    // A titled section: its rows one below the other, each shown row in its own place.
+    component Section: Column {
+        property string sectionName: ""
+        default property alias content: body.data
+        spacing: Theme.spacing
+        Label {
+            text: parent.sectionName
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize + 4
+            font.bold: true
+        }
+        Column {
+            id: body
+            leftPadding: Theme.spacing
+            spacing: Theme.spacing
+        }
+    }
+
+    // A caption and its input side by side.
+    component FormRow: Row {
+        spacing: Theme.spacing
     }
 
     component RuleSwitch: Switch {
@@ -167,19 +190,22 @@ Page {
         objectName: "form"
         anchors.fill: parent
         anchors.margins: Theme.margin
-        contentHeight: columns.implicitHeight
+        contentWidth: width
+        contentHeight: columns.height
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
 
-        RowLayout {
+        // Laid out by positioners alone: rows come and go with the game type and the sport, and
+        // each shown row takes its place below the last, whatever changed around it. The second
+        // column goes below the first in a window too narrow for both.
+        Flow {
             id: columns
-            width: form.width
+            width: form.width - 16
             spacing: Theme.margin
 
-            DetailsSection {
+            Section {
                 id: general
                 objectName: "generalSection"
-                Layout.alignment: Qt.AlignTop
                 sectionName: Texts.App("CreateGame_General_Section")
 
                 states: [
@@ -205,7 +231,7 @@ Page {
                     }
                 ]
 
-                RowLayout {
+                FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_GameType") }
                     OptionBox {
@@ -216,14 +242,14 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_Championship") }
                     TextField {
                         id: championshipNameBox
                         objectName: "championshipNameBox"
                         visible: false
-                        Layout.preferredWidth: page.inputWidth
+                        width: page.inputWidth
                         implicitHeight: Theme.controlHeight
                         text: page.vm.ChampionshipName
                         onTextEdited: page.vm.ChampionshipName = text
@@ -238,7 +264,7 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     id: scheduledGameRow
                     visible: false
                     spacing: Theme.spacing
@@ -253,7 +279,7 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     id: leagueRow
                     visible: false
                     spacing: Theme.spacing
@@ -267,14 +293,14 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_Sport") }
                     ComboBox {
                         id: sportBox
                         objectName: "sportBox"
                         enabled: false
-                        Layout.preferredWidth: page.inputWidth
+                        width: page.inputWidth
                         implicitHeight: Theme.controlHeight
                         model: page.vm.AvailableSport
                         textRole: "Name"
@@ -292,13 +318,13 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_OpponentHome") }
                     TextField {
                         id: player1NameBox
                         objectName: "player1NameBox"
-                        Layout.preferredWidth: page.inputWidth - Theme.controlHeight - Theme.spacing
+                        width: page.inputWidth - Theme.controlHeight - Theme.spacing
                         implicitHeight: Theme.controlHeight
                         readOnly: page.vm.IsScheduledGame
                         text: page.vm.Player1Name
@@ -308,7 +334,7 @@ Page {
                         objectName: "player1Suggest"
                         visible: page.vm.IsChampionshipGame
                         enabled: page.vm.IsChampionshipSelected
-                        Layout.preferredWidth: page.inputWidth - Theme.controlHeight - Theme.spacing
+                        width: page.inputWidth - Theme.controlHeight - Theme.spacing
                         placeholderText: Texts.App("EditView_NotSelected")
                         suggestions: page.vm.Player1FoundResults
                         chosenText: page.vm.Player1Team ? page.vm.Player1Team.DisplayName : ""
@@ -325,13 +351,13 @@ Page {
                     }
                 }
 
-                RowLayout {
+                FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_OpponentAway") }
                     TextField {
                         id: player2NameBox
                         objectName: "player2NameBox"
-                        Layout.preferredWidth: page.inputWidth - Theme.controlHeight - Theme.spacing
+                        width: page.inputWidth - Theme.controlHeight - Theme.spacing
                         implicitHeight: Theme.controlHeight
                         readOnly: page.vm.IsScheduledGame
                         text: page.vm.Player2Name
@@ -341,7 +367,7 @@ Page {
                         objectName: "player2Suggest"
                         visible: page.vm.IsChampionshipGame
                         enabled: page.vm.IsChampionshipSelected
-                        Layout.preferredWidth: page.inputWidth - Theme.controlHeight - Theme.spacing
+                        width: page.inputWidth - Theme.controlHeight - Theme.spacing
                         placeholderText: Texts.App("EditView_NotSelected")
                         suggestions: page.vm.Player2FoundResults
                         chosenText: page.vm.Player2Team ? page.vm.Player2Team.DisplayName : ""
@@ -359,302 +385,296 @@ Page {
                 }
             }
 
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: true
+            Column {
                 spacing: Theme.margin
 
-                ColumnLayout {
+                Section {
                     objectName: "rulesSection"
                     visible: page.vm.HasRules
-                    DetailsSection {
-                        sectionName: Texts.App("CreateGame_Rules_Section")
-                        RowLayout {
-                            objectName: "RuleSetRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsRuleSetVisible
-                            Caption { text: Texts.App("CreateGame_RuleSet") }
-                            OptionBox {
-                                objectName: "RuleSetBox"
-                                model: page.vm.RuleSetOptions
-                                value: page.vm.SelectedRuleSet
-                                onPicked: value => page.vm.SelectedRuleSet = value
-                            }
+                    sectionName: Texts.App("CreateGame_Rules_Section")
+                    FormRow {
+                        objectName: "RuleSetRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsRuleSetVisible
+                        Caption { text: Texts.App("CreateGame_RuleSet") }
+                        OptionBox {
+                            objectName: "RuleSetBox"
+                            model: page.vm.RuleSetOptions
+                            value: page.vm.SelectedRuleSet
+                            onPicked: value => page.vm.SelectedRuleSet = value
                         }
-                        RowLayout {
-                            objectName: "PeriodDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsPeriodDurationVisible
-                            Caption { text: page.vm.PeriodDurationTitle }
-                            RuleTextBox {
-                                objectName: "PeriodDurationBox"
-                                enabled: page.vm.CanChangePeriodDuration
-                                value: page.vm.PeriodDuration
-                                onCommitted: text => page.vm.PeriodDuration = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "PeriodDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsPeriodDurationVisible
+                        Caption { text: page.vm.PeriodDurationTitle }
+                        RuleTextBox {
+                            objectName: "PeriodDurationBox"
+                            enabled: page.vm.CanChangePeriodDuration
+                            value: page.vm.PeriodDuration
+                            onCommitted: text => page.vm.PeriodDuration = text
                         }
-                        RowLayout {
-                            objectName: "HockeyPeriodDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsHockeyPeriodDurationVisible
-                            Caption { text: Texts.App("CreateGame_Hockey_Duration") }
-                            TextChoiceBox {
-                                objectName: "HockeyPeriodDurationBox"
-                                model: page.vm.HockeyPeriodDurationOptionsArr
-                                value: page.vm.HockeyPeriodDuration
-                                onPicked: value => page.vm.HockeyPeriodDuration = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "HockeyPeriodDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsHockeyPeriodDurationVisible
+                        Caption { text: Texts.App("CreateGame_Hockey_Duration") }
+                        TextChoiceBox {
+                            objectName: "HockeyPeriodDurationBox"
+                            model: page.vm.HockeyPeriodDurationOptionsArr
+                            value: page.vm.HockeyPeriodDuration
+                            onPicked: value => page.vm.HockeyPeriodDuration = value
                         }
-                        RowLayout {
-                            objectName: "ReverseTimerRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsReverseTimerVisible
-                            Caption { text: Texts.App("CreateGame_UseReverseTimer") }
-                            RuleSwitch {
-                                objectName: "ReverseTimerSwitch"
-                                checked: page.vm.IsReverseTimer
-                                onToggled: page.vm.IsReverseTimer = checked
-                            }
+                    }
+                    FormRow {
+                        objectName: "ReverseTimerRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsReverseTimerVisible
+                        Caption { text: Texts.App("CreateGame_UseReverseTimer") }
+                        RuleSwitch {
+                            objectName: "ReverseTimerSwitch"
+                            checked: page.vm.IsReverseTimer
+                            onToggled: page.vm.IsReverseTimer = checked
                         }
-                        RowLayout {
-                            objectName: "SetsCountRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsSetsCountVisible
-                            Caption { text: Texts.App("CreateGame_Tennis_SetsCount") }
-                            TextChoiceBox {
-                                objectName: "SetsCountBox"
-                                model: page.vm.SetsCountArr
-                                value: page.vm.SetsCount
-                                onPicked: value => page.vm.SetsCount = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "SetsCountRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsSetsCountVisible
+                        Caption { text: Texts.App("CreateGame_Tennis_SetsCount") }
+                        TextChoiceBox {
+                            objectName: "SetsCountBox"
+                            model: page.vm.SetsCountArr
+                            value: page.vm.SetsCount
+                            onPicked: value => page.vm.SetsCount = value
                         }
-                        RowLayout {
-                            objectName: "WarmUpDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsWarmUpDurationVisible
-                            Caption { text: Texts.App("CreateGame_WarmUpDuration") }
-                            TextChoiceBox {
-                                objectName: "WarmUpDurationBox"
-                                model: page.vm.WarmUpDurationOptionsArr
-                                value: page.vm.WarmUpDuration
-                                onPicked: value => page.vm.WarmUpDuration = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "WarmUpDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsWarmUpDurationVisible
+                        Caption { text: Texts.App("CreateGame_WarmUpDuration") }
+                        TextChoiceBox {
+                            objectName: "WarmUpDurationBox"
+                            model: page.vm.WarmUpDurationOptionsArr
+                            value: page.vm.WarmUpDuration
+                            onPicked: value => page.vm.WarmUpDuration = value
                         }
-                        RowLayout {
-                            objectName: "ShootoutDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsShootoutDurationVisible
-                            Caption { text: page.vm.PenaltySeriesDurationTitle }
-                            RuleTextBox {
-                                objectName: "ShootoutDurationBox"
-                                value: page.vm.ShootoutDuration
-                                onCommitted: text => page.vm.ShootoutDuration = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "ShootoutDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsShootoutDurationVisible
+                        Caption { text: page.vm.PenaltySeriesDurationTitle }
+                        RuleTextBox {
+                            objectName: "ShootoutDurationBox"
+                            value: page.vm.ShootoutDuration
+                            onCommitted: text => page.vm.ShootoutDuration = text
                         }
-                        RowLayout {
-                            objectName: "PlayerRemovalDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsPlayerRemovalDurationVisible
-                            Caption { text: Texts.App("CreateGame_PlayerRemoveDuration") }
-                            TextChoiceBox {
-                                objectName: "PlayerRemovalDurationBox"
-                                model: page.vm.PlayerRemovalDurationOptions
-                                value: page.vm.PlayerRemovalDuration
-                                onPicked: value => page.vm.PlayerRemovalDuration = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "PlayerRemovalDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsPlayerRemovalDurationVisible
+                        Caption { text: Texts.App("CreateGame_PlayerRemoveDuration") }
+                        TextChoiceBox {
+                            objectName: "PlayerRemovalDurationBox"
+                            model: page.vm.PlayerRemovalDurationOptions
+                            value: page.vm.PlayerRemovalDuration
+                            onPicked: value => page.vm.PlayerRemovalDuration = value
                         }
-                        RowLayout {
-                            objectName: "DeciderTypeRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsDeciderTypeVisible
-                            Caption { text: Texts.App("CreateGame_RuleSet") }
-                            OptionBox {
-                                objectName: "DeciderTypeBox"
-                                model: page.vm.DeciderTypesOptions
-                                value: page.vm.DeciderTypeItem
-                                onPicked: value => page.vm.DeciderTypeItem = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "DeciderTypeRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsDeciderTypeVisible
+                        Caption { text: Texts.App("CreateGame_RuleSet") }
+                        OptionBox {
+                            objectName: "DeciderTypeBox"
+                            model: page.vm.DeciderTypesOptions
+                            value: page.vm.DeciderTypeItem
+                            onPicked: value => page.vm.DeciderTypeItem = value
                         }
-                        RowLayout {
-                            objectName: "OvertimeDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsOvertimeDurationVisible
-                            Caption { text: Texts.App("CreateGame_OvertimeDuration") }
-                            RuleTextBox {
-                                objectName: "OvertimeDurationBox"
-                                value: page.vm.OvertimeDuration
-                                onCommitted: text => page.vm.OvertimeDuration = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "OvertimeDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsOvertimeDurationVisible
+                        Caption { text: Texts.App("CreateGame_OvertimeDuration") }
+                        RuleTextBox {
+                            objectName: "OvertimeDurationBox"
+                            value: page.vm.OvertimeDuration
+                            onCommitted: text => page.vm.OvertimeDuration = text
                         }
-                        RowLayout {
-                            objectName: "PointsInSetRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsPointsInSetVisible
-                            Caption { text: Texts.App("CreateGame_Volleyball_PointsInSet") }
-                            TextChoiceBox {
-                                objectName: "PointsInSetBox"
-                                model: page.vm.PointsInSetOptions
-                                value: page.vm.PointsInSet
-                                onPicked: value => page.vm.PointsInSet = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "PointsInSetRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsPointsInSetVisible
+                        Caption { text: Texts.App("CreateGame_Volleyball_PointsInSet") }
+                        TextChoiceBox {
+                            objectName: "PointsInSetBox"
+                            model: page.vm.PointsInSetOptions
+                            value: page.vm.PointsInSet
+                            onPicked: value => page.vm.PointsInSet = value
                         }
-                        RowLayout {
-                            objectName: "DartsLegsCountRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsDartsLegsCountVisible
-                            Caption { text: Texts.App("CreateGame_Darts_LegsCount") }
-                            TextChoiceBox {
-                                objectName: "DartsLegsCountBox"
-                                model: page.vm.DartsLegsOptions
-                                value: page.vm.DartsLegsCount
-                                onPicked: value => page.vm.DartsLegsCount = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "DartsLegsCountRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsDartsLegsCountVisible
+                        Caption { text: Texts.App("CreateGame_Darts_LegsCount") }
+                        TextChoiceBox {
+                            objectName: "DartsLegsCountBox"
+                            model: page.vm.DartsLegsOptions
+                            value: page.vm.DartsLegsCount
+                            onPicked: value => page.vm.DartsLegsCount = value
                         }
-                        RowLayout {
-                            objectName: "DartsDeciderTypeRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsDartsDeciderTypeVisible
-                            Caption { text: Texts.App("CreateGame_RuleSet") }
-                            OptionBox {
-                                objectName: "DartsDeciderTypeBox"
-                                model: page.vm.DartsDeciderTypeOptions
-                                value: page.vm.DartsDeciderTypeItem
-                                onPicked: value => page.vm.DartsDeciderTypeItem = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "DartsDeciderTypeRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsDartsDeciderTypeVisible
+                        Caption { text: Texts.App("CreateGame_RuleSet") }
+                        OptionBox {
+                            objectName: "DartsDeciderTypeBox"
+                            model: page.vm.DartsDeciderTypeOptions
+                            value: page.vm.DartsDeciderTypeItem
+                            onPicked: value => page.vm.DartsDeciderTypeItem = value
                         }
-                        RowLayout {
-                            objectName: "PeriodsCountRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsPeriodsCountVisible
-                            Caption { text: Texts.App("CreateGame_Cricket_Duration") }
-                            OptionBox {
-                                objectName: "PeriodsCountBox"
-                                model: page.vm.PeriodsCountOptions
-                                value: page.vm.PeriodsCount
-                                onPicked: value => page.vm.PeriodsCount = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "PeriodsCountRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsPeriodsCountVisible
+                        Caption { text: Texts.App("CreateGame_Cricket_Duration") }
+                        OptionBox {
+                            objectName: "PeriodsCountBox"
+                            model: page.vm.PeriodsCountOptions
+                            value: page.vm.PeriodsCount
+                            onPicked: value => page.vm.PeriodsCount = value
                         }
-                        RowLayout {
-                            objectName: "FaultLimitRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsFaultLimitVisible
-                            Caption { text: page.vm.FaultLimitTitle }
-                            OptionBox {
-                                objectName: "FaultLimitBox"
-                                model: page.vm.FaultLimitOptions
-                                value: page.vm.FaultLimit
-                                onPicked: value => page.vm.FaultLimit = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "FaultLimitRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsFaultLimitVisible
+                        Caption { text: page.vm.FaultLimitTitle }
+                        OptionBox {
+                            objectName: "FaultLimitBox"
+                            model: page.vm.FaultLimitOptions
+                            value: page.vm.FaultLimit
+                            onPicked: value => page.vm.FaultLimit = value
                         }
-                        RowLayout {
-                            objectName: "AttackDurationRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsAttackDurationVisible
-                            Caption { text: Texts.App("CreateGame_AttackDuration") }
-                            RuleTextBox {
-                                objectName: "AttackDurationBox"
-                                value: page.vm.AttackDuration
-                                onCommitted: text => page.vm.AttackDuration = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "AttackDurationRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsAttackDurationVisible
+                        Caption { text: Texts.App("CreateGame_AttackDuration") }
+                        RuleTextBox {
+                            objectName: "AttackDurationBox"
+                            value: page.vm.AttackDuration
+                            onCommitted: text => page.vm.AttackDuration = text
                         }
-                        RowLayout {
-                            objectName: "TennisTieBreakSetTypeRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsTennisTieBreakSetTypeVisible
-                            Caption { text: Texts.App("CreateGame_RuleSet") }
-                            OptionBox {
-                                objectName: "TennisTieBreakSetTypeBox"
-                                model: page.vm.TennisTieBreakSetTypeOptions
-                                value: page.vm.TennisTieBreakSetTypeItem
-                                onPicked: value => page.vm.TennisTieBreakSetTypeItem = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "TennisTieBreakSetTypeRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsTennisTieBreakSetTypeVisible
+                        Caption { text: Texts.App("CreateGame_RuleSet") }
+                        OptionBox {
+                            objectName: "TennisTieBreakSetTypeBox"
+                            model: page.vm.TennisTieBreakSetTypeOptions
+                            value: page.vm.TennisTieBreakSetTypeItem
+                            onPicked: value => page.vm.TennisTieBreakSetTypeItem = value
                         }
-                        RowLayout {
-                            objectName: "OutAllowedRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsOutAllowedVisible
-                            Caption { text: Texts.App("CreateGame_Futsal_IsOutAllowed") }
-                            RuleSwitch {
-                                objectName: "OutAllowedSwitch"
-                                checked: page.vm.IsOutAllowed
-                                onToggled: page.vm.IsOutAllowed = checked
-                            }
+                    }
+                    FormRow {
+                        objectName: "OutAllowedRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsOutAllowedVisible
+                        Caption { text: Texts.App("CreateGame_Futsal_IsOutAllowed") }
+                        RuleSwitch {
+                            objectName: "OutAllowedSwitch"
+                            checked: page.vm.IsOutAllowed
+                            onToggled: page.vm.IsOutAllowed = checked
                         }
-                        RowLayout {
-                            objectName: "CornerKickAllowedRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsCornerKickAllowedVisible
-                            Caption { text: Texts.App("CreateGame_Futsal_IsCornerKickAllowed") }
-                            RuleSwitch {
-                                objectName: "CornerKickAllowedSwitch"
-                                checked: page.vm.IsCornerKickAllowed
-                                onToggled: page.vm.IsCornerKickAllowed = checked
-                            }
+                    }
+                    FormRow {
+                        objectName: "CornerKickAllowedRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsCornerKickAllowedVisible
+                        Caption { text: Texts.App("CreateGame_Futsal_IsCornerKickAllowed") }
+                        RuleSwitch {
+                            objectName: "CornerKickAllowedSwitch"
+                            checked: page.vm.IsCornerKickAllowed
+                            onToggled: page.vm.IsCornerKickAllowed = checked
                         }
-                        RowLayout {
-                            objectName: "PauseAfterGoalRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsPauseAfterGoalVisible
-                            Caption { text: Texts.App("CreateGame_Futsal_PauseAfterGoal") }
-                            RuleSwitch {
-                                objectName: "PauseAfterGoalSwitch"
-                                checked: page.vm.IsPauseAfterGoal
-                                onToggled: page.vm.IsPauseAfterGoal = checked
-                            }
+                    }
+                    FormRow {
+                        objectName: "PauseAfterGoalRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsPauseAfterGoalVisible
+                        Caption { text: Texts.App("CreateGame_Futsal_PauseAfterGoal") }
+                        RuleSwitch {
+                            objectName: "PauseAfterGoalSwitch"
+                            checked: page.vm.IsPauseAfterGoal
+                            onToggled: page.vm.IsPauseAfterGoal = checked
                         }
-                        RowLayout {
-                            objectName: "BasketballRemovedPlayersLimitRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsBasketballRemovedPlayersLimitVisible
-                            Caption { text: Texts.App("CreateGame_Basketball_MaxRemovedPlayers") }
-                            RuleTextBox {
-                                objectName: "BasketballRemovedPlayersLimitBox"
-                                value: page.vm.BasketballRemovedPlayersLimit
-                                onCommitted: text => page.vm.BasketballRemovedPlayersLimit = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "BasketballRemovedPlayersLimitRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsBasketballRemovedPlayersLimitVisible
+                        Caption { text: Texts.App("CreateGame_Basketball_MaxRemovedPlayers") }
+                        RuleTextBox {
+                            objectName: "BasketballRemovedPlayersLimitBox"
+                            value: page.vm.BasketballRemovedPlayersLimit
+                            onCommitted: text => page.vm.BasketballRemovedPlayersLimit = text
                         }
                     }
                 }
 
-                ColumnLayout {
+                Section {
                     objectName: "otherSection"
                     visible: page.vm.HasOtherConfigs
-                    DetailsSection {
-                        sectionName: Texts.App("CreateGame_Other_Section")
-                        RowLayout {
-                            objectName: "GenderRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsGenderFieldVisible
-                            Caption { text: Texts.App("CreateGame_Sex") }
-                            OptionBox {
-                                objectName: "GenderBox"
-                                model: page.vm.AvailableGenders
-                                value: page.vm.TeamGender
-                                onPicked: value => page.vm.TeamGender = value
-                            }
+                    sectionName: Texts.App("CreateGame_Other_Section")
+                    FormRow {
+                        objectName: "GenderRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsGenderFieldVisible
+                        Caption { text: Texts.App("CreateGame_Sex") }
+                        OptionBox {
+                            objectName: "GenderBox"
+                            model: page.vm.AvailableGenders
+                            value: page.vm.TeamGender
+                            onPicked: value => page.vm.TeamGender = value
                         }
-                        RowLayout {
-                            objectName: "GameIndexRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsGameIndexVisible
-                            Caption { text: Texts.App("CreateGame_GameIndex") }
-                            RuleTextBox {
-                                objectName: "GameIndexBox"
-                                value: page.vm.GameIndex
-                                onCommitted: text => page.vm.GameIndex = text
-                            }
+                    }
+                    FormRow {
+                        objectName: "GameIndexRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsGameIndexVisible
+                        Caption { text: Texts.App("CreateGame_GameIndex") }
+                        RuleTextBox {
+                            objectName: "GameIndexBox"
+                            value: page.vm.GameIndex
+                            onCommitted: text => page.vm.GameIndex = text
                         }
-                        RowLayout {
-                            objectName: "ScoreboardTypeRow"
-                            spacing: Theme.spacing
-                            visible: page.vm.IsScoreboardTypeSelectorVisible
-                            Caption { text: Texts.App("CreateGame_ScoreboardType") }
-                            OptionBox {
-                                objectName: "ScoreboardTypeBox"
-                                model: page.vm.ScoreboardTypeOptions
-                                value: page.vm.SelectedScoreboardTypeItem
-                                onPicked: value => page.vm.SelectedScoreboardTypeItem = value
-                            }
+                    }
+                    FormRow {
+                        objectName: "ScoreboardTypeRow"
+                        spacing: Theme.spacing
+                        visible: page.vm.IsScoreboardTypeSelectorVisible
+                        Caption { text: Texts.App("CreateGame_ScoreboardType") }
+                        OptionBox {
+                            objectName: "ScoreboardTypeBox"
+                            model: page.vm.ScoreboardTypeOptions
+                            value: page.vm.SelectedScoreboardTypeItem
+                            onPicked: value => page.vm.SelectedScoreboardTypeItem = value
                         }
                     }
                 }
@@ -662,3 +682,4 @@ Page {
         }
     }
 }
+

@@ -42,7 +42,6 @@ Page {
         property QtObject chosen: null
         property string placeholder: ""
         signal picked(QtObject record)
-        Layout.fillWidth: true
         currentIndex: (chosen, count, page.indexIn(model, chosen))
         displayText: chosen ? chosen.LocalizedName : placeholder
         delegate: Component {
@@ -66,20 +65,29 @@ Page {
         color: Theme.mutedTextColor
     }
 
-    ScrollView {
+    // A column of fields in the middle of the page, as wide as its widest row needs (the start
+    // pickers) but no wider than the window. Laid out by a positioner, not by a layout inside the
+    // scrolling view: the view sizes its content after the content has sized itself.
+    Flickable {
+        id: scroller
+        objectName: "form"
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentWidth: width
+        contentHeight: fields.height + 2 * Theme.margin
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
 
-        ColumnLayout {
-            width: Math.min(parent.width - 2 * Theme.margin, Theme.formWidth)
-            x: (parent.width - width) / 2
+        Column {
+            id: fields
+            y: Theme.margin
+            width: Math.min(scroller.width - 2 * Theme.margin, Math.max(Theme.formWidth, startRow.implicitWidth))
+            x: (scroller.width - width) / 2
             spacing: Theme.spacing
-
-            Item { implicitHeight: Theme.margin }
 
             Caption { text: Texts.App("CreateGame_Championship") }
             RecordBox {
                 objectName: "ChampionshipBox"
+                width: parent.width
                 model: page.vm.AvailableChamps
                 chosen: page.vm.Championship
                 placeholder: Texts.App("EditView_NotSelected")
@@ -89,6 +97,7 @@ Page {
             Caption { text: Texts.App("ScheduleGameDetails_League_Title") }
             RecordBox {
                 objectName: "LeagueBox"
+                width: parent.width
                 model: page.vm.AvailableLeagues
                 chosen: page.vm.SelectedLeague
                 placeholder: Texts.App("EditView_NotSelected")
@@ -98,7 +107,7 @@ Page {
             Caption { text: Texts.App("CreateGame_OpponentHome") }
             AutoSuggestBox {
                 objectName: "OpponentHomeSuggest"
-                Layout.fillWidth: true
+                width: parent.width
                 enabled: page.vm.IsChampionshipSelected
                 placeholderText: Texts.App("EditView_NotSelected")
                 suggestions: page.vm.Player1FoundResults
@@ -113,7 +122,7 @@ Page {
             Caption { text: Texts.App("CreateGame_OpponentAway") }
             AutoSuggestBox {
                 objectName: "OpponentAwaySuggest"
-                Layout.fillWidth: true
+                width: parent.width
                 enabled: page.vm.IsChampionshipSelected
                 placeholderText: Texts.App("EditView_NotSelected")
                 suggestions: page.vm.Player2FoundResults
@@ -126,7 +135,8 @@ Page {
             }
 
             Caption { text: Texts.App("CreateScheduleGame_GameStartDate") }
-            RowLayout {
+            Row {
+                id: startRow
                 spacing: Theme.margin
                 DatePicker {
                     objectName: "StartDatePicker"
@@ -142,8 +152,8 @@ Page {
                 }
             }
 
-            RowLayout {
-                Layout.topMargin: Theme.margin
+            Row {
+                topPadding: Theme.margin
                 spacing: Theme.spacing
                 Button {
                     objectName: "SubmitButton"

@@ -44,19 +44,46 @@ Rectangle {
         onActivated: frame.vm.ToggleFullscreen()
     }
 
+    // With the frame's sides, each of the three columns is a third of the width, whatever its
+    // blocks would take: the lines wrap and the clock shrinks within it, so that nothing pushes a
+    // side out of the window. Side blocks of a board's own share the width as they like.
+    readonly property real columnWidth: Math.max(0, (layoutRoot.width - 2 * spacing) / 3)
+    readonly property real sideMaximumWidth: showSides ? columnWidth : Number.POSITIVE_INFINITY
+    readonly property real centreMaximumWidth: columnWidth
+
     component SideName: Text {
         visible: frame.showSides
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.minimumWidth: frame.columnWidth
+        Layout.maximumWidth: frame.columnWidth
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: frame.titleFontSize
+        // A name is read whole: on two lines, and smaller where a word is wider than the side.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: frame.fontSize - 8
         elide: Text.ElideRight
+    }
+    // A line between the scores (status, versus, sets so far): centred, wrapped within the middle.
+    // Used by the boards' own files, where the frame's ids are not in scope.
+    component CentreLine: Text {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
     }
     component SideScore: Text {
         visible: frame.showSides
         Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: frame.columnWidth
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: frame.titleFontSize
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: frame.titleFontSize * 3
@@ -81,11 +108,14 @@ Rectangle {
         }
         Item {
             id: clockSlot
+            // A clock wider than the middle is drawn smaller, whole.
+            readonly property real fit: Math.min(1, frame.centreMaximumWidth / Math.max(1, childrenRect.width))
             Layout.row: 0
             Layout.column: 1
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: childrenRect.width
-            implicitHeight: childrenRect.height
+            implicitWidth: childrenRect.width * fit
+            implicitHeight: childrenRect.height * fit
+            transform: Scale { xScale: clockSlot.fit; yScale: clockSlot.fit }
         }
         SideName {
             objectName: "RightNameBlock"
@@ -106,6 +136,7 @@ Rectangle {
             id: centreSlot
             Layout.row: 1
             Layout.column: 1
+            Layout.maximumWidth: frame.centreMaximumWidth
             // Without the frame's sides the side blocks take the height.
             Layout.fillHeight: frame.showSides
             Layout.alignment: Qt.AlignHCenter
@@ -125,6 +156,7 @@ Rectangle {
             Layout.column: 0
             // Without the frame's sides the two side blocks share the width evenly.
             Layout.preferredWidth: frame.showSides ? -1 : 1
+            Layout.maximumWidth: frame.sideMaximumWidth
             objectName: "LeftDetails"
             Layout.alignment: Qt.AlignHCenter
         }
@@ -149,6 +181,7 @@ Rectangle {
             Layout.column: 2
             // Without the frame's sides the two side blocks share the width evenly.
             Layout.preferredWidth: frame.showSides ? -1 : 1
+            Layout.maximumWidth: frame.sideMaximumWidth
             objectName: "RightDetails"
             Layout.alignment: Qt.AlignHCenter
         }

@@ -17,20 +17,16 @@ ScoreboardFrame {
     property bool keepStatusLine: false
 
     centre: [
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "SetsScoreBlock"
-            Layout.alignment: Qt.AlignHCenter
             visible: board.setsVisible
-            textFormat: Text.PlainText
             color: board.mutedTextColor
             font.pixelSize: board.fontSize
             text: board.vm.ScoreHistory ?? ""
         },
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "GameStatusBlock"
-            Layout.alignment: Qt.AlignHCenter
             visible: board.keepStatusLine || text.length > 0
-            textFormat: Text.PlainText
             color: "#FFD54F"
             font.pixelSize: board.fontSize
             text: board.statusText

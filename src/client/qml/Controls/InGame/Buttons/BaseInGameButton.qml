@@ -53,9 +53,11 @@ Button {
         color: root.currentTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A caption names an action: on two lines, and smaller where two do not hold it, never cut.
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        elide: Text.ElideRight
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.fontSize - 6
     }
 
     onClicked: if (command && command.CanExecute(commandParameter)) command.Execute(commandParameter)

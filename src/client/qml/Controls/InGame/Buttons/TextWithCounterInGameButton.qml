@@ -14,13 +14,19 @@ CounterInGameButton {
         Label {
             objectName: "CaptionText"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             text: root.shownText
             textFormat: Text.PlainText
             font: root.font
             color: root.currentTextColor
             horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // The caption names the action: on two lines, and smaller where two do not hold it,
+            // never cut ("Shot" and "Shot on target" must stay apart).
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.fontSize - 6
         }
         Rectangle {
             Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, 48)

@@ -22,6 +22,10 @@ BaseGameActionButton {
         color: root.enabled ? "#FFFFFF" : "#9E9E9E"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        // A caption names an action: on two lines, and smaller where two do not hold it, never cut.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.fontSize - 6
     }
 }

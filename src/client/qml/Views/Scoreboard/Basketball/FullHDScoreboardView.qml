@@ -24,6 +24,11 @@ ScoreboardFrame {
         Text {
             id: line
             anchors.centerIn: parent
+            // Smaller in a narrow window, within its card.
+            width: Math.min(implicitWidth, parent.width - board.margin * 2)
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: board.fontSize - 8
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize + 8
@@ -51,14 +56,20 @@ ScoreboardFrame {
     centre: [
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             implicitWidth: statusText.implicitWidth + board.margin * 2
-            implicitHeight: statusText.implicitHeight + board.spacing
+            implicitHeight: statusText.height + board.spacing
             radius: 6
             color: "#263238"
             Text {
                 id: statusText
                 objectName: "GameStatusBlock"
                 anchors.centerIn: parent
+                // Wrapped within the middle of the board.
+                width: Math.min(implicitWidth, parent.width - board.margin * 2)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 color: "#FFD54F"
                 font.pixelSize: board.fontSize + 8

@@ -60,10 +60,8 @@ ScoreboardFrame {
         }
     }
 
-    centre: Text {
+    centre: ScoreboardFrame.CentreLine {
         objectName: "ScoreHistoryBlock"
-        Layout.alignment: Qt.AlignHCenter
-        textFormat: Text.PlainText
         color: board.mutedTextColor
         font.pixelSize: board.fontSize
         text: board.viewModel.ScoreHistory ?? ""

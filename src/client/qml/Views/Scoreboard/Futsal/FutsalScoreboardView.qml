@@ -20,10 +20,8 @@ ScoreboardFrame {
     }
 
     centre: [
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "GameStatusBlock"
-            Layout.alignment: Qt.AlignHCenter
-            textFormat: Text.PlainText
             color: board.mutedTextColor
             font.pixelSize: board.fontSize
             text: board.viewModel.GameStatusText

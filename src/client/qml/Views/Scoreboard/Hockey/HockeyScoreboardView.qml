@@ -19,19 +19,15 @@ ScoreboardFrame {
     }
 
     centre: [
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "GameStatusBlock"
-            Layout.alignment: Qt.AlignHCenter
-            textFormat: Text.PlainText
             color: board.mutedTextColor
             font.pixelSize: board.fontSize
             text: board.viewModel.GameStatusText
         },
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "VersusTitle"
-            Layout.alignment: Qt.AlignHCenter
             visible: board.viewModel.IsVersusAvailable
-            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
             text: Texts.Format2(Texts.Get("Scoreboard", "Info_Versus"), board.viewModel.LeftPlayersCount,

@@ -11,12 +11,11 @@ ScoreboardFrame {
     vm: viewModel
 
     centre: [
-        Text {
+        ScoreboardFrame.CentreLine {
             objectName: "GameStatusBlock"
-            Layout.alignment: Qt.AlignHCenter
-            textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: board.titleFontSize
+            // Large, but with room for a long word of the status ("буллитов,") in the middle third.
+            font.pixelSize: Math.min(board.titleFontSize, board.columnWidth / 7)
             text: Texts.Format(board.viewModel.GameStatusText ?? "", board.viewModel.Game?.CurrentKick ?? "")
         }
     ]

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material as M
+
+M.Dialog {
+    id: control
+    Material.elevation: 0
+
+    background: Surface {
+        color: control.Material.dialogColor
+    }
+}

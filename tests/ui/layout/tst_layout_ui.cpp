@@ -1,0 +1,454 @@
+// Every page and dialog of the client's own window, shown on an X server of the test's own, checked
+// for where its items land (see LayoutCheck.h) at the two window sizes, in the renderer that
+// KELVANE_LAYOUT_RENDERER names ("auto": what the client picks on this machine; "opengl") and the
+// language that KELVANE_LAYOUT_LANGUAGE names. With KELVANE_SCREENSHOTS_DIR set, the automatic
+// renderer's run keeps a picture of each at 1280x800.
+
+#include "../../support/ClientWindow.h"
+#include "../../support/LayoutCheck.h"
+
+#include "client/commands/ICommand.h"
+#include "client/composition/App.h"
+#include "client/model/GameModel.h"
+#include "client/model/data/Game.h"
+#include "client/services/DialogService.h"
+#include "client/services/NavigationService.h"
+#include "platform/AppConfiguration.h"
+#include "platform/window/SceneGraphSelection.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Client::App;
+using Kelvane::Client::Commands::ICommand;
+using Kelvane::Client::Helpers::DialogService;
+using Kelvane::Client::Helpers::NavigationService;
+
+namespace {
+
+QString g_renderer;
+
+// Starts the dialog and lets it run to its answer; a record it makes is the caller's.
+template <class T>
+QCoro::Task<> Open(QCoro::Task<T> task)
+{
+    auto answer = co_await std::move(task);
+    if constexpr (std::is_same_v<T, DialogService::TeamResult> || std::is_same_v<T, DialogService::LeagueResult>)
+        delete answer.second;
+}
+
+} // namespace
+
+class LayoutUiTest : public QObject, protected ClientWindow
+{
+    Q_OBJECT
+
+    QString m_language;
+
+    QQuickItem *Page() const
+    {
+        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
+        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    QQuickItem *OnPage(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        if (QQuickItem *page = Page())
+            CollectItems(page, name, found);
+        return found.value(0);
+    }
+
+    QObject *ViewModel() const { return Page() ? Page()->property("viewModel").value<QObject *>() : nullptr; }
+
+    static void Run(QObject *owner, const char *command, const QVariant &parameter = {})
+    {
+        auto *c = owner ? owner->property(command).value<ICommand *>() : nullptr;
+        QVERIFY2(c, command);
+        c->Execute(parameter);
+    }
+
+    // On `page`, the page standing still.
+    [[nodiscard]] bool Shown(const QString &page) const
+    {
+        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
+        return QTest::qWaitFor([&] { return Page() && Page()->objectName() == page && !pages->property("busy").toBool(); }, 10000);
+    }
+
+    void SignIn()
+    {
+        if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AuthView)
+            return;
+        QTRY_VERIFY(OnPage(QStringLiteral("loginBox")));
+        OnPage(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
+        OnPage(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
+        QVERIFY(QMetaObject::invokeMethod(OnPage(QStringLiteral("loginButton")), "clicked"));
+        QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("gamesList")) && OnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+    }
+
+    void GoLiveList()
+    {
+        SignIn();
+        if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AvailableGamesView)
+            QVERIFY(NavigationService::GoGamesListPage());
+        QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+    }
+
+    // The window at each size, checked; the findings gathered. `picture` names the picture kept at
+    // 1280x800 (none when empty).
+    void Check(const QString &what, const QString &picture, QStringList &findings)
+    {
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            m_window->resize(size);
+            QTRY_COMPARE(m_window->size(), size);
+            // The layouts follow the new size, and whatever arrived last, on the next frames.
+            QTest::qWait(250);
+            // A grab lays out what is pending first; items made by that pass settle by the next.
+            m_window->grabWindow();
+            QTest::qWait(50);
+            const QImage frame = m_window->grabWindow();
+            QVERIFY(!frame.isNull());
+            const QString place = QStringLiteral("%1 (%2, %3x%4, %5)").arg(what, m_language).arg(size.width()).arg(size.height()).arg(g_renderer);
+            findings << LayoutCheck::Check(m_window, frame, place);
+            if (!folder.isEmpty() && !picture.isEmpty() && g_renderer == QLatin1String("software") && size.width() == 1280)
+                QVERIFY(frame.save(folder + QLatin1Char('/') + picture + QLatin1Char('-') + m_language + QStringLiteral(".png")));
+        }
+    }
+
+    static void Report(const QStringList &findings)
+    {
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("\n") + findings.join(QLatin1Char('\n'))));
+    }
+
+    // The dialog of the host, once it has come in.
+    QObject *OpenedDialog() const
+    {
+        QObject *dialog = nullptr;
+        const bool opened = QTest::qWaitFor([&] {
+            dialog = m_window->findChild<QObject *>(QStringLiteral("dialog"));
+            return dialog && dialog->property("opened").toBool();
+        }, 5000);
+        return opened ? dialog : nullptr;
+    }
+
+    // Chooses row `row` of a box as the operator's choice does.
+    static bool Choose(QQuickItem *box, int row)
+    {
+        if (!box || row >= box->property("count").toInt())
+            return false;
+        box->setProperty("currentIndex", row);
+        return QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_language = qEnvironmentVariable("KELVANE_LAYOUT_LANGUAGE", QStringLiteral("en"));
+        // The sport list is named in the language the client starts in.
+        QVERIFY(StartClient(m_language));
+        const bool software = m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        QCOMPARE(software, g_renderer == QLatin1String("software"));
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:|\\.qml|TypeError|ReferenceError|[Bb]inding loop|Polish loop")));
+    }
+
+    void cleanup()
+    {
+        CloseDialogs();
+    }
+
+    void cleanupTestCase()
+    {
+        StopClient();
+    }
+
+    void shellAndListPages()
+    {
+        QStringList findings;
+        QVERIFY(Shown(QStringLiteral("AuthView")));
+        Check(QStringLiteral("sign-in"), QStringLiteral("signin"), findings);
+        SignIn();
+        Check(QStringLiteral("live games"), QStringLiteral("live-games"), findings);
+
+        QVERIFY(NavigationService::GoSettingsPage());
+        QVERIFY(Shown(QStringLiteral("AppSettingsView")));
+        Check(QStringLiteral("settings"), QStringLiteral("settings"), findings);
+
+        QVERIFY(NavigationService::GoChampsListPage());
+        QVERIFY(Shown(QStringLiteral("ChampsListView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("champRow")));
+        Check(QStringLiteral("championships"), QStringLiteral("champs-list"), findings);
+        ViewModel()->setProperty("SelectedChamp", OnPage(QStringLiteral("champRow"))->property("champ"));
+        Run(ViewModel(), "ShowChampCommand");
+        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("nameText")) && !OnPage(QStringLiteral("nameText"))->property("text").toString().isEmpty());
+        Check(QStringLiteral("championship details"), QStringLiteral("champ-details"), findings);
+
+        QVERIFY(NavigationService::GoTeamsListPage());
+        QVERIFY(Shown(QStringLiteral("TeamsListView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("teamsList")) && OnPage(QStringLiteral("teamsList"))->property("count").toInt() > 0);
+        Check(QStringLiteral("teams"), QStringLiteral("teams-list"), findings);
+
+        QVERIFY(NavigationService::GoScheduleGamesListPage());
+        QVERIFY(Shown(QStringLiteral("ScheduleEditorView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("ChampionshipBox")) && OnPage(QStringLiteral("ChampionshipBox"))->property("count").toInt() > 0);
+        QVERIFY(Choose(OnPage(QStringLiteral("ChampionshipBox")), 0));
+        QTRY_VERIFY(OnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        Check(QStringLiteral("schedule"), QStringLiteral("schedule-list"), findings);
+        Run(ViewModel(), "CreateGameCommand");
+        QVERIFY(Shown(QStringLiteral("ScheduleGameDetailsView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("OpponentHomeSuggest")) && OnPage(QStringLiteral("OpponentHomeSuggest"))->isEnabled());
+        Check(QStringLiteral("scheduled game"), QStringLiteral("schedule-details"), findings);
+        Report(findings);
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("over");
+        QTest::newRow("message") << "message" << "AvailableGamesView";
+        QTest::newRow("confirm") << "confirm" << "AvailableGamesView";
+        QTest::newRow("text") << "text" << "AvailableGamesView";
+        QTest::newRow("time") << "time" << "AvailableGamesView";
+        QTest::newRow("colour") << "colour" << "AvailableGamesView";
+        QTest::newRow("team") << "team" << "TeamsListView";
+        QTest::newRow("league") << "league" << "ChampsListView";
+    }
+
+    // Each kind of dialog over the page it opens on.
+    void dialogs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, over);
+        GoLiveList();
+        if (over == QLatin1String("TeamsListView")) {
+            QVERIFY(NavigationService::GoTeamsListPage());
+            QTRY_VERIFY(Shown(over) && OnPage(QStringLiteral("teamsList"))->property("count").toInt() > 0);
+        } else if (over == QLatin1String("ChampsListView")) {
+            QVERIFY(NavigationService::GoChampsListPage());
+            QTRY_VERIFY(Shown(over) && OnPage(QStringLiteral("champRow")));
+        }
+        if (kind == QLatin1String("message"))
+            DialogService::ShowErrorDialogAsync(QStringLiteral("The league service did not answer in time. Try again in a minute."));
+        else if (kind == QLatin1String("confirm"))
+            Open(DialogService::ShowNavigateToGamesListConfirmDialogAsync());
+        else if (kind == QLatin1String("text"))
+            Open(DialogService::ShowTechMessageDialogAsync());
+        else if (kind == QLatin1String("time"))
+            Open(DialogService::ShowTimeEditorDialogAsync(754));
+        else if (kind == QLatin1String("colour"))
+            Open(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Northport"), QStringLiteral("#0050FF")));
+        else if (kind == QLatin1String("team"))
+            Open(DialogService::ShowTeamDetailsDialog(nullptr, true));
+        else if (kind == QLatin1String("league"))
+            Open(DialogService::ShowLeagueDetailsDialog(nullptr));
+        QObject *dialog = OpenedDialog();
+        QVERIFY(dialog);
+        QStringList findings;
+        Check(kind + QStringLiteral(" dialog"), QStringLiteral("dialog-") + kind, findings);
+        CloseDialogs();
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        Report(findings);
+    }
+
+    // The creation form in each of its types; by hand, with each sport the client offers (each
+    // shows its own rules).
+    void gameCreation()
+    {
+        GoLiveList();
+        QVERIFY(QMetaObject::invokeMethod(OnPage(QStringLiteral("createButton")), "clicked"));
+        QVERIFY(Shown(QStringLiteral("GameCreateView")));
+        QObject *vm = ViewModel();
+        QStringList findings;
+        // As a first start opens it.
+        Check(QStringLiteral("game creation as opened"), QString(), findings);
+
+        QQuickItem *types = OnPage(QStringLiteral("gameTypeBox"));
+        // A box's list is a pop-up of its own, over the page.
+        auto *list = types->property("popup").value<QObject *>();
+        QVERIFY(list && QMetaObject::invokeMethod(list, "open"));
+        QTRY_VERIFY(list->property("opened").toBool());
+        Check(QStringLiteral("game creation, list of game types"), QStringLiteral("game-create-list"), findings);
+        QVERIFY(QMetaObject::invokeMethod(list, "close"));
+        QTRY_VERIFY(!list->property("visible").toBool());
+        const QVariantList options = vm->property("AvailableGameTypes").toList();
+        QCOMPARE(options.size(), 3);
+        for (int row = 0; row < options.size(); ++row) {
+            const QVariantMap option = options.at(row).toMap();
+            const int type = option.value(QStringLiteral("Value")).toInt();
+            QVERIFY(Choose(types, row));
+            QTRY_COMPARE(vm->property("SelectedGameType").toInt(), type);
+            const QString name = vm->property("IsManualGame").toBool()      ? QStringLiteral("manual")
+                                 : vm->property("IsScheduledGame").toBool() ? QStringLiteral("schedule")
+                                                                            : QStringLiteral("championship");
+            Check(QStringLiteral("game creation, %1, nothing chosen").arg(name), QString(), findings);
+            if (name == QLatin1String("manual")) {
+                QQuickItem *sports = OnPage(QStringLiteral("sportBox"));
+                const int count = sports->property("count").toInt();
+                QVERIFY(count > 0);
+                for (int sport = 0; sport < count; ++sport) {
+                    QVERIFY(Choose(sports, sport));
+                    const int id = vm->property("Sport").value<QObject *>()->property("Id").toInt();
+                    const QString picture = id == 14  ? QStringLiteral("game-create-futsal")
+                                            : id == 4 ? QStringLiteral("game-create-tennis")
+                                            : id == 2 ? QStringLiteral("game-create-manual")
+                                                      : QString();
+                    Check(QStringLiteral("game creation, manual, sport %1").arg(id), picture, findings);
+                }
+            } else {
+                QQuickItem *champs = OnPage(QStringLiteral("championshipBox"));
+                QTRY_VERIFY(champs->property("count").toInt() > 0);
+                QVERIFY(Choose(champs, 0));
+                QTRY_VERIFY(vm->property("IsChampionshipSelected").toBool());
+                if (name == QLatin1String("schedule")) {
+                    QQuickItem *games = OnPage(QStringLiteral("scheduledGameBox"));
+                    if (QTest::qWaitFor([games] { return games->property("count").toInt() > 0; }, 3000))
+                        QVERIFY(Choose(games, 0));
+                }
+                Check(QStringLiteral("game creation, %1, championship chosen").arg(name), QStringLiteral("game-create-") + name, findings);
+            }
+        }
+        Run(vm, "CancelCommand");
+        QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+        Report(findings);
+    }
+
+    void sportPages_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("soccer") << 101;
+        QTest::newRow("hockey") << 102;
+        QTest::newRow("basketball") << 103;
+        QTest::newRow("tennis") << 104;
+        QTest::newRow("volleyball") << 107;
+        QTest::newRow("boxing") << 111;
+        QTest::newRow("tabletennis") << 112;
+        QTest::newRow("billiard") << 114;
+        QTest::newRow("futsal") << 115;
+        QTest::newRow("badminton") << 116;
+        QTest::newRow("darts") << 117;
+        QTest::newRow("cricket") << 118;
+        QTest::newRow("penalty") << 120;
+        QTest::newRow("rounds") << 123;
+        QTest::newRow("icebasketball") << 124;
+        QTest::newRow("kabaddi") << 125;
+    }
+
+    // A sport's management page taken over from the live list, before its start and in play.
+    void sportPages()
+    {
+        QFETCH(int, game);
+        const QString sport = QString::fromLatin1(QTest::currentDataTag());
+        // Each game starts from the league's seed, with nothing taken over.
+        if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AuthView) {
+            QVERIFY(NavigationService::GoAuthPage(false));
+            QVERIFY(Shown(QStringLiteral("AuthView")));
+        }
+        m_server->resetToSeed();
+        GoLiveList();
+        Kelvane::Client::Model::GameModel::GamePtr record;
+        for (const auto &listed : App::Games()->Games()) {
+            if (listed->ID() == game)
+                record = listed;
+        }
+        QVERIFY(record);
+        App::Games()->ManageGame(record, false);
+        QObject *managed = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            QObject *vm = NavigationService::RootFrame()->CurrentPage() != NavigationService::AvailableGamesView ? ViewModel() : nullptr;
+            managed = vm ? vm->property("Game").value<QObject *>() : nullptr;
+            return managed && managed->property("IsActive").toBool();
+        }, 10000));
+        QVERIFY(Shown(Page()->objectName()));
+        QObject *vm = ViewModel();
+        QStringList findings;
+        if (!managed->property("IsStarted").toBool())
+            Check(sport + QStringLiteral(" page before the start"), sport + QStringLiteral("-page-start"), findings);
+        // Sports of sets start with their first set, the others with the game.
+        const char *start = vm->property("StartGameCommand").isValid() ? "StartGameCommand" : "StartCommand";
+        if (vm->property(start).value<ICommand *>()) {
+            Run(vm, start);
+            // Some sports go through a warm-up or a toss first: what the command shows is what is checked.
+            if (!QTest::qWaitFor([managed] { return managed->property("IsStarted").toBool(); }, 3000))
+                qInfo("%s: not started yet, checked as the command left it", qPrintable(sport));
+        }
+        Check(sport + QStringLiteral(" page in play"), sport + QStringLiteral("-page"), findings);
+        Report(findings);
+    }
+};
+
+// The test's own X server, on a display number the server picks; its pid, or -1.
+static pid_t StartXServer()
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t server = fork();
+    if (server == 0) {
+        close(pipeEnds[0]);
+        const std::string fd = std::to_string(pipeEnds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string display;
+    char c = 0;
+    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+        display += c;
+    close(pipeEnds[0]);
+    if (server < 0 || display.empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return -1;
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return server;
+}
+
+int main(int argc, char *argv[])
+{
+    const pid_t server = StartXServer();
+    if (server < 0)
+        return 1;
+    // A real X11 window, whatever the suite runs the other tests on; the renderer is chosen here.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("QT_QUICK_BACKEND");
+    int result = 1;
+    {
+        QGuiApplication application(argc, argv);
+        const bool forced = qEnvironmentVariable("KELVANE_LAYOUT_RENDERER") == QLatin1String("opengl");
+        using Kelvane::Platform::Window::SceneGraphSelection;
+        const bool software = !forced
+                              && SceneGraphSelection::UseSoftware(Kelvane::Platform::AppConfiguration::SceneGraph::Automatic,
+                                                                  &SceneGraphSelection::ProbeOpenGLRenderer);
+        QQuickWindow::setGraphicsApi(software ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
+        g_renderer = software ? QStringLiteral("software") : QStringLiteral("opengl");
+        LayoutUiTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    return result;
+}
+
+#include "tst_layout_ui.moc"

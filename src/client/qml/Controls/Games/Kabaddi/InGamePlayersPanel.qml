@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Kelvane.Client
 
 // A side's players on the court as seven lamps, with a remove and a restore button in edit mode.
@@ -45,7 +44,8 @@ Control {
 
     padding: 0
 
-    contentItem: ColumnLayout {
+    // Plain rows: the edit buttons come and go with the edit mode.
+    contentItem: Column {
         spacing: 6
 
         Label {
@@ -56,10 +56,11 @@ Control {
             color: Theme.mutedTextColor
             font.pixelSize: Theme.smallFontSize
         }
-        RowLayout {
+        Row {
             spacing: 6
             Button {
                 objectName: "RemovePlayerButton"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "\u2212"
@@ -74,12 +75,14 @@ Control {
                     required property bool modelData
                     required property int index
                     objectName: "Lamp" + (index + 1)
+                    anchors.verticalCenter: parent.verticalCenter
                     isActive: modelData
                     text: String(index + 1)
                 }
             }
             Button {
                 objectName: "RestorePlayerButton"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "+"

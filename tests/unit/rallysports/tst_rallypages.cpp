@@ -111,14 +111,8 @@ bool Resize(QQuickView &view, int width, int height)
 {
     view.resize(width, height);
     return QTest::qWaitFor([&view, width, height] {
-        if (view.rootObject()->width() != width || view.rootObject()->height() != height)
-            return false;
-        QQuickItem *root = view.rootObject();
-        root->ensurePolished();
-        for (QQuickItem *item : root->findChildren<QQuickItem *>())
-            item->ensurePolished();
-        return true;
-    }, 2000);
+        return view.rootObject()->width() == width && view.rootObject()->height() == height;
+    }, 2000) && QuickItems::LaidOut(&view);
 }
 
 QString TextOf(QQuickView &view, const char *name)
@@ -498,7 +492,7 @@ void TestRallyPages::picturesInBothLanguages()
         QCOMPARE(Find(view, "LeftSide", "ServeButton")->property("text").toString(), sport.serve);
         QVERIFY2(OutsideTheWindow(view, view.contentItem()).isEmpty(),
                  qPrintable(OutsideTheWindow(view, view.contentItem()).join(u' ')));
-        QTest::qWait(100);
+        QVERIFY(QuickItems::LaidOut(&view));
         QVERIFY(save(view, sport.picture));
 
         BoardSession session(run.game.get());
@@ -521,7 +515,7 @@ void TestRallyPages::picturesInBothLanguages()
             QVERIFY(Resize(*board, 1280, 720));
             QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
                      qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
-            QTest::qWait(100);
+            QVERIFY(QuickItems::LaidOut(board.get()));
             QVERIFY(save(*board, look.picture));
         }
         run.vm->Destroy();

@@ -526,7 +526,7 @@ void TestTennisPages::picturesInBothLanguages()
     const auto restore = qScopeGuard([] { Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en")); });
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
     const auto save = [&](QQuickWindow *window, const QString &name) {
-        QTest::qWait(100);
+        QVERIFY(QuickItems::LaidOut(window));
         const QImage picture = window->grabWindow();
         QVERIFY(!picture.isNull());
         if (!folder.isEmpty())

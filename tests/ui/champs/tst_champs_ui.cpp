@@ -2,6 +2,7 @@
 // stand-in: a championship made with two teams and a league, edited and deleted; a team made,
 // renamed and deleted. Any warning (a QML error or a broken binding among them) fails the test.
 #include "../../support/ClientWindow.h"
+#include "../../support/QuickItems.h"
 
 #include "client/model/AppModel.h"
 #include "client/resources/StringService.h"
@@ -84,16 +85,7 @@ class ChampsUiTest : public QObject, protected ClientWindow
     // A press of the mouse in the middle of the item, as the operator would.
     bool Press(QQuickItem *item)
     {
-        if (!item || !item->isVisible() || !item->isEnabled())
-            return false;
-        QList<QQuickItem *> chain;
-        for (QQuickItem *step = item; step; step = step->parentItem())
-            chain.prepend(step);
-        for (QQuickItem *step : std::as_const(chain))
-            step->ensurePolished();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
+        return item && item->isVisible() && item->isEnabled() && QuickItems::ClickInside(*m_window, item);
     }
     bool Press(const QString &name) { return Press(One(name)); }
 

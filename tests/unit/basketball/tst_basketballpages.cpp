@@ -135,7 +135,7 @@ void TestBasketballPages::initTestCase()
 
 void TestBasketballPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
     m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
     m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
     m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());

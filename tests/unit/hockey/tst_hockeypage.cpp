@@ -236,7 +236,7 @@ private Q_SLOTS:
         Kelvane::Client::Helpers::QmlTypes::Register();
     }
     // A warning of a page (a failed binding, a missing property) fails the test.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML "))); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window"))); }
     void leftGoalFollowsTheSwap();
     void panelsFollowTheShootout();
     void flowButtonsFollowTheRecord_data();

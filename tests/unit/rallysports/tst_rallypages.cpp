@@ -174,7 +174,7 @@ void TestRallyPages::cleanupTestCase()
 
 void TestRallyPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 TestRallyPages::Run TestRallyPages::Open(const QString &sport, int id)

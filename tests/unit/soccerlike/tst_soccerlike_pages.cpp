@@ -173,7 +173,7 @@ private Q_SLOTS:
     // Every case starts from the seed's games, signed in anew.
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
         m_server->resetToSeed();
         const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
         QVERIFY(!token.isEmpty());

@@ -181,7 +181,7 @@ void TestTennisPages::init()
 {
     // Every test starts from the seeded games (the sign-in stays valid).
     m_server->resetToSeed();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 TestTennisPages::Run TestTennisPages::Open(int id, GameManageContext context)

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
@@ -50,15 +51,13 @@ inline std::unique_ptr<QQuickView> Show(QQmlEngine &engine, const QString &qml, 
     return view;
 }
 
-// An item just shown has its place once the layouts around it have been laid out: they are, from
-// the window's root down to the item.
-inline void PolishAround(QQuickItem *item)
+// Waits until every layout of the window has been laid out. An item shown or hidden resizes the
+// layout around it, which then invalidates the layouts around that one: those are laid out on the
+// next frame, and until then a button just shown may lie anywhere, even outside the window. False
+// when the layouts never settle (a polish loop).
+inline bool LaidOut(const QQuickWindow *window, int timeout = 5000)
 {
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
+    return QQuickTest::qWaitForPolish(window, timeout);
 }
 
 // Clicks the item's centre.
@@ -68,17 +67,23 @@ inline void ClickCentre(QWindow *window, QQuickItem *item)
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
-// Lays the item out and clicks it once it lies wholly inside the view; false when it never does.
-inline bool ClickInside(QQuickView &view, QQuickItem *item)
+// Clicks the item once the window's layouts have settled with the item wholly inside the window,
+// where the operator would see it; false when they never do.
+inline bool ClickInside(QQuickWindow &window, QQuickItem *item)
 {
-    PolishAround(item);
-    const auto inside = [&view, item] {
+    const auto placed = [&window, item] {
+        if (QQuickTest::qIsPolishScheduled(&window) || item->width() <= 0 || item->height() <= 0)
+            return false;
         const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return QRectF(0, 0, view.width(), view.height()).contains(place);
+        return QRectF(0, 0, window.width(), window.height()).contains(place);
     };
-    if (!QTest::qWaitFor(inside, 2000))
+    if (!QTest::qWaitFor(placed, 5000)) {
+        const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        qWarning("%s never settled inside the window: at %g,%g %gx%g", qPrintable(item->objectName()), place.x(),
+                 place.y(), place.width(), place.height());
         return false;
-    ClickCentre(&view, item);
+    }
+    ClickCentre(&window, item);
     return true;
 }
 

@@ -44,8 +44,8 @@ public:
         if (folder.isEmpty())
             return true;
         QDir().mkpath(folder);
-        // Let the layouts settle after the last answer.
-        QTest::qWait(300);
+        if (!QuickItems::LaidOut(&window))
+            return false;
         return window.grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
     bool Save(const QString &name) { return Save(*m_view, name); }
@@ -60,16 +60,18 @@ public:
         m_settings.reset();
     }
 
-    // Loads the page around the view model and shows it; a QML warning from then on fails the test.
-    bool Load(const QString &page, QObject *viewModel)
+    // Loads the page around the view model and shows it, by default in a size that fits the
+    // tallest page (the darts pad) on a 1080-line screen. A QML warning from then on fails the
+    // test, and so do a layout that never settles and a click outside the window.
+    bool Load(const QString &page, QObject *viewModel, QSize size = QSize(1600, 1050))
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|\\.qml|QML|TypeError|ReferenceError|[Bb]inding loop")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(
+            "qrc:/|\\.qml|QML|TypeError|ReferenceError|[Bb]inding loop|[Pp]olish(\\(\\))? loop|outside target window")));
         m_engine = std::make_unique<QQmlEngine>();
         m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
         m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        // The tallest page (the darts pad) fits a 1080-line screen.
-        m_view->resize(1600, 1050);
+        m_view->resize(size);
         m_view->setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(page)));
         if (!m_view->rootObject())
             return false;
@@ -104,15 +106,14 @@ public:
         return item && item->isVisible();
     }
 
-    // Presses the item; false when it is missing, hidden or disabled.
+    // Presses the item once laid out inside the window; false when it is missing, hidden or
+    // disabled, or never finds its place.
     bool Click(const char *name, const char *scope = nullptr)
     {
         QQuickItem *item = Item(name, scope);
         if (!item || !item->isVisible() || !item->isEnabled())
             return false;
-        QuickItems::PolishAround(item);
-        QuickItems::ClickCentre(m_view.get(), item);
-        return true;
+        return QuickItems::ClickInside(*m_view, item);
     }
 
     // Opens the top bar's menu and waits until its items have their places.

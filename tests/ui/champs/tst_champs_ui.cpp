@@ -89,16 +89,7 @@ class ChampsUiTest : public QObject, protected ClientWindow
     // A press of the mouse in the middle of the item, as the operator would.
     bool Press(QQuickItem *item)
     {
-        if (!item || !item->isVisible() || !item->isEnabled())
-            return false;
-        QList<QQuickItem *> chain;
-        for (QQuickItem *step = item; step; step = step->parentItem())
-            chain.prepend(step);
-        for (QQuickItem *step : std::as_const(chain))
-            step->ensurePolished();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
+        return item && item->isVisible() && item->isEnabled() && QuickItems::ClickInside(*m_window, item);
     }
     bool Press(const QString &name) { return Press(One(name)); }
 

@@ -2,6 +2,7 @@
 // what each side's buttons send, a short game pressed through each page, and the two board looks.
 #include "../../integration/standin/StandinTestClient.h"
 #include "../../support/GameManageFakes.h"
+#include "../../support/QuickItems.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 
@@ -134,7 +135,7 @@ void TestBasketballPages::initTestCase()
 
 void TestBasketballPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
     m_settings = std::make_unique<Kelvane::Platform::ScopedLocalSettingsFile>();
     m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
     m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
@@ -185,14 +186,10 @@ std::unique_ptr<QQuickView> TestBasketballPages::Show(const QString &page, QObje
 
 bool TestBasketballPages::Click(const char *side, const char *name)
 {
-    // An item just shown takes a moment to be laid out: wait for it, then press it once.
+    // Wait for it to be offered, then press it once laid out.
     QTest::qWaitFor([this, side, name] { return Clickable(side, name) != nullptr; }, 5000);
     QQuickItem *item = Clickable(side, name);
-    if (!item)
-        return false;
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return true;
+    return item && QuickItems::ClickInside(*m_view, item);
 }
 
 QQuickItem *TestBasketballPages::Clickable(const char *side, const char *name)
@@ -202,13 +199,8 @@ QQuickItem *TestBasketballPages::Clickable(const char *side, const char *name)
     QQuickItem *item = scope ? VisualItem(scope, QLatin1String(name)) : nullptr;
     if (!item && scope)
         item = scope->findChild<QQuickItem *>(QLatin1String(name));
-    if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0)
+    if (!item || !item->isVisible() || !item->isEnabled())
         return nullptr;
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
     return item;
 }
 
@@ -545,7 +537,7 @@ void TestBasketballPages::picturesInBothLanguages()
                 QVERIFY(QTest::qWaitForWindowExposed(window));
                 QQuickItem *status = VisualItem(window->rootObject(), QLatin1String("GameStatusBlock"));
                 QTRY_COMPARE(status->property("text").toString(), Kelvane::Client::Resources::Scoreboard::FreeThrow());
-                QTest::qWait(100);
+                QVERIFY(QuickItems::LaidOut(window));
                 save(window, look == ScoreboardType::FullHD ? QStringLiteral("basketball-board-fullhd")
                                                             : QStringLiteral("basketball-board-scaled"));
                 delete window;

@@ -1,4 +1,5 @@
 #include "../../support/GameManageFakes.h"
+#include "../../support/QuickItems.h"
 
 #include "api/datacontract/response/HockeyGameContract.h"
 #include "client/commands/ICommand.h"
@@ -199,15 +200,7 @@ struct PageFixture
     {
         if (!item || !item->isVisible() || !item->isEnabled())
             return false;
-        // A button just shown has its place once the layouts around it have been laid out.
-        QList<QQuickItem *> chain;
-        for (QQuickItem *step = item; step; step = step->parentItem())
-            chain.prepend(step);
-        for (QQuickItem *step : std::as_const(chain))
-            step->ensurePolished();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
+        return QuickItems::ClickInside(*View, item);
     }
     bool Click(const char *name, const char *scope = nullptr) const { return Click(Find(name, scope)); }
 
@@ -242,7 +235,7 @@ private Q_SLOTS:
         Kelvane::Client::Helpers::QmlTypes::Register();
     }
     // A warning of a page (a failed binding, a missing property) fails the test.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML "))); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window"))); }
     void leftGoalFollowsTheSwap();
     void panelsFollowTheShootout();
     void flowButtonsFollowTheRecord_data();
@@ -290,11 +283,7 @@ void TestHockeyPage::leftGoalFollowsTheSwap()
         return inside ? inside->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
     };
     auto click = [&view](QQuickItem *item) {
-        if (!item || !item->isVisible() || !item->isEnabled())
-            return false;
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
+        return item && item->isVisible() && item->isEnabled() && QuickItems::ClickInside(view, item);
     };
 
     QVERIFY(click(find("LeftPlayerGameControls", "GoalButton")));

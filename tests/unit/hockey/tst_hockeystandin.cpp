@@ -1,5 +1,6 @@
 // The hockey page run against the league stand-in on loopback: what each side's goal button sends.
 #include "../../integration/standin/StandinTestClient.h"
+#include "../../support/QuickItems.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 
@@ -119,15 +120,7 @@ bool TestHockeyStandin::Click(QQuickView &view, const char *set, const char *nam
         item = scope->findChild<QQuickItem *>(QLatin1String(name));
     if (!item || !item->isVisible() || !item->isEnabled())
         return false;
-    // An item just shown has its place once the layouts around it have been laid out.
-    QList<QQuickItem *> chain;
-    for (QQuickItem *step = item; step; step = step->parentItem())
-        chain.prepend(step);
-    for (QQuickItem *step : std::as_const(chain))
-        step->ensurePolished();
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return true;
+    return QuickItems::ClickInside(view, item);
 }
 
 void TestHockeyStandin::leftGoalButtonSendsTheShownSide()

@@ -111,14 +111,8 @@ bool Resize(QQuickView &view, int width, int height)
 {
     view.resize(width, height);
     return QTest::qWaitFor([&view, width, height] {
-        if (view.rootObject()->width() != width || view.rootObject()->height() != height)
-            return false;
-        QQuickItem *root = view.rootObject();
-        root->ensurePolished();
-        for (QQuickItem *item : root->findChildren<QQuickItem *>())
-            item->ensurePolished();
-        return true;
-    }, 2000);
+        return view.rootObject()->width() == width && view.rootObject()->height() == height;
+    }, 2000) && QuickItems::LaidOut(&view);
 }
 
 QString TextOf(QQuickView &view, const char *name)
@@ -180,7 +174,7 @@ void TestRallyPages::cleanupTestCase()
 
 void TestRallyPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 TestRallyPages::Run TestRallyPages::Open(const QString &sport, int id)
@@ -519,7 +513,7 @@ void TestRallyPages::picturesInBothLanguages()
             QVERIFY(Resize(*board, 1280, 720));
             QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
                      qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
-            QTest::qWait(100);
+            QVERIFY(QuickItems::LaidOut(board.get()));
             QVERIFY(save(*board, look.picture));
         }
         run.vm->Destroy();

@@ -1,5 +1,6 @@
 #include "../../integration/standin/StandinTestClient.h"
 #include "../../support/GameManageFakes.h"
+#include "../../support/QuickItems.h"
 #include "core/SeedLoader.h"
 #include "core/StandinServer.h"
 
@@ -129,14 +130,7 @@ struct Page
         QQuickItem *item = Find(name, scope);
         if (!item || !item->isVisible() || !item->isEnabled())
             return false;
-        QList<QQuickItem *> chain;
-        for (QQuickItem *step = item; step; step = step->parentItem())
-            chain.prepend(step);
-        for (QQuickItem *step : std::as_const(chain))
-            step->ensurePolished();
-        QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
+        return QuickItems::ClickInside(*View, item);
     }
 
     // Starts the game unless it runs already; true once its sides record.
@@ -152,8 +146,8 @@ struct Page
         QObject *menu = View->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
         if (!menu || !Click("ActionsButton") || !QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }))
             return false;
-        QTest::qWait(300); // the menu's items take their places once it has opened
-        return Click(item) && QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
+        // The menu's items take their places once it has opened.
+        return QuickItems::LaidOut(View.get()) && Click(item) && QTest::qWaitFor([menu] { return !menu->property("visible").toBool(); });
     }
 };
 
@@ -179,7 +173,7 @@ private Q_SLOTS:
     // Every case starts from the seed's games, signed in anew.
     void init()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
         m_server->resetToSeed();
         const QString token = m_control->signIn(QStringLiteral("demo"), QStringLiteral("demo"));
         QVERIFY(!token.isEmpty());

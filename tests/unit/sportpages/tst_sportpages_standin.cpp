@@ -1,19 +1,14 @@
 // The penalty series, kabaddi and boxing pages run against the league stand-in on loopback: what
 // each side button sends, a short game through each page, the penalty board following the series,
 // and the top bar of the sports without a board.
-#include "../../integration/standin/StandinTestClient.h"
 #include "../../support/GameManageFakes.h"
-#include "../../support/QuickItems.h"
-#include "core/SeedLoader.h"
-#include "core/StandinServer.h"
+#include "../../support/StandinPage.h"
 
-#include "api/http/APIHttpClient.h"
 #include "client/model/data/BoxingGame.h"
 #include "client/model/data/FutsalGame.h"
 #include "client/model/data/KabaddiGame.h"
 #include "client/resources/Game.h"
 #include "client/resources/Scoreboard.h"
-#include "client/composition/QmlTypes.h"
 #include "client/viewmodels/games/BoxingGameManageViewModel.h"
 #include "client/viewmodels/games/KabaddiGameManageViewModel.h"
 #include "client/viewmodels/games/PenaltySeriesGameManageViewModel.h"
@@ -21,13 +16,8 @@
 #include "client/viewmodels/scoreboard/PenaltyScoreboardViewModel.h"
 #include "platform/ManualDispatcherTimerFactory.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -36,13 +26,10 @@
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 using Kelvane::Api::Enums::OpponentSide;
-using Kelvane::Api::Http::APIHttpClient;
 using namespace Kelvane::Client::ViewModels::Games;
 using Kelvane::Client::Model::BaseDataModel;
 
 namespace {
-
-using QuickItems::FindItem;
 
 // The stand-in's live games of these sports.
 constexpr int PenaltyGame = 122;
@@ -63,7 +50,8 @@ class TestSportPagesStandin : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void initTestCase() { QVERIFY(m_page.Start()); }
+    void cleanupTestCase() { m_page.Stop(); }
     void init();
     void cleanup();
 
@@ -77,42 +65,29 @@ private Q_SLOTS:
     void noBoardItemsWithoutABoard();
 
 private:
-    // Opens the sport's page on the stand-in's game and waits for the take-over.
+    // Opens the sport's page on the stand-in's game, in the main window's size, once the game has
+    // been taken over.
     bool Open(const QString &sport);
-    [[nodiscard]] QStringList Sent(const QString &route) const;
-    bool Click(const char *scope, const char *name);
+    // Clicks the item once it is shown, enabled and laid out.
+    bool Click(const char *scope, const char *name)
+    {
+        return QTest::qWaitFor([&] { return m_page.Click(name, scope); }, 5000);
+    }
     bool CompleteGame();
     void Swap() { m_vm->property("RotateGameCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({}); }
 
-    std::unique_ptr<Standin::StandinServer> m_server;
+    StandinPage m_page;
     std::unique_ptr<Kelvane::Platform::ManualDispatcherTimerFactory> m_timers;
     std::unique_ptr<FakeShell> m_shell;
     std::unique_ptr<FakeSession> m_session;
     std::unique_ptr<BaseDataModel> m_game;
     std::unique_ptr<BaseGameManageViewModel> m_vm;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickView> m_view;
 };
-
-void TestSportPagesStandin::initTestCase()
-{
-    // The plain style: the other styles' menu textures outlive the window at exit in this process.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Kelvane::Client::Helpers::QmlTypes::Register();
-}
 
 void TestSportPagesStandin::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
-    // A fresh league for every case: the games start over.
-    m_server = std::make_unique<Standin::StandinServer>(Standin::SeedLoader::builtIn());
-    QVERIFY(m_server->seedError().isEmpty());
-    QVERIFY(m_server->start() != 0);
-    StandinTestClient control(m_server->baseUrl());
-    const QString token = control.signIn(QStringLiteral("demo"), QStringLiteral("demo"));
-    QVERIFY(!token.isEmpty());
-    QVERIFY(APIHttpClient::SetServiceUrl(m_server->baseUrl()));
-    APIHttpClient::Instance()->SetAuthToken(token);
+    // The games start over in every case.
+    QVERIFY(m_page.Reset());
     m_timers = std::make_unique<Kelvane::Platform::ManualDispatcherTimerFactory>();
     m_shell = std::make_unique<FakeShell>();
     m_session = std::make_unique<FakeSession>();
@@ -122,8 +97,7 @@ void TestSportPagesStandin::cleanup()
 {
     if (m_shell)
         m_shell->AnswerAllNo();
-    m_view.reset();
-    m_engine.reset();
+    m_page.Unload();
     if (m_vm)
         m_vm->Destroy();
     m_vm.reset();
@@ -131,8 +105,6 @@ void TestSportPagesStandin::cleanup()
     m_session.reset();
     m_shell.reset();
     m_timers.reset();
-    APIHttpClient::Instance()->SetAuthToken(QString());
-    m_server.reset();
 }
 
 bool TestSportPagesStandin::Open(const QString &sport)
@@ -160,41 +132,7 @@ bool TestSportPagesStandin::Open(const QString &sport)
     }
     if (!QTest::qWaitFor([this] { return m_game->property("IsActive").toBool(); }, 5000))
         return false;
-    m_engine = std::make_unique<QQmlEngine>();
-    m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
-    m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(m_vm.get())}});
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(1280, 800);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(page)));
-    if (!m_view->rootObject())
-        return false;
-    m_view->show();
-    return QTest::qWaitForWindowExposed(m_view.get());
-}
-
-QStringList TestSportPagesStandin::Sent(const QString &route) const
-{
-    QStringList sent;
-    for (const QJsonValue &entry : m_server->journal().toJson()) {
-        const QString path = entry.toObject().value(QStringLiteral("path")).toString();
-        const qsizetype at = path.indexOf(route + QLatin1Char('/'));
-        if (at >= 0)
-            sent << path.mid(at);
-    }
-    return sent;
-}
-
-// Clicks a visible, enabled item once the layouts around it have placed it.
-bool TestSportPagesStandin::Click(const char *scope, const char *name)
-{
-    QQuickItem *root = m_view->rootObject();
-    QQuickItem *within = scope ? FindItem(root, QLatin1String(scope)) : root;
-    QQuickItem *item = within ? FindItem(within, QLatin1String(name)) : nullptr;
-    if (!item || !QTest::qWaitFor([item] { return item->isVisible() && item->isEnabled(); }, 5000))
-        return false;
-    QuickItems::PolishAround(item);
-    QuickItems::ClickCentre(m_view.get(), item);
-    return true;
+    return m_page.Load(page, m_vm.get(), QSize(1280, 800));
 }
 
 // Ends the game from the top bar's command, confirmed.
@@ -217,6 +155,8 @@ void TestSportPagesStandin::leftSetSendsTheShownSide_data()
     }
 }
 
+// Each press waits for its answer before the next: requests out at the same time may reach the
+// league in either order.
 void TestSportPagesStandin::leftSetSendsTheShownSide()
 {
     QFETCH(QString, sport);
@@ -227,51 +167,43 @@ void TestSportPagesStandin::leftSetSendsTheShownSide()
         Swap();
         QTRY_COMPARE(m_vm->LeftPlayer(), OpponentSide::Away);
     }
-    QVERIFY(Click(nullptr, "StartGameActionButton"));
-    QStringList expected;
     if (sport == QLatin1String("penalty")) {
-        const QString id = QString::number(PenaltyGame);
-        QVERIFY(Click("LeftPlayerGameControls", "StartSeriesButton"));
-        QVERIFY(Click("LeftPlayerGameControls", "GoalButton"));
+        const QString route = QStringLiteral("penalty_ms/");
+        const QString result = QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=%3").arg(PenaltyGame);
+        QVERIFY(m_page.Press(route, "StartGameActionButton", route + QStringLiteral("start?gameID=%1").arg(PenaltyGame)));
+        QVERIFY(m_page.Press(route, "StartSeriesButton",
+                             route + QStringLiteral("teampenalty?gameID=%1&nomPlayer=%2").arg(PenaltyGame).arg(n),
+                             "LeftPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "GoalButton", result.arg(n).arg(1), "LeftPlayerGameControls"));
         // The other side's attempt hands the turn back.
-        QVERIFY(Click("RightPlayerGameControls", "GoalButton"));
-        QVERIFY(Click("LeftPlayerGameControls", "MissButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("penalty_ms")).size(), 5, 5000);
-        expected = QStringList{QStringLiteral("penalty_ms/start?gameID=%1").arg(id),
-                               QStringLiteral("penalty_ms/teampenalty?gameID=%1&nomPlayer=%2").arg(id).arg(n),
-                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=1").arg(id).arg(n),
-                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=1").arg(id).arg(3 - n),
-                               QStringLiteral("penalty_ms/resultpenalty?gameID=%1&nomPlayer=%2&result=0").arg(id).arg(n)};
-        QCOMPARE(Sent(QStringLiteral("penalty_ms")), expected);
+        QVERIFY(m_page.Press(route, "GoalButton", result.arg(3 - n).arg(1), "RightPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "MissButton", result.arg(n).arg(0), "LeftPlayerGameControls"));
     } else if (sport == QLatin1String("boxing")) {
-        const QString id = QString::number(BoxingGameId);
-        for (const char *button : {"OnePointButton", "TwoPointButton", "FivePointButton", "KnockOutButton"})
-            QVERIFY2(Click("LeftPlayerControls", button), button);
-        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("boxing")).size(), 5, 5000);
-        expected = QStringList{QStringLiteral("boxing/start?gameID=%1").arg(id)};
-        for (int points : {1, 2, 5})
-            expected << QStringLiteral("boxing/points?gameID=%1&nomPlayer=%2&value=%3").arg(id).arg(n).arg(points);
-        expected << QStringLiteral("boxing/knockout?gameID=%1&nomPlayer=%2").arg(id).arg(n);
-        QCOMPARE(Sent(QStringLiteral("boxing")), expected);
+        const QString route = QStringLiteral("boxing/");
+        const QString points = QStringLiteral("boxing/points?gameID=%1&nomPlayer=%2&value=%3").arg(BoxingGameId).arg(n);
+        QVERIFY(m_page.Press(route, "StartGameActionButton", route + QStringLiteral("start?gameID=%1").arg(BoxingGameId)));
+        QVERIFY(m_page.Press(route, "OnePointButton", points.arg(1), "LeftPlayerControls"));
+        QVERIFY(m_page.Press(route, "TwoPointButton", points.arg(2), "LeftPlayerControls"));
+        QVERIFY(m_page.Press(route, "FivePointButton", points.arg(5), "LeftPlayerControls"));
+        QVERIFY(m_page.Press(route, "KnockOutButton",
+                             route + QStringLiteral("knockout?gameID=%1&nomPlayer=%2").arg(BoxingGameId).arg(n),
+                             "LeftPlayerControls"));
     } else {
-        const QString id = QString::number(KabaddiGameId);
-        for (const char *button : {"AttackButton", "OnePointButton", "TwoPointButton", "StopAttackButton",
-                                   "RemovePlayerButton"})
-            QVERIFY2(Click("LeftPlayerGameControls", button), button);
+        const QString route = QStringLiteral("kabaddi/");
+        const auto request = [n](const char *command) {
+            return QStringLiteral("kabaddi/%1?gameID=%2&nomPlayer=%3").arg(QLatin1String(command)).arg(KabaddiGameId).arg(n);
+        };
+        const QString points = request("point") + QStringLiteral("&value=%1");
+        QVERIFY(m_page.Press(route, "StartGameActionButton", route + QStringLiteral("start?gameID=%1").arg(KabaddiGameId)));
+        QVERIFY(m_page.Press(route, "AttackButton", request("attack"), "LeftPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "OnePointButton", points.arg(1), "LeftPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "TwoPointButton", points.arg(2), "LeftPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "StopAttackButton", request("stopattack"), "LeftPlayerGameControls"));
+        QVERIFY(m_page.Press(route, "RemovePlayerButton", request("removeplayerrest"), "LeftPlayerGameControls"));
         // The players panel's buttons are there in edit mode.
         m_vm->setIsEditMode(true);
-        QVERIFY(Click("LeftPlayersCount", "RemovePlayerButton"));
-        QVERIFY(Click("LeftPlayersCount", "RestorePlayerButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(Sent(QStringLiteral("kabaddi")).size(), 8, 5000);
-        expected = QStringList{QStringLiteral("kabaddi/start?gameID=%1").arg(id),
-                               QStringLiteral("kabaddi/attack?gameID=%1&nomPlayer=%2").arg(id).arg(n),
-                               QStringLiteral("kabaddi/point?gameID=%1&nomPlayer=%2&value=1").arg(id).arg(n),
-                               QStringLiteral("kabaddi/point?gameID=%1&nomPlayer=%2&value=2").arg(id).arg(n),
-                               QStringLiteral("kabaddi/stopattack?gameID=%1&nomPlayer=%2").arg(id).arg(n),
-                               QStringLiteral("kabaddi/removeplayerrest?gameID=%1&nomPlayer=%2").arg(id).arg(n),
-                               QStringLiteral("kabaddi/removeplayer?gameID=%1&nomPlayer=%2").arg(id).arg(n),
-                               QStringLiteral("kabaddi/restoreplayer?gameID=%1&nomPlayer=%2").arg(id).arg(n)};
-        QCOMPARE(Sent(QStringLiteral("kabaddi")), expected);
+        QVERIFY(m_page.Press(route, "RemovePlayerButton", request("removeplayer"), "LeftPlayersCount"));
+        QVERIFY(m_page.Press(route, "RestorePlayerButton", request("restoreplayer"), "LeftPlayersCount"));
     }
 }
 
@@ -280,7 +212,7 @@ void TestSportPagesStandin::penaltySeriesFromStartToCompletion()
     QVERIFY(Open(QStringLiteral("penalty")));
     auto *vm = static_cast<PenaltySeriesGameManageViewModel *>(m_vm.get());
     auto *game = static_cast<Kelvane::Client::Model::Data::FutsalGame *>(m_game.get());
-    QQuickItem *leftList = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftPlayerShootoutPanel"));
+    QQuickItem *leftList = m_page.Item("LeftPlayerShootoutPanel");
     QVERIFY(leftList && !leftList->isVisible());
     QVERIFY(Click(nullptr, "StartGameActionButton"));
     QTRY_VERIFY_WITH_TIMEOUT(vm->IsShootoutAvailable(), 5000);
@@ -299,8 +231,7 @@ void TestSportPagesStandin::penaltySeriesFromStartToCompletion()
     QVERIFY(CompleteGame());
     QTRY_COMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
     QCOMPARE(vm->LeftPlayerState(), Kelvane::Client::Model::GameState::PenaltySeriesGameControlsState::None);
-    QQuickItem *popup = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("GameStatusPopup"));
-    QTRY_VERIFY(popup && popup->isVisible());
+    QTRY_VERIFY(m_page.Shown("GameStatusPopup"));
 }
 
 void TestSportPagesStandin::boxingBoutFromStartToCompletion()
@@ -357,7 +288,7 @@ void TestSportPagesStandin::penaltyBoardShowsEachAttempt()
     boards.Game = m_game.get();
     std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::BaseScoreboardViewModel> board(
         Kelvane::Client::ViewModels::Scoreboard::PenaltyScoreboardViewModel::Create(&boards));
-    QQuickView boardView(m_engine.get(), nullptr);
+    QQuickView boardView(m_page.View().engine(), nullptr);
     boardView.setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(board.get())}});
     boardView.setResizeMode(QQuickView::SizeRootObjectToView);
     boardView.resize(1280, 720);
@@ -409,16 +340,12 @@ void TestSportPagesStandin::noBoardItemsWithoutABoard()
     QFETCH(QString, sport);
     QFETCH(bool, board);
     QVERIFY(Open(sport));
-    QVERIFY(Click(nullptr, "ActionsButton"));
-    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
-    QTRY_VERIFY(menu && menu->property("opened").toBool());
+    QVERIFY(m_page.OpenMenu());
     for (const char *name : {"ShowScoreboardMenuItem", "SwapScoreboardSidesMenuItem"}) {
-        QQuickItem *item = m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
-        QVERIFY2(item, name);
-        QCOMPARE(item->isVisible(), board);
+        QVERIFY2(m_page.Item(name), name);
+        QCOMPARE(m_page.Shown(name), board);
     }
-    QQuickItem *swap = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("SwapTabletSidesMenuItem"));
-    QVERIFY(swap && swap->isVisible());
+    QVERIFY(m_page.Shown("SwapTabletSidesMenuItem"));
 }
 
 QTEST_MAIN(TestSportPagesStandin)

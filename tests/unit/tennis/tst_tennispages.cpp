@@ -181,7 +181,7 @@ void TestTennisPages::init()
 {
     // Every test starts from the seeded games (the sign-in stays valid).
     m_server->resetToSeed();
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 TestTennisPages::Run TestTennisPages::Open(int id, GameManageContext context)
@@ -526,7 +526,7 @@ void TestTennisPages::picturesInBothLanguages()
     const auto restore = qScopeGuard([] { Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en")); });
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
     const auto save = [&](QQuickWindow *window, const QString &name) {
-        QTest::qWait(100);
+        QVERIFY(QuickItems::LaidOut(window));
         const QImage picture = window->grabWindow();
         QVERIFY(!picture.isNull());
         if (!folder.isEmpty())

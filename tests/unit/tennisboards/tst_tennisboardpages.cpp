@@ -112,7 +112,7 @@ void TestTennisBoardPages::initTestCase()
 
 void TestTennisBoardPages::init()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 std::unique_ptr<QQuickView> TestTennisBoardPages::Show(const QString &page, BaseScoreboardViewModel *vm)

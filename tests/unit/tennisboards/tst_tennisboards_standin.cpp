@@ -92,7 +92,7 @@ void TestTennisBoardsStandin::cleanupTestCase()
 void TestTennisBoardsStandin::init()
 {
     QCOMPARE(m_control->post(QStringLiteral("_control/reset"), QByteArray("{}")).status, 200);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML |[Pp]olish(\\(\\))? loop|outside target window")));
 }
 
 void TestTennisBoardsStandin::boardsFollowTheAnswers_data()

@@ -43,24 +43,18 @@ GameManagePage {
         }
     ]
 
-    component Side: ColumnLayout {
-        id: column
+    // One corner's buttons, shown while the round runs.
+    component Side: BoxingGameControlsSet {
         required property bool isLeft
+        objectName: (isLeft ? "Left" : "Right") + "PlayerControls"
         Layout.fillWidth: true
-        spacing: Theme.spacing
-
-        Item { Layout.fillHeight: true }
-        BoxingGameControlsSet {
-            objectName: (column.isLeft ? "Left" : "Right") + "PlayerControls"
-            Layout.fillWidth: true
-            controlsState: column.isLeft ? page.viewModel.LeftPlayerState : page.viewModel.RightPlayerState
-            commandParameter: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
-            isButtonsEnabled: page.viewModel.IsButtonsEnabled
-            onePointCommand: page.viewModel.OnePointCommand
-            twoPointCommand: page.viewModel.TwoPointCommand
-            fivePointCommand: page.viewModel.FivePointCommand
-            knockOutCommand: page.viewModel.KnockOutCommand
-        }
+        controlsState: isLeft ? page.viewModel.LeftPlayerState : page.viewModel.RightPlayerState
+        commandParameter: isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
+        isButtonsEnabled: page.viewModel.IsButtonsEnabled
+        onePointCommand: page.viewModel.OnePointCommand
+        twoPointCommand: page.viewModel.TwoPointCommand
+        fivePointCommand: page.viewModel.FivePointCommand
+        knockOutCommand: page.viewModel.KnockOutCommand
     }
 
     leftSide: Side { isLeft: true }

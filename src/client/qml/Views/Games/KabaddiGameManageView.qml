@@ -46,24 +46,27 @@ GameManagePage {
         }
     ]
 
-    // One side: its raid marker and clock, its players on court, then its buttons.
-    component Side: ColumnLayout {
+    // One side: its raid marker and clock, its players on court, then its buttons. A plain column:
+    // the marker, the clock and the panel's edit buttons come and go with the answers, and within
+    // nested layouts each of them would re-open the side's layout while it is being laid out.
+    component Side: Column {
         id: column
         required property bool isLeft
         readonly property string side: isLeft ? "Left" : "Right"
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
-        RowLayout {
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+        Row {
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             layoutDirection: column.isLeft ? Qt.LeftToRight : Qt.RightToLeft
             spacing: Theme.spacing
             Rectangle {
                 objectName: column.side + "PlayerServeCircle"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: column.isLeft ? page.viewModel.IsLeftPlayerInAttack : page.viewModel.IsRightPlayerInAttack
-                implicitWidth: 18
-                implicitHeight: 18
+                width: 18
+                height: 18
                 radius: 9
                 color: "#FFC107"
             }
@@ -80,7 +83,8 @@ GameManagePage {
         }
         InGamePlayersPanel {
             objectName: column.side + "PlayersCount"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             isTitleVisible: true
             title: Texts.Get("Kabaddi", "Info_Players")
             team: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
@@ -92,7 +96,7 @@ GameManagePage {
         }
         KabaddiGameControlsSet {
             objectName: column.side + "PlayerGameControls"
-            Layout.fillWidth: true
+            width: parent.width
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? page.viewModel.LeftPlayerControlsState : page.viewModel.RightPlayerControlsState
             commandParameter: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer

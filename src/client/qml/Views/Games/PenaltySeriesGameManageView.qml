@@ -32,25 +32,26 @@ GameManagePage {
         }
     ]
 
-    // One side: its attempts, then its buttons.
-    component Side: ColumnLayout {
+    // One side: its attempts, then its buttons, in a plain column: the attempts and the buttons come
+    // and go with the answers.
+    component Side: Column {
         id: column
         required property bool isLeft
         readonly property string side: isLeft ? "Left" : "Right"
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
         ShootoutPanel {
             objectName: column.side + "PlayerShootoutPanel"
             visible: page.viewModel.IsShootoutAvailable
             isRightOriented: !column.isLeft
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             resultsSource: column.isLeft ? page.viewModel.LeftPlayerPenalties : page.viewModel.RightPlayerPenalties
         }
         PenaltySeriesGameControlsSet {
             objectName: column.side + "PlayerGameControls"
-            Layout.fillWidth: true
+            width: parent.width
             controlsState: column.isLeft ? page.viewModel.LeftPlayerState : page.viewModel.RightPlayerState
             commandParameter: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
             isButtonsEnabled: page.viewModel.IsButtonsEnabled

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Kelvane.Client
 
 // A side's players on the court as seven lamps, with a title and, in edit mode, a remove and a
@@ -20,7 +19,8 @@ KabaddiPlayersPanel {
             command.Execute(team)
     }
 
-    contentItem: ColumnLayout {
+    // Plain rows: the edit buttons come and go with the edit mode.
+    contentItem: Column {
         spacing: 6
 
         Label {
@@ -31,10 +31,11 @@ KabaddiPlayersPanel {
             color: Theme.mutedTextColor
             font.pixelSize: Theme.smallFontSize
         }
-        RowLayout {
+        Row {
             spacing: 6
             Button {
                 objectName: "RemovePlayerButton"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "\u2212"
@@ -47,6 +48,7 @@ KabaddiPlayersPanel {
             }
             Button {
                 objectName: "RestorePlayerButton"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "+"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Kelvane.Client
 import "../../InGame/Buttons"
 
@@ -20,30 +19,31 @@ Control {
 
     padding: 0
 
-    contentItem: ColumnLayout {
+    // Plain rows: the first-shot button and the result buttons take turns.
+    contentItem: Column {
         spacing: Theme.spacing
 
         TextInGameButton {
             objectName: "StartSeriesButton"
             visible: set.isWaitingFirstTry
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 16
+            width: parent.width
+            height: Theme.controlHeight + 16
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("PenaltySeries", "FirstShoot")
             command: set.startSeriesCommand
             commandParameter: set.commandParameter
             enabled: set.isButtonsEnabled
         }
-        RowLayout {
+        Row {
+            id: results
             visible: set.isWaitingResult
-            Layout.fillWidth: true
+            width: parent.width
             spacing: Theme.spacing
 
             TextInGameButton {
                 objectName: "GoalButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 16
+                width: (results.width - results.spacing) / 2
+                height: Theme.controlHeight + 16
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("PenaltySeries", "Goal")
                 command: set.pointCommand
@@ -52,9 +52,8 @@ Control {
             }
             TextInGameButton {
                 objectName: "MissButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 16
+                width: (results.width - results.spacing) / 2
+                height: Theme.controlHeight + 16
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("PenaltySeries", "Miss")
                 command: set.missCommand

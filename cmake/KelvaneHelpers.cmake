@@ -51,16 +51,21 @@ function(kelvane_add_test name)
       endif()
       add_test(NAME ${_run} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/x11-test.sh ${ARG_X11_SCREEN}
                                     $<TARGET_FILE:${name}>)
+      # Full stacks for the leak check: the font, texture and GLib caches of a real window are
+      # suppressed by library, which a fast (shortened) stack does not show.
+      set(_leaks "detect_leaks=1:fast_unwind_on_malloc=0")
       if(_renderer STREQUAL "software")
         set(_backend "QT_QUICK_BACKEND=software")
       else()
         # Empty counts as unset: Qt Quick then takes OpenGL.
         set(_backend "QT_QUICK_BACKEND=;QSG_RHI_BACKEND=opengl;LIBGL_ALWAYS_SOFTWARE=1")
+        # With the slow unwinder the leak check locks up against llvmpipe's compiled shaders, and
+        # fast stacks cannot tell the driver's own leftovers from ours: the leak check is the
+        # software run's, over the same code.
+        set(_leaks "detect_leaks=0")
       endif()
-      # Full stacks for the leak check: the font, texture and GLib caches of a real window are
-      # suppressed by library, which a fast (shortened) stack does not show.
       set_tests_properties(${_run} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=xcb;${_backend};KELVANE_EXPECTED_RENDERER=${_renderer};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0")
+        "QT_QPA_PLATFORM=xcb;${_backend};KELVANE_EXPECTED_RENDERER=${_renderer};ASAN_OPTIONS=${_leaks}:abort_on_error=0:detect_stack_use_after_return=0")
       list(APPEND _runs ${_run})
     endforeach()
   elseif(ARG_PRIVATE_BUS)

@@ -473,7 +473,8 @@ void TestBasketballPages::picturesInBothLanguages_data()
 }
 
 // Both pages during play and both board looks as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// With KELVANE_SCREENSHOTS_DIR set the pages' pictures are kept (the boards' come from
+// test_board_layout).
 void TestBasketballPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -546,9 +547,6 @@ void TestBasketballPages::picturesInBothLanguages()
                 QVERIFY(QTest::qWaitForWindowExposed(window));
                 QQuickItem *status = VisualItem(window->rootObject(), QLatin1String("GameStatusBlock"));
                 QTRY_COMPARE(status->property("text").toString(), Kelvane::Client::Resources::Scoreboard::FreeThrow());
-                QTest::qWait(100);
-                save(window, look == ScoreboardType::FullHD ? QStringLiteral("basketball-board-fullhd")
-                                                            : QStringLiteral("basketball-board-scaled"));
                 delete window;
             }
         }

@@ -424,7 +424,8 @@ void TestRallyPages::picturesInBothLanguages_data()
 
 // Each page during play (a set won, points on both sides, the left side to serve) at the client's
 // window size, and each board look with the score and the serve marker after an answer, in the
-// chosen language. With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// chosen language. With KELVANE_SCREENSHOTS_DIR set the pages' pictures are kept (the boards' come
+// from test_board_layout).
 void TestRallyPages::picturesInBothLanguages()
 {
     using Kelvane::Client::Services::StringService;
@@ -521,8 +522,6 @@ void TestRallyPages::picturesInBothLanguages()
             QVERIFY(Resize(*board, 1280, 720));
             QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
                      qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
-            QTest::qWait(100);
-            QVERIFY(save(*board, look.picture));
         }
         run.vm->Destroy();
     }

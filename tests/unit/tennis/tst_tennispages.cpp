@@ -515,7 +515,8 @@ void TestTennisPages::picturesInBothLanguages_data()
 }
 
 // The page during play and every board look as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the pictures are kept.
+// With KELVANE_SCREENSHOTS_DIR set the page's pictures are kept (the boards' come from
+// test_board_layout).
 void TestTennisPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -552,19 +553,13 @@ void TestTennisPages::picturesInBothLanguages()
         if (id == kTennis)
             save(run.view.get(), QStringLiteral("tennis-page"));
 
-        const QString variant = id == kTennis ? QString() : QStringLiteral("tiebreak-");
         for (const auto look : {Kelvane::Client::Enums::ScoreboardType::TennisPro,
                                 Kelvane::Client::Enums::ScoreboardType::Colorful}) {
             Kelvane::Client::Settings::Scoreboard::SetTennis(look);
             run.vm->ShowScoreboardCommand()->Execute({});
             std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow> window(OpenedBoard());
             QVERIFY(window && window->rootObject());
-            window->resize(1280, 720);
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            save(window.get(), QStringLiteral("tennis-board-%1%2")
-                                   .arg(variant, look == Kelvane::Client::Enums::ScoreboardType::Colorful
-                                                     ? QStringLiteral("teamcolors")
-                                                     : QStringLiteral("tennispro")));
         }
         run.vm->Destroy();
     }

@@ -161,9 +161,9 @@ void TestBoardLayout::boardShowsBothSidesAndItsStatus()
     const QSize opening = window->size();
 
     QStringList faults;
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
         StringService::SetLanguageCode(language);
-        for (const QSize size : {opening, QSize(640, 480)}) {
+        for (const QSize &size : {opening, QSize(640, 480)}) {
             window->resize(size);
             QTRY_COMPARE(window->rootObject()->size(), QSizeF(size));
             QuickItems::PolishAround(window->rootObject());

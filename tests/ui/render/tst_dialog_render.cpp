@@ -1,8 +1,12 @@
-// The dialogs and lists of the client's own window drawn whole in a real X11 window, in the
+// The dialogs, lists and menus of the client's own window drawn whole in a real X11 window, in the
 // renderer the client picks there (Qt Quick's software renderer, which draws no shader effect) and
 // with OpenGL: the pixels along the inner edge of each dialog's and list's background are that
 // background's colour, not the dimmed page below it.
 #include "../../support/ClientWindow.h"
+#include "client/commands/ICommand.h"
+#include "client/model/AppModel.h"
+#include "client/model/GameModel.h"
+#include "client/model/data/Game.h"
 #include "client/services/NavigationService.h"
 
 #include "client/model/data/League.h"
@@ -107,6 +111,33 @@ private Q_SLOTS:
         CheckDrawn(list, "sign-in page's language list", ListShare);
         QMetaObject::invokeMethod(list, "close");
         QTRY_VERIFY(!list->property("visible").toBool());
+    }
+
+    // A management page's actions menu, over the page: signed in, a live game taken over as a
+    // press on its row takes it.
+    void actionsMenuIsDrawn()
+    {
+        using Kelvane::Client::Helpers::NavigationService;
+        Find(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
+        Find(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
+        QVERIFY(QMetaObject::invokeMethod(Find(QStringLiteral("loginButton")), "clicked"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        Kelvane::Client::Model::GameModel *games = Kelvane::Client::App::Model()->Games();
+        QTRY_VERIFY(!games->Games().isEmpty());
+        auto *page = Find(QStringLiteral("pages"))->property("currentItem").value<QQuickItem *>();
+        auto *list = page->property("viewModel").value<QObject *>();
+        auto *manage = list->property("ManageGameCommand").value<Kelvane::Client::Commands::ICommand *>();
+        QVERIFY(manage);
+        manage->Execute(QVariant::fromValue<QObject *>(games->Games().constFirst().get()));
+        QTRY_VERIFY(Find(QStringLiteral("ActionsButton")));
+        QObject *menu = Popup(QStringLiteral("ActionsMenu"));
+        QVERIFY(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        CheckDrawn(menu, "management page's actions menu", ListShare);
+        QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        NavigationService::GoAuthPage(false);
+        QTRY_VERIFY(Find(QStringLiteral("loginBox")));
     }
 
 private:

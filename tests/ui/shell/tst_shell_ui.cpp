@@ -274,8 +274,8 @@ private Q_SLOTS:
     }
 
     // From the live list to the page, a game put in play through its view model's commands, and
-    // the futsal board it opens. With KELVANE_SCREENSHOTS_DIR set, the page and the board are kept
-    // in both languages.
+    // the futsal board it opens. With KELVANE_SCREENSHOTS_DIR set, the page is kept in both
+    // languages (the boards' pictures come from test_board_layout).
     void soccerLikeGamesOpenTheirPages()
     {
         QFETCH(int, game);
@@ -325,18 +325,9 @@ private Q_SLOTS:
         QVERIFY(board->rootObject());
         auto *scoreBlock = board->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftScoreBlock"));
         QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (!folder.isEmpty() && picture == QLatin1String("futsal")) {
-            board->resize(1280, 720);
-            QTest::qWait(400);
-            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/futsal-board-en.png")));
-        }
+        // The boards' pictures come from test_board_layout.
         StringService::SetLanguageCode(QStringLiteral("ru"));
         Save(picture + QStringLiteral("-page-ru"));
-        if (!folder.isEmpty() && picture == QLatin1String("futsal")) {
-            QTest::qWait(400);
-            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/futsal-board-ru.png")));
-        }
         StringService::SetLanguageCode(QStringLiteral("en"));
         delete board;
         BackToSignIn();
@@ -345,7 +336,7 @@ private Q_SLOTS:
 
     // Shoot-outs, kabaddi and boxing from the live list to their pages, put in play through the view
     // model's commands; the shoot-out also opens the penalty board. With KELVANE_SCREENSHOTS_DIR set,
-    // the pages and the board are kept in both languages.
+    // the pages are kept in both languages.
     void shootoutKabaddiAndBoxingGamesOpenTheirPages_data()
     {
         QTest::addColumn<int>("game");
@@ -412,18 +403,9 @@ private Q_SLOTS:
             QVERIFY(scoreBlock);
             QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
         }
-        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        if (board && !folder.isEmpty()) {
-            board->resize(1280, 720);
-            QTest::qWait(400);
-            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/penalty-board-en.png")));
-        }
+        // The boards' pictures come from test_board_layout.
         StringService::SetLanguageCode(QStringLiteral("ru"));
         Save(picture + QStringLiteral("-page-ru"));
-        if (board && !folder.isEmpty()) {
-            QTest::qWait(400);
-            QVERIFY(board->grabWindow().save(folder + QStringLiteral("/penalty-board-ru.png")));
-        }
         StringService::SetLanguageCode(QStringLiteral("en"));
         delete board;
         BackToSignIn();

@@ -465,19 +465,13 @@ void TestBasketballPages::picturesInBothLanguages_data()
 }
 
 // Both pages during play and both board looks as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
+// The pictures come from the client's window (pages) and from test_board_layout (boards).
 void TestBasketballPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
     QFETCH(QString, language);
     Kelvane::Client::Services::StringService::SetLanguageCode(language);
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
     const GameManageContext context{ShellGameManageShell::Instance(), m_pages.get()};
-    auto save = [&](QQuickWindow *window, const QString &name) {
-        if (!folder.isEmpty())
-            QVERIFY(window->grabWindow().save(folder + QLatin1Char('/') + name + QLatin1Char('-') + language
-                                              + QStringLiteral(".png")));
-    };
     auto command = [](QObject *vm, const char *name) {
         return vm->property(name).value<Kelvane::Client::Commands::ICommand *>();
     };
@@ -537,9 +531,6 @@ void TestBasketballPages::picturesInBothLanguages()
                 QVERIFY(QTest::qWaitForWindowExposed(window));
                 QQuickItem *status = VisualItem(window->rootObject(), QLatin1String("GameStatusBlock"));
                 QTRY_COMPARE(status->property("text").toString(), Kelvane::Client::Resources::Scoreboard::FreeThrow());
-                QVERIFY(QuickItems::LaidOut(window));
-                save(window, look == ScoreboardType::FullHD ? QStringLiteral("basketball-board-fullhd")
-                                                            : QStringLiteral("basketball-board-scaled"));
                 delete window;
             }
         }

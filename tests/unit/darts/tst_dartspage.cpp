@@ -170,9 +170,6 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
     QTRY_VERIFY(!board->ScoreHistory().isEmpty());
     QTRY_COMPARE(boardText("ScoreHistoryBlock"), board->ScoreHistory());
     QCOMPARE(boardText("LeftScoreBlock"), QStringLiteral("501"));
-    boardView.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&boardView));
-    QVERIFY(StandinPage::Save(boardView, QStringLiteral("darts-board-") + language));
 
     board->Destroy();
     m_page.Unload();

@@ -418,7 +418,7 @@ void TestRallyPages::picturesInBothLanguages_data()
 
 // Each page during play (a set won, points on both sides, the left side to serve) at the client's
 // window size, and each board look with the score and the serve marker after an answer, in the
-// chosen language. With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
+// chosen language. The pictures come from the client's window (pages) and from test_board_layout (boards).
 void TestRallyPages::picturesInBothLanguages()
 {
     using Kelvane::Client::Services::StringService;
@@ -429,12 +429,6 @@ void TestRallyPages::picturesInBothLanguages()
     const auto english = qScopeGuard([] { StringService::SetLanguageCode(QStringLiteral("en")); });
     // The games as seeded: the tests above have played theirs.
     m_server->resetToSeed();
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-    const auto save = [&](QQuickWindow &window, const QString &name) {
-        return folder.isEmpty()
-            || window.grabWindow().save(folder + QLatin1Char('/') + name + QLatin1Char('-') + language
-                                        + QStringLiteral(".png"));
-    };
     struct Board
     {
         QString type;
@@ -513,8 +507,6 @@ void TestRallyPages::picturesInBothLanguages()
             QVERIFY(Resize(*board, 1280, 720));
             QVERIFY2(OutsideTheWindow(*board, board->contentItem()).isEmpty(),
                      qPrintable(look.picture + QLatin1Char(' ') + OutsideTheWindow(*board, board->contentItem()).join(u' ')));
-            QVERIFY(QuickItems::LaidOut(board.get()));
-            QVERIFY(save(*board, look.picture));
         }
         run.vm->Destroy();
     }

@@ -515,7 +515,7 @@ void TestTennisPages::picturesInBothLanguages_data()
 }
 
 // The page during play and every board look as the operator sees them, in the page's language.
-// With KELVANE_SCREENSHOTS_DIR set the boards' pictures are kept.
+// The pictures come from the client's window (pages) and from test_board_layout (boards).
 void TestTennisPages::picturesInBothLanguages()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -524,14 +524,6 @@ void TestTennisPages::picturesInBothLanguages()
     Kelvane::Platform::ScopedLocalSettingsFile settings;
     Kelvane::Client::Services::StringService::SetLanguageCode(language);
     const auto restore = qScopeGuard([] { Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en")); });
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-    const auto save = [&](QQuickWindow *window, const QString &name) {
-        QVERIFY(QuickItems::LaidOut(window));
-        const QImage picture = window->grabWindow();
-        QVERIFY(!picture.isNull());
-        if (!folder.isEmpty())
-            QVERIFY(picture.save(folder + QLatin1Char('/') + name + QLatin1Char('-') + language + QStringLiteral(".png")));
-    };
 
     for (const int id : {kTennis, kTieBreakTennis}) {
         m_server->resetToSeed();
@@ -551,19 +543,13 @@ void TestTennisPages::picturesInBothLanguages()
         QTRY_COMPARE(TextOf(*run.view, kRight, "FaultButton"), TennisTexts::DoubleFault());
         // The page's own picture is taken from the client's window, by the layout check.
 
-        const QString variant = id == kTennis ? QString() : QStringLiteral("tiebreak-");
         for (const auto look : {Kelvane::Client::Enums::ScoreboardType::TennisPro,
                                 Kelvane::Client::Enums::ScoreboardType::Colorful}) {
             Kelvane::Client::Settings::Scoreboard::SetTennis(look);
             run.vm->ShowScoreboardCommand()->Execute({});
             std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow> window(OpenedBoard());
             QVERIFY(window && window->rootObject());
-            window->resize(1280, 720);
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            save(window.get(), QStringLiteral("tennis-board-%1%2")
-                                   .arg(variant, look == Kelvane::Client::Enums::ScoreboardType::Colorful
-                                                     ? QStringLiteral("teamcolors")
-                                                     : QStringLiteral("tennispro")));
         }
         run.vm->Destroy();
     }

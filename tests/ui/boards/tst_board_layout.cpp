@@ -166,9 +166,9 @@ void TestBoardLayout::boardShowsBothSidesAndItsStatus()
         for (const QSize &size : {opening, QSize(640, 480)}) {
             window->resize(size);
             QTRY_COMPARE(window->rootObject()->size(), QSizeF(size));
-            QuickItems::PolishAround(window->rootObject());
-            // Let the queued copy of the game and the layouts settle.
+            // Let the queued copy of the game arrive and the layouts settle.
             QTest::qWait(300);
+            QVERIFY(QuickItems::LaidOut(window.get()));
             const QRectF bounds(QPointF(0, 0), QSizeF(size));
             const QString where = QStringLiteral("%1, %2, %3x%4: ").arg(board, language).arg(size.width()).arg(size.height());
             QList<QPair<QString, QRectF>> placed;

@@ -233,6 +233,70 @@ private Q_SLOTS:
         QCOMPARE(league.NameEN(), QStringLiteral("Premier"));
     }
 
+    // The text dialog confirms only an acceptable text: a technical message must hold a character
+    // other than white space, a ticker may be emptied.
+    void textDialogConfirmsOnlyAnAcceptableText()
+    {
+        std::optional<DialogService::TextResult> answer;
+        Keep(DialogService::ShowTechMessageDialogAsync(), &answer);
+        WaitOpen();
+        QQuickItem *primary = Find(QStringLiteral("primaryButton"));
+        QCOMPARE(Find(QStringLiteral("dialogTextBox"))->property("text").toString(), QString());
+        QVERIFY(!primary->isEnabled());
+        Type(QStringLiteral("dialogTextBox"), QStringLiteral("   "));
+        QVERIFY(!primary->isEnabled());
+        Type(QStringLiteral("dialogTextBox"), QStringLiteral("Pitch check"));
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::TextResult(true, QStringLiteral("Pitch check")));
+
+        answer.reset();
+        Keep(DialogService::ShowTickerTextUpdateDialogAsync(QStringLiteral("Half time")), &answer);
+        WaitOpen();
+        QCOMPARE(Find(QStringLiteral("dialogTextBox"))->property("text").toString(), QStringLiteral("Half time"));
+        Type(QStringLiteral("dialogTextBox"), QString());
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::TextResult(true, QString()));
+    }
+
+    // The time editor starts at the given time and keeps its last allowed text when an edit is
+    // refused: at most four digits of minutes, seconds up to 59.
+    void timeEditorYieldsWhatItsBoxesAllow()
+    {
+        std::optional<DialogService::TimeResult> answer;
+        Keep(DialogService::ShowTimeEditorDialogAsync(125), &answer);
+        WaitOpen();
+        const auto text = [this](const char *box) { return Find(QLatin1String(box))->property("text").toString(); };
+        QCOMPARE(text("minutesBox"), QStringLiteral("02"));
+        QCOMPARE(text("secondsBox"), QStringLiteral("05"));
+        Type(QStringLiteral("secondsBox"), QStringLiteral("75"));
+        QCOMPARE(text("secondsBox"), QStringLiteral("05"));
+        Type(QStringLiteral("minutesBox"), QStringLiteral("12345"));
+        QCOMPARE(text("minutesBox"), QStringLiteral("02"));
+        Type(QStringLiteral("minutesBox"), QStringLiteral("10"));
+        Type(QStringLiteral("secondsBox"), QStringLiteral("30"));
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QCOMPARE(*answer, DialogService::TimeResult(true, 630));
+    }
+
+    // The colour dialog starts at the given colour and gives back the colour typed into its box;
+    // a text that is no colour leaves the last colour.
+    void colorDialogYieldsTheTypedColour()
+    {
+        std::optional<DialogService::TextResult> answer;
+        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#FF0000")), &answer);
+        WaitOpen();
+        QCOMPARE(Find(QStringLiteral("colorBox"))->property("text").toString(), QStringLiteral("#FF0000"));
+        Type(QStringLiteral("colorBox"), QStringLiteral("#00a000"));
+        Type(QStringLiteral("colorBox"), QStringLiteral("green-ish"));
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(answer);
+        QVERIFY(answer->first);
+        QCOMPARE(answer->second.toUpper(), QStringLiteral("#00A000"));
+    }
+
     void dialogTextsArePlain()
     {
         Team team;

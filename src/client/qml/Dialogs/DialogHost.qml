@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import "../Controls"
+import "../Controls/Common/Dialogs"
 
 // Shows DialogService's current dialog. Only the primary button confirms; the other button,
 // Escape and a click outside close it unconfirmed. Edited fields are read when a button is pressed.
@@ -17,13 +19,13 @@ Item {
     function follow() {
         if (request) {
             // Each dialog starts from its own values, whatever the previous one left in the boxes.
-            textBox.text = request.TextValue
-            minutesBox.text = request.MinutesValue
-            minutesBox.accepted = request.MinutesValue
-            secondsBox.text = request.SecondsValue
-            secondsBox.accepted = request.SecondsValue
-            colorBox.text = request.Color
-            if (request.DialogKind === DialogRequest.TeamDetails)
+            if (request.DialogKind === DialogRequest.Text)
+                textForm.load(request)
+            else if (request.DialogKind === DialogRequest.TimeEditor)
+                timeForm.load(request)
+            else if (request.DialogKind === DialogRequest.Color)
+                colorForm.load(request)
+            else if (request.DialogKind === DialogRequest.TeamDetails)
                 teamForm.load(request)
             else if (request.DialogKind === DialogRequest.LeagueDetails)
                 leagueForm.load(request)
@@ -34,21 +36,16 @@ Item {
         }
     }
 
-    ColorAlphaFormatter {
-        id: colorFormatter
-    }
-
     function take(result) {
         const r = host.request
         if (!r)
             return
         if (r.DialogKind === DialogRequest.Text)
-            r.TextValue = textBox.text
-        else if (r.DialogKind === DialogRequest.TimeEditor) {
-            r.MinutesValue = minutesBox.text
-            r.SecondsValue = secondsBox.text
-        } else if (r.DialogKind === DialogRequest.Color && colorFormatter.IsColorText(colorBox.text))
-            r.Color = colorFormatter.ConvertBack(colorFormatter.Convert(colorBox.text))
+            textForm.commit(r)
+        else if (r.DialogKind === DialogRequest.TimeEditor)
+            timeForm.commit(r)
+        else if (r.DialogKind === DialogRequest.Color)
+            colorForm.commit(r)
         else if (r.DialogKind === DialogRequest.TeamDetails)
             teamForm.commit(r)
         else if (r.DialogKind === DialogRequest.LeagueDetails)
@@ -91,45 +88,17 @@ Item {
                 wrapMode: Text.Wrap
             }
 
-            TextField {
-                id: textBox
-                objectName: "dialogTextBox"
+            TextDialog {
+                id: textForm
                 width: parent.width
-                height: Theme.controlHeight
-                visible: host.request !== null && host.request.DialogKind === DialogRequest.Text
-                onTextEdited: if (host.request) host.request.TextValue = text
+                visible: request !== null
+                request: host.request !== null && host.request.DialogKind === DialogRequest.Text ? host.request : null
             }
 
-            RowLayout {
-                visible: host.request !== null && host.request.DialogKind === DialogRequest.TimeEditor
-                spacing: Theme.spacing
-                TextField {
-                    id: minutesBox
-                    objectName: "minutesBox"
-                    Layout.preferredWidth: 120
-                    Layout.preferredHeight: Theme.controlHeight
-                    horizontalAlignment: Text.AlignHCenter
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    property string accepted
-                    onTextEdited: {
-                        if (host.request.IsMinutesTextAllowed(text)) accepted = text
-                        else text = accepted
-                    }
-                }
-                Label { text: ":"; font.pixelSize: Theme.titleFontSize }
-                TextField {
-                    id: secondsBox
-                    objectName: "secondsBox"
-                    Layout.preferredWidth: 120
-                    Layout.preferredHeight: Theme.controlHeight
-                    horizontalAlignment: Text.AlignHCenter
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    property string accepted
-                    onTextEdited: {
-                        if (host.request.IsSecondsTextAllowed(text)) accepted = text
-                        else text = accepted
-                    }
-                }
+            TimeEditorDialog {
+                id: timeForm
+                visible: request !== null
+                request: host.request !== null && host.request.DialogKind === DialogRequest.TimeEditor ? host.request : null
             }
 
             TeamDetailsDialog {
@@ -146,47 +115,11 @@ Item {
                 request: host.request !== null && host.request.DialogKind === DialogRequest.LeagueDetails ? host.request : null
             }
 
-            ColumnLayout {
+            ColorDialog {
+                id: colorForm
                 width: parent.width
-                visible: host.request !== null && host.request.DialogKind === DialogRequest.Color
-                spacing: Theme.spacing
-                GridLayout {
-                    columns: 8
-                    columnSpacing: 8
-                    rowSpacing: 8
-                    Repeater {
-                        model: ["#FFFFFF", "#000000", "#FF0000", "#00A000", "#0050FF", "#FFF000", "#FF8000", "#800080",
-                                "#00C0C0", "#FF69B4", "#8B4513", "#808080", "#002060", "#600000", "#006020", "#C0C0C0"]
-                        delegate: Rectangle {
-                            required property string modelData
-                            width: Theme.controlHeight
-                            height: Theme.controlHeight
-                            radius: 6
-                            color: modelData
-                            border.width: colorBox.text.toUpperCase() === modelData ? 4 : 1
-                            border.color: colorBox.text.toUpperCase() === modelData ? "#FFC107" : "#90A4AE"
-                            TapHandler { onTapped: colorBox.text = parent.modelData }
-                        }
-                    }
-                }
-                RowLayout {
-                    spacing: Theme.spacing
-                    Rectangle {
-                        width: Theme.controlHeight
-                        height: Theme.controlHeight
-                        radius: 6
-                        color: colorFormatter.Convert(colorBox.text)
-                        border.width: 1
-                        border.color: "#90A4AE"
-                    }
-                    TextField {
-                        id: colorBox
-                        objectName: "colorBox"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: Theme.controlHeight
-                        onTextChanged: if (host.request && colorFormatter.IsColorText(text)) host.request.Color = colorFormatter.ConvertBack(colorFormatter.Convert(text))
-                    }
-                }
+                visible: request !== null
+                request: host.request !== null && host.request.DialogKind === DialogRequest.Color ? host.request : null
             }
         }
 
@@ -198,8 +131,7 @@ Item {
                 visible: host.request !== null && host.request.PrimaryButtonText.length > 0
                 text: host.request ? host.request.PrimaryButtonText : ""
                 enabled: host.request !== null && (host.request.DialogKind === DialogRequest.Text
-                         ? host.request.ValidateText(textBox.text, host.request.CanBeEmpty)
-                         : host.request.IsPrimaryButtonEnabled)
+                         ? textForm.isPrimaryButtonEnabled : host.request.IsPrimaryButtonEnabled)
                 implicitHeight: Theme.controlHeight
                 highlighted: true
                 onClicked: host.take(DialogRequest.Primary)

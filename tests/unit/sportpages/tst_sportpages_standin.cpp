@@ -267,6 +267,20 @@ void TestSportPagesStandin::kabaddiGameFromStartToCompletion()
     QVERIFY(Click("LeftPlayerGameControls", "StopAttackButton"));
     QTRY_VERIFY_WITH_TIMEOUT(vm->IsPauseAvailable(), 5000);
     QCOMPARE(vm->LeftPlayerScore(), QStringLiteral("2"));
+    // The scores are the page's own templated texts, in place of the shared score boxes; after a
+    // swap each shows the other side.
+    const auto shown = [this](const char *name) {
+        QQuickItem *item = m_page.Item(name);
+        return item && item->isVisible() ? item->property("text").toString() : QStringLiteral("hidden");
+    };
+    QTRY_COMPARE(shown("LeftPlayerScore"), QStringLiteral("2"));
+    QCOMPARE(shown("RightPlayerScore"), vm->RightPlayerScore());
+    QCOMPARE(shown("LeftScoreBlock"), QStringLiteral("hidden"));
+    QCOMPARE(shown("RightScoreBlock"), QStringLiteral("hidden"));
+    Swap();
+    QTRY_COMPARE(shown("RightPlayerScore"), QStringLiteral("2"));
+    Swap();
+    QTRY_COMPARE(shown("LeftPlayerScore"), QStringLiteral("2"));
     QVERIFY(Click("RightPlayerGameControls", "AttackButton"));
     QVERIFY(Click("RightPlayerGameControls", "StopAttackButton"));
     // The period's time has not run out: the page asks before ending it.

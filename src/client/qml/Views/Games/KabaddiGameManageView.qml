@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
+import "../../Controls/Common"
 import "../../Controls/Games/Kabaddi"
 import "../../Controls/InGame/Flow"
 
@@ -21,6 +22,23 @@ GameManagePage {
     isClockEditable: false
     periodName: page.game ? Texts.Format(Texts.Get("Kabaddi", "Status_Period"), page.game.Period) : ""
     statusText: viewModel.GameStatusText ?? ""
+
+    // The scores are templated texts of their own, as wide as the other pages' score boxes.
+    component Score: TemplatedTextBlock {
+        width: Math.max(130, implicitWidth)
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+        font.pixelSize: 72
+        font.bold: true
+    }
+    leftScore: Score {
+        objectName: "LeftPlayerScore"
+        text: page.viewModel.LeftPlayerScore ?? ""
+    }
+    rightScore: Score {
+        objectName: "RightPlayerScore"
+        text: page.viewModel.RightPlayerScore ?? ""
+    }
 
     flowButtons: [
         FlowButton { key: "StartGame"; text: Texts.Get("Kabaddi", "StartGame"); command: page.viewModel.StartGameCommand },

@@ -50,7 +50,7 @@ QCoro::Task<> ChampionshipsModel::LoadAllAsync()
     if (!self || !m_championshipLoads.IsLatest(ticket))
         co_return;
     if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ChampionshipsModel::ChampionshipsUpdateFailed, Texts::Error::Champ_LoadFailed(), error);
+            Fail(&ChampionshipsModel::ChampionshipsLoadFailed, Texts::Error::Champ_LoadFailed(), error);
         }))
         co_return;
     if (answer->Data) {

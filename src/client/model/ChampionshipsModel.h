@@ -51,7 +51,7 @@ public:
 Q_SIGNALS:
     void ChampionshipsUpdated();
     // LoadAll got a bad answer (Championships stays empty).
-    void ChampionshipsUpdateFailed(const QString &text);
+    void ChampionshipsLoadFailed(const QString &text);
     // The record is the model's and lives until control returns to the event loop: copy it.
     void ChampionshipLoaded(Kelvane::Client::Model::Data::Championship *championship);
     void ChampionshipLoadFailed(const QString &text);

@@ -52,7 +52,7 @@ QCoro::Task<> ScheduleGameModel::UpdateGamesAsync(int champId)
     if (!self || !m_listLoads.IsLatest(ticket))
         co_return;
     if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ScheduleGameModel::GamesListUpdateFailed, Texts::Error::FetchGameInfoFailed(), error);
+            Fail(&ScheduleGameModel::GameListUpdateFailed, Texts::Error::FetchGameInfoFailed(), error);
         }))
         co_return;
     Refill(answer->Data);

@@ -38,7 +38,7 @@ public:
 Q_SIGNALS:
     void GamesListUpdated();
     // UpdateGames got a bad answer (Games keeps its content).
-    void GamesListUpdateFailed(const QString &text);
+    void GameListUpdateFailed(const QString &text);
     void GameCreated();
     void GameCreateFailed(const QString &text);
     void GameRecevied();

@@ -60,7 +60,7 @@ private Q_SLOTS:
         m_records.clear();
         using M = ChampionshipsModel;
         m_log->Watch(m_model.get(), &M::ChampionshipsUpdated, QStringLiteral("ChampionshipsUpdated"));
-        m_log->Watch(m_model.get(), &M::ChampionshipsUpdateFailed, QStringLiteral("ChampionshipsUpdateFailed"));
+        m_log->Watch(m_model.get(), &M::ChampionshipsLoadFailed, QStringLiteral("ChampionshipsLoadFailed"));
         m_log->Watch(m_model.get(), &M::ChampionshipLoaded, QStringLiteral("ChampionshipLoaded"));
         m_log->Watch(m_model.get(), &M::ChampionshipLoadFailed, QStringLiteral("ChampionshipLoadFailed"));
         m_log->Watch(m_model.get(), &M::ChampionshipCreated, QStringLiteral("ChampionshipCreated"));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         m_standin->Fault(QStringLiteral("championships"), 0, 4, QStringLiteral("Closed for the night"));
         m_model->LoadAll();
         QVERIFY(m_log->WaitFor(3));
-        QCOMPARE(m_log->Events().last(), QStringLiteral("ChampionshipsUpdateFailed:") +
+        QCOMPARE(m_log->Events().last(), QStringLiteral("ChampionshipsLoadFailed:") +
                                              UI::Format(Texts::Error::Champ_LoadFailed(), QStringLiteral("Closed for the night")));
         QCOMPARE(m_model->Championships()->Size(), 0);
     }

@@ -50,7 +50,7 @@ private Q_SLOTS:
         m_log = std::make_unique<EventLog>();
         using M = ScheduleGameModel;
         m_log->Watch(m_model.get(), &M::GamesListUpdated, QStringLiteral("GamesListUpdated"));
-        m_log->Watch(m_model.get(), &M::GamesListUpdateFailed, QStringLiteral("GamesListUpdateFailed"));
+        m_log->Watch(m_model.get(), &M::GameListUpdateFailed, QStringLiteral("GameListUpdateFailed"));
         m_log->Watch(m_model.get(), &M::GameCreated, QStringLiteral("GameCreated"));
         m_log->Watch(m_model.get(), &M::GameCreateFailed, QStringLiteral("GameCreateFailed"));
         m_log->Watch(m_model.get(), &M::GameRecevied, QStringLiteral("GameRecevied"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         m_standin->Fault(QStringLiteral("schedule/games"), 0, 9, QStringLiteral("No schedule"));
         m_model->UpdateGames(1);
         QVERIFY(m_log->WaitFor(4));
-        QCOMPARE(m_log->Events().last(), QStringLiteral("GamesListUpdateFailed:") +
+        QCOMPARE(m_log->Events().last(), QStringLiteral("GameListUpdateFailed:") +
                                              UI::Format(Texts::Error::FetchGameInfoFailed(), QStringLiteral("No schedule")));
         QCOMPARE(Ids(), (QList<int>{5, 6}));
         QVERIFY(!m_model->ActiveGame());

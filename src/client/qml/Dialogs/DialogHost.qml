@@ -80,9 +80,11 @@ Item {
                 wrapMode: Text.Wrap
             }
 
+            // The time editor's header is its title, shown by the dialog itself.
             Label {
                 width: parent.width
-                visible: host.request !== null && host.request.DialogKind !== DialogRequest.Message && text.length > 0
+                visible: host.request !== null && host.request.DialogKind !== DialogRequest.Message
+                         && host.request.DialogKind !== DialogRequest.TimeEditor && text.length > 0
                 text: host.request ? host.request.Header : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -132,8 +132,6 @@ inline bool HasComposedContent(QQuickItem *control)
 class Walk
 {
 public:
-    explicit Walk(QQuickWindow *window) : m_window(window) {}
-
     // The pieces below `root`, cut to `clip`.
     QList<Piece> Pieces(QQuickItem *root, const QRectF &clip, const QList<QQuickItem *> &skip = {})
     {
@@ -169,13 +167,8 @@ private:
                 Visit(item->property("contentItem").value<QQuickItem *>(), clip, opacity);
                 return;
             }
-            if (IsText(item) && item->property("text").toString().isEmpty() && !item->inherits("QQuickTextInput")
-                && !item->inherits("QQuickTextEdit"))
-                return;
-            const QRectF shown = (IsText(item) && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")
-                                      ? DrawnTextRect(item)
-                                      : box)
-                                     .intersected(clip);
+            // A control is one piece (the text items are no controls: they are taken above).
+            const QRectF shown = box.intersected(clip);
             if (!shown.isEmpty())
                 m_pieces.append({item, shown});
             return;
@@ -207,7 +200,6 @@ private:
             m_pieces.append({item, shown});
     }
 
-    QQuickWindow *m_window;
     QList<Piece> m_pieces;
     QList<QQuickItem *> m_skip;
 };
@@ -301,7 +293,7 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
     QStringList findings;
     const QRectF windowRect(0, 0, window->width(), window->height());
     const qreal ratio = frame.isNull() ? 1.0 : frame.width() / qreal(window->width());
-    Walk walk(window);
+    Walk walk;
 
     QList<QQuickItem *> overlays;
     for (QQuickItem *layer : window->contentItem()->childItems()) {
@@ -381,18 +373,20 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                     button = up;
             }
             if (button) {
-                QList<QQuickItem *> texts;
-                std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-                    if (!item->isVisible())
-                        return;
-                    if (item->inherits("QQuickText"))
-                        texts.append(item);
-                    for (QQuickItem *child : item->childItems())
-                        collect(child);
-                };
-                collect(a.item);
-                if (button != a.item)
-                    texts = {a.item};
+                // The piece is the caption itself, or the button: then every caption it draws.
+                QList<QQuickItem *> texts{a.item};
+                if (button == a.item) {
+                    texts.clear();
+                    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                        if (!item->isVisible())
+                            return;
+                        if (item->inherits("QQuickText"))
+                            texts.append(item);
+                        for (QQuickItem *child : item->childItems())
+                            collect(child);
+                    };
+                    collect(a.item);
+                }
                 for (QQuickItem *text : std::as_const(texts)) {
                     if (text->property("text").toString().isEmpty())
                         continue;

@@ -334,7 +334,6 @@ private Q_SLOTS:
         QVERIFY(Press(QStringLiteral("champsButton")));
         QTRY_VERIFY(IsOn(QStringLiteral("ChampsListView")));
         QTRY_COMPARE(OnPage(QStringLiteral("champRow")).size(), 4);
-        Save(QStringLiteral("champs-list-en"));
 
         // New: name and sport, then Create; the page stays, in view mode.
         QVERIFY(Press(QStringLiteral("createButton")));
@@ -394,7 +393,6 @@ private Q_SLOTS:
         ConfirmDialog();
         QTRY_COMPARE(One(QStringLiteral("leagues"))->property("count").toInt(), 1);
         QTRY_COMPARE(OnPage(QStringLiteral("leagueName")).value(0)->property("text").toString(), QStringLiteral("Group North"));
-        Save(QStringLiteral("champ-details-en"));
         CheckLeagueRow(QStringLiteral("Group North"));
 
         // Renamed and saved: the view of the saved championship, then the list shows it.
@@ -440,7 +438,6 @@ private Q_SLOTS:
         QTRY_COMPARE(One(QStringLiteral("teamsList"))->property("count").toInt(), 100);
         QCOMPARE(RowLooks(QStringLiteral("teamsList")), QSet<QString>{QStringLiteral("StateFull")});
         QCOMPARE(RowsOutOfLook(QStringLiteral("teamsList")), QStringList());
-        Save(QStringLiteral("teams-list-en"));
 
         QVERIFY(Press(QStringLiteral("createButton")));
         QTRY_VERIFY(One(QStringLiteral("NameBox")) && One(QStringLiteral("NameBox"))->isVisible());
@@ -523,7 +520,6 @@ private Q_SLOTS:
         QVERIFY(NavigationService::GoChampsListPage());
         QTRY_VERIFY(IsOn(QStringLiteral("ChampsListView")));
         QTRY_COMPARE(OnPage(QStringLiteral("champRow")).size(), 4);
-        Save(QStringLiteral("champs-list-ru"));
         QVERIFY(Press(RowOf(QStringLiteral("champRow"), 2)));
         QTRY_VERIFY(One(QStringLiteral("editButton"))->isEnabled());
         QVERIFY(Press(QStringLiteral("editButton")));
@@ -531,11 +527,9 @@ private Q_SLOTS:
         QTRY_COMPARE(One(QStringLiteral("champTeams"))->property("count").toInt(), 4);
         QTRY_COMPARE(One(QStringLiteral("leagues"))->property("count").toInt(), 1);
         QTRY_COMPARE(One(QStringLiteral("availableTeams"))->property("count").toInt(), 4);
-        Save(QStringLiteral("champ-details-ru"));
         QVERIFY(NavigationService::GoTeamsListPage());
         QTRY_VERIFY(IsOn(QStringLiteral("TeamsListView")));
         QTRY_COMPARE(One(QStringLiteral("teamsList"))->property("count").toInt(), 100);
-        Save(QStringLiteral("teams-list-ru"));
         StringService::SetLanguageCode(QStringLiteral("en"));
     }
 };

@@ -332,7 +332,6 @@ private Q_SLOTS:
         QCOMPARE(offered.size(), 3);
         for (const QVariant &option : offered)
             QVERIFY(option.toMap().value(QStringLiteral("Title")).toString() != QStringLiteral("RIV"));
-        Save(QStringLiteral("game-create-championship-en"));
         QTest::keyClick(m_window, Qt::Key_Down);
         QTest::keyClick(m_window, Qt::Key_Return);
         QVERIFY(Click("createButton"));
@@ -372,23 +371,21 @@ private Q_SLOTS:
         QTRY_VERIFY(Listed(QStringLiteral("Northport Hockey"), QStringLiteral("Riverside Hockey")));
     }
 
-    // The form of two sports in both languages, for the pictures.
+    // The form of two sports in both languages.
     void formInBothLanguages_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("sport");
-        QTest::addColumn<QString>("picture");
-        QTest::newRow("futsal en") << QStringLiteral("en") << 14 << QStringLiteral("game-create-futsal-en");
-        QTest::newRow("tennis en") << QStringLiteral("en") << 4 << QStringLiteral("game-create-tennis-en");
-        QTest::newRow("futsal ru") << QStringLiteral("ru") << 14 << QStringLiteral("game-create-futsal-ru");
-        QTest::newRow("tennis ru") << QStringLiteral("ru") << 4 << QStringLiteral("game-create-tennis-ru");
+        QTest::newRow("futsal en") << QStringLiteral("en") << 14;
+        QTest::newRow("tennis en") << QStringLiteral("en") << 4;
+        QTest::newRow("futsal ru") << QStringLiteral("ru") << 14;
+        QTest::newRow("tennis ru") << QStringLiteral("ru") << 4;
     }
 
     void formInBothLanguages()
     {
         QFETCH(QString, language);
         QFETCH(int, sport);
-        QFETCH(QString, picture);
         const QString started = StringService::LanguageCode();
         StringService::SetLanguageCode(language);
         SignInAndOpenTheForm();
@@ -404,7 +401,6 @@ private Q_SLOTS:
         QVERIFY(Find(QStringLiteral("rulesSection"))->isVisible());
         QVERIFY(Find(QStringLiteral("SetsCountRow"))->isVisible() == (sport == 4));
         QVERIFY(Find(QStringLiteral("PauseAfterGoalRow"))->isVisible() == (sport == 14));
-        Save(picture);
         QVERIFY(Click("cancelButton"));
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
         StringService::SetLanguageCode(started);

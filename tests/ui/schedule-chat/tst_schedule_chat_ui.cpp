@@ -275,7 +275,6 @@ private Q_SLOTS:
         QTRY_VERIFY(ScheduledRow(QStringLiteral("EAS")));
         QCOMPARE(TextOf(Rows(OnPage(QStringLiteral("gamesList")), QStringLiteral("scheduledGame")).value(0), QStringLiteral("gameId")),
                  QStringLiteral("#1"));
-        Save(QStringLiteral("schedule-list-en"));
 
         // Create: the remembered championship is there, the teams by type-ahead, the start by the pickers.
         QVERIFY(Click(OnPage(QStringLiteral("createButton"))));
@@ -289,7 +288,6 @@ private Q_SLOTS:
         Step(OnPage(QStringLiteral("YearBox")), day.year());
         Step(OnPage(QStringLiteral("HourBox")), 18);
         Step(OnPage(QStringLiteral("MinuteBox")), 45);
-        Save(QStringLiteral("schedule-details-en"));
         QVERIFY(Click(OnPage(QStringLiteral("SubmitButton"))));
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleEditorView);
         QCOMPARE(Count(QStringLiteral("schedule/addgame")), 1);
@@ -384,13 +382,11 @@ private Q_SLOTS:
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleEditorView);
         QTRY_COMPARE(OnPage(QStringLiteral("gamesList"))->property("count").toInt(), 4);
         QTRY_VERIFY(ScheduledRow(QStringLiteral("NOR")) && ScheduledRow(QStringLiteral("NOR"))->isVisible());
-        Save(QStringLiteral("schedule-list-ru"));
         QVERIFY(Click(ScheduledRow(QStringLiteral("NOR"))));
         QTRY_VERIFY(OnPage(QStringLiteral("editButton"))->isEnabled());
         QVERIFY(Click(OnPage(QStringLiteral("editButton"))));
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleGameDetailsView);
         QTRY_VERIFY(!OnPage(QStringLiteral("OpponentAwaySuggest"))->property("text").toString().isEmpty());
-        Save(QStringLiteral("schedule-details-ru"));
         OpenHockeyGame();
         ReloadChat();
         QTRY_VERIFY(OnPage(QStringLiteral("ChatButton"))->isVisible());

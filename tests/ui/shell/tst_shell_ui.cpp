@@ -189,7 +189,6 @@ private Q_SLOTS:
         QTRY_VERIFY(FindOnPage(QStringLiteral("loginButton")));
         QVERIFY(m_window->title().startsWith(QStringLiteral("Kelvane v")));
         QCOMPARE(m_window->minimumSize(), Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->PreferredMinSize());
-        Save(QStringLiteral("signin-en"));
     }
 
     // What the sign-in page does not show is neither built nor read before its first frame: the
@@ -245,7 +244,6 @@ private Q_SLOTS:
         // The creation page is part of this program: its button is offered.
         QVERIFY(FindOnPage(QStringLiteral("createButton"))->isVisible());
         QVERIFY(FindOnPage(QStringLiteral("refreshButton"))->isVisible());
-        Save(QStringLiteral("live-games-en"));
     }
 
     void russianPages()
@@ -254,11 +252,9 @@ private Q_SLOTS:
         StringService::SetLanguageCode(QStringLiteral("ru"));
         NavigationService::GoAuthPage(false);
         QTRY_COMPARE(FindOnPage(QStringLiteral("loginButton"))->property("text").toString(), QStringLiteral("Войти"));
-        Save(QStringLiteral("signin-ru"));
         SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
         QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
-        Save(QStringLiteral("live-games-ru"));
         StringService::SetLanguageCode(QStringLiteral("en"));
     }
 
@@ -312,7 +308,6 @@ private Q_SLOTS:
             m_server->resetToSeed();
             return;
         }
-        Save(picture + QStringLiteral("-page-en"));
 
         run("ShowScoreboardCommand");
         Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *board = nullptr;
@@ -325,10 +320,6 @@ private Q_SLOTS:
         QVERIFY(board->rootObject());
         auto *scoreBlock = board->rootObject()->findChild<QQuickItem *>(QStringLiteral("LeftScoreBlock"));
         QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
-        // The boards' pictures come from test_board_layout.
-        StringService::SetLanguageCode(QStringLiteral("ru"));
-        Save(picture + QStringLiteral("-page-ru"));
-        StringService::SetLanguageCode(QStringLiteral("en"));
         delete board;
         BackToSignIn();
         m_server->resetToSeed();
@@ -387,7 +378,6 @@ private Q_SLOTS:
             QTRY_VERIFY2(Requested(parts.at(2)), qPrintable(parts.at(2)));
         }
         QTRY_VERIFY(viewModel->property("LeftPlayerScore").toString() != QLatin1String("0"));
-        Save(picture + QStringLiteral("-page-en"));
 
         Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow *board = nullptr;
         if (picture == QLatin1String("penalty")) {
@@ -403,10 +393,6 @@ private Q_SLOTS:
             QVERIFY(scoreBlock);
             QTRY_COMPARE(scoreBlock->property("text").toString(), viewModel->property("LeftPlayerScore").toString());
         }
-        // The boards' pictures come from test_board_layout.
-        StringService::SetLanguageCode(QStringLiteral("ru"));
-        Save(picture + QStringLiteral("-page-ru"));
-        StringService::SetLanguageCode(QStringLiteral("en"));
         delete board;
         BackToSignIn();
         m_server->resetToSeed();

@@ -1,8 +1,7 @@
 #include "client/viewmodels/DeleteConfirmation.h"
 
 #include "client/services/DialogService.h"
-#include "utils/logging/Log.h"
-#include "utils/logging/model/ActionLogMessage.h"
+#include "client/viewmodels/games/ActionLog.h"
 
 #include <QPointer>
 
@@ -11,7 +10,6 @@ namespace Kelvane::Client::ViewModels {
 QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QString entityType, int id, QString names,
                             std::function<void()> remove, std::source_location caller)
 {
-    using namespace Utils::Logging;
     namespace LogModel = Utils::Logging::Model;
     QPointer<QObject> self(owner);
     const QString idText = QString::number(id);
@@ -20,10 +18,7 @@ QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QStrin
     if (!self)
         co_return;
     const auto answer = confirmed ? LogModel::ActionType::DeleteConfirmed : LogModel::ActionType::DeleteCancelled;
-    LogEventBuilder(LogHelper::Loggers().APP, LogLevel::Info, caller)
-        .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{answer, view, QString(), idText})
-        .Member(member)
-        .Write();
+    WriteActionRecord(view, member, answer, QString(), idText, caller);
     if (confirmed)
         remove();
 }

@@ -386,11 +386,7 @@ void BaseGameManageViewModel::LogClick(const QString &name, const QString &param
 void BaseGameManageViewModel::WriteAction(const QString &view, const QString &member, ActionType type,
                                           const QString &target, const QString &param)
 {
-    KLOG_INFO(Utils::Logging::LogHelper::Loggers().APP)
-        .Property(Utils::Logging::LogHelper::Properties().ACTION,
-                  Utils::Logging::Model::ActionLogMessage{type, view, target, param})
-        .Member(member)
-        .Write();
+    WriteActionRecord(view, member, type, target, param);
 }
 
 bool BaseGameManageViewModel::IsSide(OpponentSide side)

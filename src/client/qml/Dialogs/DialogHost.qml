@@ -19,16 +19,9 @@ Item {
     function follow() {
         if (request) {
             // Each dialog starts from its own values, whatever the previous one left in the boxes.
-            if (request.DialogKind === DialogRequest.Text)
-                textForm.load(request)
-            else if (request.DialogKind === DialogRequest.TimeEditor)
-                timeForm.load(request)
-            else if (request.DialogKind === DialogRequest.Color)
-                colorForm.load(request)
-            else if (request.DialogKind === DialogRequest.TeamDetails)
-                teamForm.load(request)
-            else if (request.DialogKind === DialogRequest.LeagueDetails)
-                leagueForm.load(request)
+            const form = formFor(request.DialogKind)
+            if (form)
+                form.load(request)
             if (!dialog.opened)
                 dialog.open()
         } else {
@@ -36,20 +29,25 @@ Item {
         }
     }
 
+    // The block that edits a kind of dialog's fields; none for the message and confirmations.
+    function formFor(kind) {
+        switch (kind) {
+        case DialogRequest.Text: return textForm
+        case DialogRequest.TimeEditor: return timeForm
+        case DialogRequest.Color: return colorForm
+        case DialogRequest.TeamDetails: return teamForm
+        case DialogRequest.LeagueDetails: return leagueForm
+        }
+        return null
+    }
+
     function take(result) {
         const r = host.request
         if (!r)
             return
-        if (r.DialogKind === DialogRequest.Text)
-            textForm.commit(r)
-        else if (r.DialogKind === DialogRequest.TimeEditor)
-            timeForm.commit(r)
-        else if (r.DialogKind === DialogRequest.Color)
-            colorForm.commit(r)
-        else if (r.DialogKind === DialogRequest.TeamDetails)
-            teamForm.commit(r)
-        else if (r.DialogKind === DialogRequest.LeagueDetails)
-            leagueForm.commit(r)
+        const form = formFor(r.DialogKind)
+        if (form)
+            form.commit(r)
         r.Close(result)
     }
 

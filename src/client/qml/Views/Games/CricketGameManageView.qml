@@ -57,18 +57,18 @@ GameManagePage {
 
     // One team: whether it bowls, its over, its runs of the over while it bats, its outs or
     // wickets and its runs list.
-    component Side: ColumnLayout {
+    component Side: Column {
         id: column
         required property bool isLeft
         readonly property string side: isLeft ? "Left" : "Right"
         Layout.fillWidth: true
         spacing: 4
-
-        // Lets the column take its half of the page: its figures are only as wide as their text.
-        Item { Layout.fillWidth: true; Layout.fillHeight: true }
+        // Plain rows: the serve mark, the over's runs, outs or wickets and the runs list come and go
+        // with the answers.
         Rectangle {
             objectName: column.side + "PlayerServeCircle"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             visible: column.isLeft ? page.viewModel.IsLeftPlayerServe : page.viewModel.IsRightPlayerServe
             implicitWidth: 16
             implicitHeight: 16
@@ -77,30 +77,35 @@ GameManagePage {
         }
         Info {
             objectName: column.side + "OverNumberBlock"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             gameInfo: Texts.Format(Texts.Get("Cricket", "Status_Over"), column.isLeft ? page.viewModel.LeftPlayerOverNumber : page.viewModel.RightPlayerOverNumber)
         }
         Info {
             objectName: column.side + "OverScoreBlock"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             visible: column.isLeft ? page.viewModel.IsLeftPlayerEarningPoints : page.viewModel.IsRightPlayerEarningPoint
             gameInfo: String(column.isLeft ? page.viewModel.LeftPlayerOverPoints : page.viewModel.RightPlayerOverPoints)
         }
         Info {
             objectName: column.side + "OutBlock"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             visible: !page.viewModel.UseWicket
             gameInfo: Texts.Format(Texts.Get("Cricket", "Info_Out"), column.isLeft ? page.viewModel.LeftPlayerOutCount : page.viewModel.RightPlayerOutCount)
         }
         Info {
             objectName: column.side + "BrokenWicketsBlock"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             visible: page.viewModel.UseWicket
             gameInfo: Texts.Format(Texts.Get("Cricket", "Info_Wicket"), column.isLeft ? page.viewModel.LeftPlayerWicketCount : page.viewModel.RightPlayerWicketCount)
         }
         CricketRunsPanel {
             objectName: column.side + "RunsHistoryBlock"
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            anchors.left: column.isLeft ? parent.left : undefined
+            anchors.right: column.isLeft ? undefined : parent.right
             isTitleVisible: true
             visible: column.isLeft ? page.viewModel.IsLeftRunsScoreVisible : page.viewModel.IsRightRunsScoreVisible
             results: column.isLeft ? page.viewModel.LeftRunResults : page.viewModel.RightRunResults

@@ -10,10 +10,8 @@ Row {
     spacing: Theme.spacing
 
     function load(r) {
-        minutesBox.text = r.MinutesValue
-        minutesBox.accepted = r.MinutesValue
-        secondsBox.text = r.SecondsValue
-        secondsBox.accepted = r.SecondsValue
+        minutesBox.show(r.MinutesValue)
+        secondsBox.show(r.SecondsValue)
     }
 
     function commit(r) {
@@ -21,10 +19,15 @@ Row {
         r.SecondsValue = secondsBox.text
     }
 
-    TextField {
-        id: minutesBox
-        objectName: "minutesBox"
+    // One box: `allows` is the request's filter, `accept` writes an allowed text back to it.
+    component TimeBox: TextField {
         property string accepted
+        property var allows: text => false
+        property var accept: text => {}
+        function show(value) {
+            text = value
+            accepted = value
+        }
         width: 120
         height: Theme.controlHeight
         horizontalAlignment: Text.AlignHCenter
@@ -32,36 +35,30 @@ Row {
         onTextEdited: {
             if (!form.request)
                 return
-            if (form.request.IsMinutesTextAllowed(text)) {
+            if (allows(text)) {
                 accepted = text
-                form.request.MinutesValue = text
+                accept(text)
             } else {
                 text = accepted
             }
         }
+    }
+
+    TimeBox {
+        id: minutesBox
+        objectName: "minutesBox"
+        allows: text => form.request.IsMinutesTextAllowed(text)
+        accept: text => form.request.MinutesValue = text
     }
     Label {
         anchors.verticalCenter: parent.verticalCenter
         text: ":"
         font.pixelSize: Theme.titleFontSize
     }
-    TextField {
+    TimeBox {
         id: secondsBox
         objectName: "secondsBox"
-        property string accepted
-        width: 120
-        height: Theme.controlHeight
-        horizontalAlignment: Text.AlignHCenter
-        inputMethodHints: Qt.ImhDigitsOnly
-        onTextEdited: {
-            if (!form.request)
-                return
-            if (form.request.IsSecondsTextAllowed(text)) {
-                accepted = text
-                form.request.SecondsValue = text
-            } else {
-                text = accepted
-            }
-        }
+        allows: text => form.request.IsSecondsTextAllowed(text)
+        accept: text => form.request.SecondsValue = text
     }
 }

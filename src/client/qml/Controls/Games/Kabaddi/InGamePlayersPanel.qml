@@ -43,7 +43,7 @@ KabaddiPlayersPanel {
                 onClicked: panel.run(panel.removePlayerCommand)
             }
             Repeater {
-                model: panel.lamps
+                model: 7
                 delegate: panel.lamp
             }
             Button {

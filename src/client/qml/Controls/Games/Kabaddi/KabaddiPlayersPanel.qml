@@ -19,11 +19,12 @@ Control {
 
     readonly property var lamps: [isFirstPlayerInGame, isSecondPlayerInGame, isThirdPlayerInGame, isFourthPlayerInGame,
                                   isFifthPlayerInGame, isSixthPlayerInGame, isSeventhPlayerInGame]
+    // One lamp of the row of seven (a Repeater over 7): only its own flag is followed, so that a
+    // change of the count relights the lamps without making them again.
     readonly property Component lamp: InGamePlayersPanelItem {
-        required property bool modelData
         required property int index
         objectName: "Lamp" + (index + 1)
-        isActive: modelData
+        isActive: panel.lamps[index]
         text: String(index + 1)
     }
 
@@ -46,7 +47,7 @@ Control {
     contentItem: Row {
         spacing: 6
         Repeater {
-            model: panel.lamps
+            model: 7
             delegate: panel.lamp
         }
     }

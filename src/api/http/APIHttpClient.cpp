@@ -8,9 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -156,11 +153,6 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         exchange.Failure = QStringLiteral("The client has closed");
         co_return exchange;
     }
-    // A sampled share of the requests is traced, from building the address to the answer's headers;
-    // the route without its query names it.
-    auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
-        VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
-        QStringLiteral("http.client"));
     const QUrl base = s_serviceUrl;
     if (base.isEmpty()) {
         exchange.Failure = QStringLiteral("The service address is not set");
@@ -182,6 +174,11 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     if (!m_authorization.isEmpty())
         request.setRawHeader(QByteArrayLiteral("Authorization"), m_authorization);
 
+    // A sampled share of the requests that are sent is traced, up to the answer's headers; the route
+    // without its query names it.
+    auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
+        VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
+        QStringLiteral("http.client"));
     QElapsedTimer stopwatch;
     stopwatch.start();
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
@@ -214,8 +211,9 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         co_return exchange;
     }
     exchange.Success = exchange.HttpCode >= 200 && exchange.HttpCode <= 299;
-    // A failure status's body is not read as an answer, but its record keeps what the service said.
-    exchange.Body = reply->readAll();
+    // The body of a failure status is never read: neither the answer nor its record shows it.
+    if (exchange.Success)
+        exchange.Body = reply->readAll();
     if (exchange.HttpCode == 401) {
         SetAuthToken(QString());
         try {
@@ -227,22 +225,6 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
         }
     }
     co_return exchange;
-}
-
-std::optional<QJsonValue> APIHttpClient::LoggedAnswerBody(const QByteArray &body)
-{
-    const QByteArray trimmed = body.trimmed();
-    if (trimmed.isEmpty() || trimmed == "null")
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return QJsonValue(QString::fromUtf8(body));
-    if (document.isObject())
-        return MaskCredentials(document.object());
-    if (document.isArray())
-        return MaskCredentials(document.array());
-    return QJsonValue(QString::fromUtf8(body));
 }
 
 QString APIHttpClient::StatusText(const Exchange &exchange)

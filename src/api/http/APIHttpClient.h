@@ -33,9 +33,9 @@ namespace Kelvane::Api::Http {
 // Answers are std::optional<APIResponse<T>>, always present from this transport. A failure envelope's
 // Error names the cause: the network's message, "HTTP <code> <reason>" for a status outside 2xx,
 // "Empty answer" for a success without a body (or the JSON null), "Unreadable answer: <parse
-// error>" for a body that is not an envelope. Such an envelope is the caller's: the request's
-// record keeps what the service answered (nothing for an empty body) and, where one was raised,
-// the failure as its exception.
+// error>" for a body that is not an envelope. The body of a status outside 2xx is never read. The
+// request's record logs the envelope the caller gets (the service's as read, or the failure
+// envelope; nothing for an empty body) and, where one was raised, the failure as its exception.
 class APIHttpClient : public QObject
 {
     Q_OBJECT
@@ -140,9 +140,14 @@ private:
     // Exchanges logged without their bodies: the sign-in (credentials) and the chat (what the
     // operators write to each other).
     static bool IsBodyPrivate(const QString &relativePath, const QString &sender);
-    // A body that was not read as an envelope, for the record: a JSON object or list as it is
-    // (credentials masked), any other text as a string; nothing for a blank body or the JSON null.
-    static std::optional<QJsonValue> LoggedAnswerBody(const QByteArray &body);
+    // The envelope the caller gets, as the record's response_data: written as JSON on the logging
+    // worker from a copy (the answer's texts and lists are shared, not copied), credentials masked.
+    template <class T>
+    static void LogAnswer(LogRecord &record, const DataContract::APIResponse<T> &answer)
+    {
+        record.ResponseDataLater = Utils::Logging::Model::WrittenOnce(
+            [answer]() -> std::optional<QJsonValue> { return MaskCredentials(Json::WriteForLog(answer)); });
+    }
 
     template <class TBody>
     static std::optional<QJsonValue> LoggedBody(const TBody &body)
@@ -184,8 +189,8 @@ private:
         } catch (...) {
             failure = QStringLiteral("Unknown failure");
         }
-        // The service's own envelope, before a made-up one takes its place.
-        const bool read = !failure && exchange.Success && result;
+        // A success without a body (or the JSON null) leaves nothing to log.
+        const bool empty = !failure && exchange.Success && !result;
         // Every failure names its cause, so that no message ends in an empty text.
         if (failure)
             result = FailureEnvelope<T>(*failure);
@@ -205,16 +210,8 @@ private:
         record.Caller = caller;
         if (!IsBodyPrivate(relativePath, sender)) {
             record.RequestData = std::move(loggedBody);
-            // Written as JSON on the logging worker, from a copy (the answer's texts and lists are
-            // shared, not copied): the service's envelope as read, or else its body as it came.
-            if (read)
-                record.ResponseDataLater = Utils::Logging::Model::WrittenOnce(
-                    [answer = *result]() -> std::optional<QJsonValue> {
-                        return MaskCredentials(Json::WriteForLog(answer));
-                    });
-            else if (!exchange.Body.isEmpty())
-                record.ResponseDataLater = Utils::Logging::Model::WrittenOnce(
-                    [body = exchange.Body]() { return LoggedAnswerBody(body); });
+            if (!empty)
+                LogAnswer(record, *result);
         }
         WriteLog(record);
         co_return result;
@@ -232,6 +229,8 @@ private:
         record.URL = relativePath;
         record.Failure = failure;
         record.Caller = caller;
+        if (!IsBodyPrivate(relativePath, sender))
+            LogAnswer(record, *result);
         WriteLog(record);
         co_return result;
     }

@@ -19,9 +19,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 using Kelvane::Api::DataContract::APIResponse;
@@ -39,6 +41,22 @@ struct ProbeContract
     QString Pass;
 };
 KELVANE_JSON_CONTRACT(ProbeContract, (ID, "ID"), (Name, "Name"), (Pass, "Pass"))
+
+// A body the codec fails to write, as a body that cannot be serialised does.
+struct UnwritableBody
+{
+    int Value = 0;
+};
+[[maybe_unused]] const Kelvane::Api::Json::Detail::Table<UnwritableBody> &KelvaneJsonTable(const UnwritableBody *)
+{
+    using namespace Kelvane::Api::Json::Detail;
+    static const std::array<FieldEntry, 1> fields{FieldEntry{
+        QLatin1String("Value"), &ReadMember<UnwritableBody, &UnwritableBody::Value>,
+        [](const void *, bool) -> QJsonValue { throw std::runtime_error("the body cannot be written"); },
+        &ScanMember<UnwritableBody, &UnwritableBody::Value>}};
+    static const Table<UnwritableBody> table{{nullptr, nullptr, nullptr, fields.data(), fields.size()}};
+    return table;
+}
 
 // A port that is taken but not listening: connecting to it is refused, and no other process can
 // start listening there while the test runs.
@@ -158,7 +176,7 @@ void TransportTest::outcomes_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reason");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("special"); // "", "hold" or "refused"
+    QTest::addColumn<QString>("special"); // "", "hold", "refused" or "unwritable" (a POST whose body fails)
     QTest::addColumn<bool>("hasEnvelope");
     QTest::addColumn<QString>("envelopeStatus");
     QTest::addColumn<QString>("errorText"); // what the envelope's Error starts with; empty: no text
@@ -167,42 +185,53 @@ void TransportTest::outcomes_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("recordStatus");
     QTest::addColumn<int>("httpCode");
-    // The record's response_data as JSON (a string in quotes), nulls left out as in every record;
-    // empty: the record has none.
+    // The record's response_data as JSON, nulls left out as in every record; "<cause>" stands for
+    // the Error text the caller was given (the network's or the parser's wording); empty: the
+    // record has none.
     QTest::addColumn<QByteArray>("logged");
 
     const QByteArray ok = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
     const QByteArray okLogged = R"({"Status":"OK","CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"***"}})";
+    // What a failure answer carries ("leak-4417") never reaches the log: its body is not read.
+    const QByteArray failedJson = R"({"Status":"OK","Data":{"ID":7,"Name":"leak-4417","Pass":"p"}})";
+    const QByteArray failedText = "upstream down: leak-4417 at /srv/app";
+    const QByteArray causeLogged = R"({"Status":"Error","Error":"<cause>","CodeError":1})";
+    const QByteArray serverErrorLogged = R"({"Status":"Error","Error":"HTTP 500 Internal Server Error","CodeError":1})";
     QTest::newRow("200 envelope") << 200 << QByteArray("OK") << ok << "" << true << "OK" << "" << 0 << true
                                   << "INFO" << "OK" << 200 << okLogged;
     const QByteArray refusal = R"({"Status":"Error","Error":"Game not found","CodeError":10})";
     QTest::newRow("200 refusal passed on") << 200 << QByteArray("OK") << refusal << "" << true << "Error"
                                            << "Game not found" << 10 << false << "INFO" << "OK" << 200 << refusal;
     // Every failure names its cause to the caller, so that no message ends in an empty text; the
-    // record keeps what the service sent, never that made-up envelope.
+    // record logs the envelope the caller got, except for an empty answer, which has none to log.
     QTest::newRow("200 empty") << 200 << QByteArray("OK") << QByteArray() << "" << true << "Error" << "Empty answer" << 1
                                << false << "INFO" << "OK" << 200 << QByteArray();
     QTest::newRow("200 null") << 200 << QByteArray("OK") << QByteArray("null") << "" << true << "Error" << "Empty answer"
                               << 1 << false << "INFO" << "OK" << 200 << QByteArray();
-    QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":") << "" << true << "Error"
-                                 << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
-                                 << QByteArray(R"("{\"Status\":")");
-    QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[1,2]") << "" << true << "Error"
-                                         << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
-                                         << QByteArray("[1,2]");
-    QTest::newRow("500 with JSON body, not read as the answer")
-        << 500 << QByteArray("Internal Server Error") << ok << "" << true << "Error" << "HTTP 500 Internal Server Error"
-        << 1 << false << "INFO" << "Internal Server Error" << 500 << okLogged;
-    QTest::newRow("500 with a text body")
-        << 500 << QByteArray("Internal Server Error") << QByteArray("upstream down") << "" << true << "Error"
+    QTest::newRow("200 garbage") << 200 << QByteArray("OK") << QByteArray("{\"Status\":\"leak-4417") << "" << true
+                                 << "Error" << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
+                                 << causeLogged;
+    QTest::newRow("200 not an envelope") << 200 << QByteArray("OK") << QByteArray("[\"leak-4417\",2]") << "" << true
+                                         << "Error" << "Unreadable answer: " << 1 << false << "ERROR" << "OK" << 200
+                                         << causeLogged;
+    QTest::newRow("500 with JSON body, not read")
+        << 500 << QByteArray("Internal Server Error") << failedJson << "" << true << "Error"
         << "HTTP 500 Internal Server Error" << 1 << false << "INFO" << "Internal Server Error" << 500
-        << QByteArray(R"("upstream down")");
-    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << ok << "" << true << "Error" << "HTTP 401 Unauthorized"
-                         << 1 << false << "INFO" << "Unauthorized" << 401 << okLogged;
+        << serverErrorLogged;
+    QTest::newRow("500 with a text body, not read")
+        << 500 << QByteArray("Internal Server Error") << failedText << "" << true << "Error"
+        << "HTTP 500 Internal Server Error" << 1 << false << "INFO" << "Internal Server Error" << 500
+        << serverErrorLogged;
+    QTest::newRow("401") << 401 << QByteArray("Unauthorized") << failedJson << "" << true << "Error"
+                         << "HTTP 401 Unauthorized" << 1 << false << "INFO" << "Unauthorized" << 401
+                         << QByteArray(R"({"Status":"Error","Error":"HTTP 401 Unauthorized","CodeError":1})");
     QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error"
-                                        << "Connection refused" << 1 << false << "ERROR" << "" << 0 << QByteArray();
+                                        << "Connection refused" << 1 << false << "ERROR" << "" << 0 << causeLogged;
     QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << "No answer within"
-                             << 1 << false << "ERROR" << "" << 0 << QByteArray();
+                             << 1 << false << "ERROR" << "" << 0 << causeLogged;
+    QTest::newRow("POST body that cannot be written")
+        << 0 << QByteArray() << QByteArray() << "unwritable" << true << "Error" << "the body cannot be written" << 1
+        << false << "ERROR" << "" << 0 << QByteArray(R"({"Status":"Error","Error":"the body cannot be written","CodeError":1})");
 }
 
 void TransportTest::outcomes()
@@ -222,6 +251,7 @@ void TransportTest::outcomes()
     QFETCH(QByteArray, logged);
 
     RefusingPort refusing;
+    const bool unwritable = special == QLatin1String("unwritable");
     if (special == QLatin1String("refused"))
         QVERIFY(APIHttpClient::SetServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(refusing.Port()))));
     if (special == QLatin1String("hold")) {
@@ -231,8 +261,10 @@ void TransportTest::outcomes()
         m_server.Enqueue(ScriptedServer::Reply::With(status, reason, body));
     }
 
-    const auto answer = QCoro::waitFor(m_client->GetAsync<ProbeContract>(QStringLiteral("games/probe?gameID=7"),
-                                                                         QStringLiteral("Probe")));
+    const QString path = QStringLiteral("games/probe?gameID=7");
+    const auto answer = unwritable
+        ? QCoro::waitFor(m_client->PostAsync<UnwritableBody, ProbeContract>(path, UnwritableBody{}, QStringLiteral("Probe")))
+        : QCoro::waitFor(m_client->GetAsync<ProbeContract>(path, QStringLiteral("Probe")));
 
     // Exactly one request record, whatever the outcome.
     QCOMPARE(m_log.HttpEvents().size(), 1);
@@ -240,20 +272,27 @@ void TransportTest::outcomes()
     const QJsonObject record = LastRequestRecord(&event);
     QCOMPARE(event.value(QStringLiteral("level")).toString(), level);
     QCOMPARE(event.contains(QStringLiteral("exception")), level == QLatin1String("ERROR"));
-    QCOMPARE(record.value(QStringLiteral("method")).toString(), QStringLiteral("GET"));
+    QCOMPARE(record.value(QStringLiteral("method")).toString(), unwritable ? QStringLiteral("POST") : QStringLiteral("GET"));
     QCOMPARE(record.value(QStringLiteral("sender")).toString(), QStringLiteral("Probe"));
-    QCOMPARE(record.value(QStringLiteral("url")).toString(), QStringLiteral("games/probe?gameID=7"));
+    QCOMPARE(record.value(QStringLiteral("url")).toString(), path);
     QCOMPARE(record.value(QStringLiteral("status")).toString(), recordStatus);
     QCOMPARE(record.value(QStringLiteral("http_code")).toInt(-1), httpCode);
     QVERIFY(record.value(QStringLiteral("elapsed_ms")).isDouble());
+    if (unwritable)
+        QCOMPARE(record.value(QStringLiteral("elapsed_ms")).toInt(-1), 0);
     QVERIFY(!record.contains(QStringLiteral("request_data")));
     QVERIFY(!record.contains(QStringLiteral("data")));
     QVERIFY(!record.contains(QStringLiteral("response")));
-    // What the service answered, with the credential masked; nothing where it sent nothing.
+    // The envelope the caller got, credential masked; nothing where the service sent nothing.
+    QVERIFY(answer);
     QCOMPARE(record.contains(QStringLiteral("response_data")), !logged.isEmpty());
-    if (!logged.isEmpty())
-        QCOMPARE(record.value(QStringLiteral("response_data")),
-                 QJsonDocument::fromJson("[" + logged + "]").array().first());
+    if (!logged.isEmpty()) {
+        QByteArray expected = logged;
+        expected.replace("<cause>", QJsonDocument(QJsonArray{answer->Error}).toJson(QJsonDocument::Compact).mid(2).chopped(2));
+        QCOMPARE(record.value(QStringLiteral("response_data")).toObject(), QJsonDocument::fromJson(expected).object());
+    }
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY2(!line.contains("leak-4417"), line.constData());
     // The cause that the caller is told stays in the record's exception.
     if (level == QLatin1String("ERROR"))
         QVERIFY2(event.value(QStringLiteral("exception")).toString().contains(errorText),
@@ -275,9 +314,11 @@ void TransportTest::outcomes()
         QCOMPARE(answer->Data->ID, 7);
         QCOMPARE(answer->Data->Pass, QStringLiteral("p")); // the caller's object is not masked
     }
-    if (special != QLatin1String("refused")) {
+    if (unwritable) {
+        QVERIFY(m_server.Received().isEmpty()); // nothing is sent
+    } else if (special != QLatin1String("refused")) {
         QCOMPARE(m_server.Received().size(), 1);
-        QCOMPARE(m_server.Received().first().Path, QStringLiteral("games/probe?gameID=7"));
+        QCOMPARE(m_server.Received().first().Path, path);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SessionLog.h"
 
+#include "api/http/APIHttpClient.h"
 #include "api/http/client/ScheduleClient.h"
 #include "client/model/AccountModel.h"
 #include "client/model/AppModel.h"
@@ -241,6 +242,51 @@ private Q_SLOTS:
         }
         reporter.SetSampler({});
         TakeDialogs(); // the refused token's
+        app.OnQuitting();
+    }
+
+    // A request is traced from where it is really sent: one that stops before (no service address,
+    // a path that leaves the service's origin) draws no sample and leaves no trace behind. The
+    // draws are counted as each request starts, with no event loop run between the calls.
+    void onlyRequestsThatAreSentAreTraced()
+    {
+        using Kelvane::Api::Http::APIHttpClient;
+        auto &reporter = Kelvane::Utils::Logging::ErrorReporting::ErrorReporter::Instance();
+        App app(Configuration());
+        app.OnLaunched();
+        int draws = 0;
+        reporter.SetSampler([&draws] {
+            ++draws;
+            return 0.0;
+        });
+        auto *http = APIHttpClient::Instance();
+        const QUrl service = APIHttpClient::ServiceUrl();
+        ClearPosts();
+
+        auto away = http->GetAsync<QJsonValue>(QStringLiteral("https://elsewhere.invalid/schedule/game?id=1"),
+                                               QStringLiteral("Probe"));
+        QVERIFY(away.isReady());
+        QVERIFY(!APIHttpClient::SetServiceUrl(QUrl()));
+        auto unaddressed = http->GetAsync<QJsonValue>(QStringLiteral("schedule/game?id=1"), QStringLiteral("Probe"));
+        QVERIFY(unaddressed.isReady());
+        QVERIFY(APIHttpClient::SetServiceUrl(service));
+        QCOMPARE(draws, 0);
+        auto sent = http->GetAsync<QJsonValue>(QStringLiteral("schedule/game?id=1"), QStringLiteral("Probe"));
+        QCOMPARE(draws, 1);
+        QCoro::waitFor(std::move(sent));
+
+        const auto traces = [this] {
+            QList<QJsonObject> out;
+            for (const QJsonObject &post : OfType(QStringLiteral("transaction")))
+                if (post.value(QLatin1String("transaction")).toString() == QLatin1String("GET schedule/game"))
+                    out << post;
+            return out;
+        };
+        QTRY_COMPARE(traces().size(), 1);
+        QVERIFY(reporter.Flush(std::chrono::seconds(2)));
+        QCOMPARE(traces().size(), 1);
+        reporter.SetSampler({});
+        TakeDialogs(); // the refused token's, if any
         app.OnQuitting();
     }
 

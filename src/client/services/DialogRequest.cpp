@@ -25,6 +25,15 @@ void DialogRequest::SetTextValue(const QString &value)
     Q_EMIT PrimaryButtonEnabledChanged();
 }
 
+void DialogRequest::SetCanBeEmpty(bool value)
+{
+    if (value == m_CanBeEmpty)
+        return;
+    m_CanBeEmpty = value;
+    Q_EMIT CanBeEmptyChanged();
+    Q_EMIT PrimaryButtonEnabledChanged();
+}
+
 bool DialogRequest::IsPrimaryButtonEnabled() const
 {
     switch (m_kind) {

@@ -23,7 +23,7 @@ class DialogRequest : public QObject
     Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText CONSTANT)
     Q_PROPERTY(QString CloseButtonText READ CloseButtonText CONSTANT)
     Q_PROPERTY(QString TextValue READ TextValue WRITE SetTextValue NOTIFY TextValueChanged)
-    Q_PROPERTY(bool CanBeEmpty READ CanBeEmpty CONSTANT)
+    Q_PROPERTY(bool CanBeEmpty READ CanBeEmpty WRITE SetCanBeEmpty NOTIFY CanBeEmptyChanged)
     Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY PrimaryButtonEnabledChanged)
     Q_PROPERTY(QString MinutesValue READ MinutesValue WRITE SetMinutesValue NOTIFY MinutesValueChanged)
     Q_PROPERTY(QString SecondsValue READ SecondsValue WRITE SetSecondsValue NOTIFY SecondsValueChanged)
@@ -81,7 +81,7 @@ public:
     [[nodiscard]] QString TextValue() const { return m_TextValue; }
     void SetTextValue(const QString &value);
     [[nodiscard]] bool CanBeEmpty() const { return m_CanBeEmpty; }
-    void SetCanBeEmpty(bool value) { m_CanBeEmpty = value; }
+    void SetCanBeEmpty(bool value);
     [[nodiscard]] bool IsPrimaryButtonEnabled() const;
 
     [[nodiscard]] QString MinutesValue() const { return m_MinutesValue; }
@@ -122,6 +122,7 @@ public:
 
 Q_SIGNALS:
     void TextValueChanged();
+    void CanBeEmptyChanged();
     void MinutesValueChanged();
     void SecondsValueChanged();
     void ColorChanged();

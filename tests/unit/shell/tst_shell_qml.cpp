@@ -1,3 +1,5 @@
+#include "../../support/QuickItems.h"
+
 #include "client/converters/FontAwesome.h"
 #include "client/entities/SportItem.h"
 #include "client/model/data/League.h"
@@ -254,6 +256,13 @@ private Q_SLOTS:
         Keep(DialogService::ShowTickerTextUpdateDialogAsync(QStringLiteral("Half time")), &answer);
         WaitOpen();
         QCOMPARE(Find(QStringLiteral("dialogTextBox"))->property("text").toString(), QStringLiteral("Half time"));
+        // The button follows the rule as soon as the rule changes, with the text as it stands.
+        Type(QStringLiteral("dialogTextBox"), QStringLiteral(" \t "));
+        QVERIFY(primary->isEnabled());
+        DialogService::Instance()->Current()->SetCanBeEmpty(false);
+        QVERIFY(!primary->isEnabled());
+        DialogService::Instance()->Current()->SetCanBeEmpty(true);
+        QVERIFY(primary->isEnabled());
         Type(QStringLiteral("dialogTextBox"), QString());
         Click(QStringLiteral("primaryButton"));
         QTRY_VERIFY(answer);
@@ -281,20 +290,49 @@ private Q_SLOTS:
         QCOMPARE(*answer, DialogService::TimeResult(true, 630));
     }
 
-    // The colour dialog starts at the given colour and gives back the colour typed into its box;
-    // a text that is no colour leaves the last colour.
-    void colorDialogYieldsTheTypedColour()
+    // The colour comes back as it went in unless the operator changes it, so a stored colour with
+    // alpha or a named colour survives an untouched confirm; a palette pick or a typed colour comes
+    // back in the seven-character form, and a typed text that is no colour changes nothing.
+    void colorDialogChangesTheColourOnlyOnTheOperatorsChange_data()
     {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("steps"); // "tap:<swatch>" or "type:<text>", in order
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("alpha, untouched") << "#80FF0000" << QStringList{} << "#80FF0000";
+        QTest::newRow("named, untouched") << "red" << QStringList{} << "red";
+        QTest::newRow("the default, untouched") << "#FFF000" << QStringList{} << "#FFF000";
+        QTest::newRow("palette red") << "#80FF0000" << QStringList{QStringLiteral("tap:FF0000")} << "#FF0000";
+        QTest::newRow("typed") << "#80FF0000" << QStringList{QStringLiteral("type:#00ff00")} << "#00FF00";
+        QTest::newRow("typed, then no colour") << "#80FF0000"
+                                               << QStringList{QStringLiteral("type:#00ff00"), QStringLiteral("type:green-ish")}
+                                               << "#00FF00";
+        QTest::newRow("no colour typed") << "#80FF0000" << QStringList{QStringLiteral("type:green-ish")} << "#80FF0000";
+    }
+
+    void colorDialogChangesTheColourOnlyOnTheOperatorsChange()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
         std::optional<DialogService::TextResult> answer;
-        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#FF0000")), &answer);
+        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), start), &answer);
         WaitOpen();
-        QCOMPARE(Find(QStringLiteral("colorBox"))->property("text").toString(), QStringLiteral("#FF0000"));
-        Type(QStringLiteral("colorBox"), QStringLiteral("#00a000"));
-        Type(QStringLiteral("colorBox"), QStringLiteral("green-ish"));
+        QCOMPARE(Find(QStringLiteral("colorBox"))->property("text").toString(), start);
+        for (const QString &step : std::as_const(steps)) {
+            const QString value = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("tap:"))) {
+                QQuickItem *swatch = QuickItems::FindItem(m_window->contentItem(), QStringLiteral("swatch") + value);
+                QVERIFY2(swatch, qPrintable(value));
+                QVERIFY(QuickItems::ClickInside(*m_window, swatch));
+                QTRY_COMPARE(DialogService::Instance()->Current()->Color(), QLatin1Char('#') + value);
+            } else {
+                Type(QStringLiteral("colorBox"), value);
+            }
+        }
         Click(QStringLiteral("primaryButton"));
         QTRY_VERIFY(answer);
         QVERIFY(answer->first);
-        QCOMPARE(answer->second.toUpper(), QStringLiteral("#00A000"));
+        QCOMPARE(answer->second, expected);
     }
 
     void dialogTextsArePlain()

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kelvane.Client
 
 // The colour dialog's picker over its request: a palette, a swatch of the chosen colour and its
-// hexadecimal text, two-way with the request's Color (written back only while the text is a colour).
+// hexadecimal text. The request's Color changes only when the operator picks or types a colour, so a
+// stored colour with alpha or a named colour comes back as it went in when nothing was touched.
 ColumnLayout {
     id: form
     property DialogRequest request: null
@@ -14,9 +15,14 @@ ColumnLayout {
         colorBox.text = r.Color
     }
 
+    // Every change was written to the request as the operator made it.
     function commit(r) {
-        if (colorFormatter.IsColorText(colorBox.text))
-            r.Color = colorFormatter.ConvertBack(colorFormatter.Convert(colorBox.text))
+    }
+
+    // The operator's colour, from the palette or typed, written at once while the text is a colour.
+    function pick(text) {
+        if (form.request && colorFormatter.IsColorText(text))
+            form.request.Color = colorFormatter.ConvertBack(colorFormatter.Convert(text))
     }
 
     ColorAlphaFormatter {
@@ -32,13 +38,19 @@ ColumnLayout {
                     "#00C0C0", "#FF69B4", "#8B4513", "#808080", "#002060", "#600000", "#006020", "#C0C0C0"]
             delegate: Rectangle {
                 required property string modelData
+                objectName: "swatch" + modelData.substring(1)
                 width: Theme.controlHeight
                 height: Theme.controlHeight
                 radius: 6
                 color: modelData
                 border.width: colorBox.text.toUpperCase() === modelData ? 4 : 1
                 border.color: colorBox.text.toUpperCase() === modelData ? "#FFC107" : "#90A4AE"
-                TapHandler { onTapped: colorBox.text = parent.modelData }
+                TapHandler {
+                    onTapped: {
+                        colorBox.text = parent.modelData
+                        form.pick(parent.modelData)
+                    }
+                }
             }
         }
     }
@@ -57,7 +69,7 @@ ColumnLayout {
             objectName: "colorBox"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.controlHeight
-            onTextChanged: if (form.request) form.commit(form.request)
+            onTextEdited: form.pick(text)
         }
     }
 }

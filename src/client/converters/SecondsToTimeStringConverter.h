@@ -5,7 +5,8 @@
 
 namespace Kelvane::Client::Converters {
 
-// Whole seconds to "mm:ss" of the span (total minutes, no sign); anything else gives "0".
+// A whole number of seconds (an integer, or a number without a fraction) to "mm:ss" of the span
+// (total minutes, no sign); anything else gives "0".
 class SecondsToTimeStringConverter : public QObject
 {
     Q_OBJECT

@@ -26,11 +26,11 @@ using Kelvane::Api::Enums::PeriodType;
 using Kelvane::Client::ViewModels::Scoreboard::HockeyScoreboardViewModel;
 using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindow;
 
-// A running removal as the panel reads it.
+// A running removal as the panel reads it; its time may be any value, as a binding may hand over.
 class FakeRemoval : public Kelvane::Client::Model::BaseDataModel
 {
     Q_OBJECT
-    KELVANE_PROPERTY(int, Time, 0)
+    KELVANE_PROPERTY(QVariant, Time, 0)
 
 public:
     using BaseDataModel::BaseDataModel;
@@ -171,17 +171,22 @@ void TestBoardWindow::openedFromTheManagementPage()
 
 void TestBoardWindow::removalTimersCountDown_data()
 {
-    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QVariant>("seconds");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("a minute and a half") << 90 << "01:30";
-    QTest::newRow("under a minute") << 7 << "00:07";
-    QTest::newRow("an hour and more: total minutes") << 3725 << "62:05";
+    QTest::newRow("a minute and a half") << QVariant(90) << "01:30";
+    QTest::newRow("under a minute") << QVariant(7) << "00:07";
+    QTest::newRow("an hour and more: total minutes") << QVariant(3725) << "62:05";
+    QTest::newRow("a whole number as a double") << QVariant(45.0) << "00:45";
+    // Anything but a whole number of seconds reads "0", never an empty entry.
+    QTest::newRow("a fraction") << QVariant(12.5) << "0";
+    QTest::newRow("a text") << QVariant(QStringLiteral("12")) << "0";
+    QTest::newRow("no value") << QVariant() << "0";
 }
 
 void TestBoardWindow::removalTimersCountDown()
 {
-    QFETCH(int, seconds);
+    QFETCH(QVariant, seconds);
     QFETCH(QString, shown);
 
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Kelvane/Controls/ScoreboardRemoveTimersPanel.qml")));

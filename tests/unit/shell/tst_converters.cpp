@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Kelvane::Client::Converters;
@@ -93,6 +94,14 @@ private Q_SLOTS:
         QTest::newRow("seconds 3600") << "seconds" << QVariant(3600) << QVariant(QStringLiteral("60:00"));
         QTest::newRow("seconds negative") << "seconds" << QVariant(-5) << QVariant(QStringLiteral("00:05"));
         QTest::newRow("seconds text") << "seconds" << QVariant(QStringLiteral("12")) << QVariant(QStringLiteral("0"));
+        // QML hands a number over as a double: a whole one is seconds, one with a fraction is not.
+        QTest::newRow("seconds whole double") << "seconds" << QVariant(90.0) << QVariant(QStringLiteral("01:30"));
+        QTest::newRow("seconds 64-bit") << "seconds" << QVariant(qlonglong(95)) << QVariant(QStringLiteral("01:35"));
+        QTest::newRow("seconds fraction") << "seconds" << QVariant(90.5) << QVariant(QStringLiteral("0"));
+        QTest::newRow("seconds not a number") << "seconds" << QVariant(std::numeric_limits<double>::quiet_NaN())
+                                              << QVariant(QStringLiteral("0"));
+        QTest::newRow("seconds none") << "seconds" << QVariant() << QVariant(QStringLiteral("0"));
+        QTest::newRow("seconds flag") << "seconds" << QVariant(true) << QVariant(QStringLiteral("0"));
         QTest::newRow("game time null") << "gametime" << QVariant() << QVariant(QStringLiteral("00:00"));
         QTest::newRow("game time 59") << "gametime" << QVariant(59) << QVariant(QStringLiteral("00:59"));
         QTest::newRow("prog 0") << "prog" << QVariant(0) << QVariant(QStringLiteral("1"));

@@ -11,6 +11,8 @@ Control {
     implicitHeight: Theme.controlHeight
     padding: 0
 
+    SecondsToTimeStringConverter { id: secondsToTime }
+
     contentItem: Row {
         objectName: "TimersList"
         spacing: 8
@@ -34,7 +36,7 @@ Control {
                     id: timeLabel
                     objectName: "RemovalTimeText"
                     anchors.centerIn: parent
-                    text: Format.time(frame.item ? frame.item.Time : undefined)
+                    text: secondsToTime.Convert(frame.item ? frame.item.Time : undefined)
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSize + 4
                     font.bold: true

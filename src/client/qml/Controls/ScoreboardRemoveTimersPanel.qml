@@ -16,6 +16,8 @@ Column {
     readonly property color errorColor: "#FF8A80"
     spacing: panel.gap / 2
 
+    SecondsToTimeStringConverter { id: secondsToTime }
+
     Repeater {
         model: panel.model
         delegate: Rectangle {
@@ -31,7 +33,7 @@ Column {
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: panel.titleFontSize
-                text: Format.time(modelData ? modelData.Time : undefined)
+                text: secondsToTime.Convert(modelData ? modelData.Time : undefined)
             }
         }
     }

@@ -17,14 +17,26 @@ Control {
     property bool isSixthPlayerInGame: false
     property bool isSeventhPlayerInGame: false
 
-    readonly property var lamps: [isFirstPlayerInGame, isSecondPlayerInGame, isThirdPlayerInGame, isFourthPlayerInGame,
-                                  isFifthPlayerInGame, isSixthPlayerInGame, isSeventhPlayerInGame]
+    // The flag of lamp n (0 to 6). A binding that calls it depends on that one flag alone.
+    function flagOf(n) {
+        switch (n) {
+        case 0: return isFirstPlayerInGame
+        case 1: return isSecondPlayerInGame
+        case 2: return isThirdPlayerInGame
+        case 3: return isFourthPlayerInGame
+        case 4: return isFifthPlayerInGame
+        case 5: return isSixthPlayerInGame
+        case 6: return isSeventhPlayerInGame
+        }
+        return false
+    }
     // One lamp of the row of seven (a Repeater over 7): only its own flag is followed, so that a
-    // change of the count relights the lamps without making them again.
+    // change of the count relights the lamps without making them again, and a flag that changes
+    // wakes its own lamp only.
     readonly property Component lamp: InGamePlayersPanelItem {
         required property int index
         objectName: "Lamp" + (index + 1)
-        isActive: panel.lamps[index]
+        isActive: panel.flagOf(index)
         text: String(index + 1)
     }
 

@@ -335,6 +335,37 @@ private Q_SLOTS:
         QCOMPARE(answer->second, expected);
     }
 
+    // Every colour of the palette and the swatch of the chosen colour are shown at their size, also
+    // when another kind of dialog was shown before (the boxes it hid were laid out at no size).
+    void colorDialogShowsEveryColourAfterAnotherDialog()
+    {
+        std::optional<DialogService::TextResult> text;
+        Keep(DialogService::ShowTechMessageDialogAsync(), &text);
+        WaitOpen();
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::Secondary);
+        QTRY_VERIFY(text);
+        QTRY_VERIFY(!Find<QObject>(QStringLiteral("dialog"))->property("visible").toBool());
+
+        std::optional<DialogService::TextResult> answer;
+        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), &answer);
+        WaitOpen();
+        QVERIFY(QuickItems::LaidOut(m_window.get()));
+        QStringList names{QStringLiteral("chosenColour")};
+        for (const char *colour : {"FFFFFF", "000000", "FF0000", "00A000", "0050FF", "FFF000", "FF8000", "800080", "00C0C0",
+                                   "FF69B4", "8B4513", "808080", "002060", "600000", "006020", "C0C0C0"})
+            names << QStringLiteral("swatch") + QLatin1String(colour);
+        const qreal side = QuickItems::FindItem(m_window->contentItem(), QStringLiteral("colorBox"))->height();
+        QVERIFY(side > 0);
+        for (const QString &name : std::as_const(names)) {
+            QQuickItem *swatch = QuickItems::FindItem(m_window->contentItem(), name);
+            QVERIFY2(swatch, qPrintable(name));
+            QVERIFY2(swatch->isVisible() && swatch->width() == side && swatch->height() == side,
+                     qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(swatch->width()).arg(swatch->height())));
+        }
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::Secondary);
+        QTRY_VERIFY(answer);
+    }
+
     void dialogTextsArePlain()
     {
         Team team;

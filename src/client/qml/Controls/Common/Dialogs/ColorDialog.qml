@@ -29,6 +29,8 @@ ColumnLayout {
         id: colorFormatter
     }
 
+    // The boxes give their size as implicit sizes, which is what a layout reads: a width set outright
+    // is taken over by the layout, which leaves it at nothing once the form was laid out hidden.
     GridLayout {
         columns: 8
         columnSpacing: 8
@@ -39,8 +41,8 @@ ColumnLayout {
             delegate: Rectangle {
                 required property string modelData
                 objectName: "swatch" + modelData.substring(1)
-                width: Theme.controlHeight
-                height: Theme.controlHeight
+                implicitWidth: Theme.controlHeight
+                implicitHeight: Theme.controlHeight
                 radius: 6
                 color: modelData
                 border.width: colorBox.text.toUpperCase() === modelData ? 4 : 1
@@ -57,8 +59,9 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.spacing
         Rectangle {
-            width: Theme.controlHeight
-            height: Theme.controlHeight
+            objectName: "chosenColour"
+            implicitWidth: Theme.controlHeight
+            implicitHeight: Theme.controlHeight
             radius: 6
             color: colorFormatter.Convert(colorBox.text)
             border.width: 1

@@ -253,7 +253,6 @@ void APIHttpClient::WriteLog(const LogRecord &record)
     message.Sender = record.Sender;
     message.URL = record.URL;
     message.RequestData = record.RequestData;
-    message.ResponseData = record.ResponseData;
     message.ResponseDataLater = record.ResponseDataLater;
     message.ElapsedMS = record.ElapsedMS;
     message.Status = record.Status;

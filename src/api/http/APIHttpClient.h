@@ -120,7 +120,6 @@ private:
         QString Sender;
         QString URL;
         std::optional<QJsonValue> RequestData;
-        std::optional<QJsonValue> ResponseData;
         std::function<std::optional<QJsonValue>()> ResponseDataLater;
         qint64 ElapsedMS = 0;
         QString Status;

@@ -91,6 +91,15 @@ class UnhandledTest : public QObject
                 out << post;
         return out;
     }
+    // The transactions sent under that name.
+    QList<QJsonObject> Traces(const QString &name)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &post : OfType(QStringLiteral("transaction")))
+            if (post.value(QLatin1String("transaction")).toString() == name)
+                out << post;
+        return out;
+    }
     QList<QJsonObject> Reports()
     {
         QList<QJsonObject> out;
@@ -209,14 +218,7 @@ private Q_SLOTS:
         QVERIFY(in.wait(5000));
         reporter.SetSampler([draw] { return draw; });
         // A route the client does not ask for on its own: its traces are this request's alone.
-        const QString name = QStringLiteral("GET schedule/game");
-        const auto traces = [this, &name] {
-            QList<QJsonObject> out;
-            for (const QJsonObject &post : OfType(QStringLiteral("transaction")))
-                if (post.value(QLatin1String("transaction")).toString() == name)
-                    out << post;
-            return out;
-        };
+        const auto traces = [this] { return Traces(QStringLiteral("GET schedule/game")); };
         ClearPosts();
         if (httpStatus)
             FailNext(QStringLiteral("schedule/game"), httpStatus);
@@ -275,13 +277,7 @@ private Q_SLOTS:
         QCOMPARE(draws, 1);
         QCoro::waitFor(std::move(sent));
 
-        const auto traces = [this] {
-            QList<QJsonObject> out;
-            for (const QJsonObject &post : OfType(QStringLiteral("transaction")))
-                if (post.value(QLatin1String("transaction")).toString() == QLatin1String("GET schedule/game"))
-                    out << post;
-            return out;
-        };
+        const auto traces = [this] { return Traces(QStringLiteral("GET schedule/game")); };
         QTRY_COMPARE(traces().size(), 1);
         QVERIFY(reporter.Flush(std::chrono::seconds(2)));
         QCOMPARE(traces().size(), 1);

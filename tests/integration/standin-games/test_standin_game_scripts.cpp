@@ -18,6 +18,8 @@ private Q_SLOTS:
     void penaltySeries();
     void basketball();
     void iceBasketball();
+    void teamFoulFlow_data();
+    void teamFoulFlow();
     void kabaddi();
     void cricket();
     void boxing();
@@ -309,17 +311,20 @@ void TestStandinGameScripts::basketball()
     DO(u"basketball/foulteam?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "StatusGame"), 37);
     QVERIFY(object(g, "FoulTeam2").value("Active"_L1).toBool());
-    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 1);
+    // Not counted yet: the page offers the team foul while "Foul" is not 1.
+    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 0);
     QVERIFY(!object(g, "FoulTeam1").value("Active"_L1).toBool());
     QVERIFY(!g.value("IsPlayTime"_L1).toBool());
     REFUSED(u"basketball/foulteamresult?gameID=3&nomPlayer=1"_s, 4);
     DO(u"basketball/foulteamresult?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "Foul2"), 1);
+    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 1);
+    REFUSED(u"basketball/foulteamresult?gameID=3&nomPlayer=2"_s, 4);
     DO(u"basketball/setfreethrow?gameID=3&nomPlayer=2&count=2"_s);
     QCOMPARE(num(g, "StatusGame"), 35);
     QCOMPARE(num(g, "PenaltySide"), 1);
     QCOMPARE(object(g, "FoulTeam2").value("ThrowAppointed"_L1).toInt(), 2);
-    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 0);
     REFUSED(u"basketball/freethrowresult?gameID=3&nomPlayer=2&result=1"_s, 4);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
     QCOMPARE(score(g), u"4:2"_s);
@@ -328,9 +333,10 @@ void TestStandinGameScripts::basketball()
     QCOMPARE(num(g, "StatusGame"), 35);
     QVERIFY(ints(object(g, "FoulTeam2"), "Results").isEmpty());
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
-    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 2);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=0"_s);
     QCOMPARE(num(g, "StatusGame"), 38);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
     QCOMPARE(ints(object(g, "FoulTeam2"), "Results"), (QList<int>{1, 0}));
     DO(u"basketball/foulteamcomplete?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "StatusGame"), 1);
@@ -382,6 +388,65 @@ void TestStandinGameScripts::iceBasketball()
     QCOMPARE(num(g, "StatusGame"), 2);
     QVERIFY(d.get(u"games/completegame?gameID=3001"_s).isOk());
     QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+// The flow the basketball pages drive: a foul puts the side in its foul state with "Foul" not 1;
+// counting it as a team foul sets "Foul" 1; free throws or back in game go on from there.
+void TestStandinGameScripts::teamFoulFlow_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("id");
+    QTest::newRow("basketball") << u"basketball"_s << 3;
+    QTest::newRow("ice basketball") << u"basketballice"_s << 3001;
+}
+
+void TestStandinGameScripts::teamFoulFlow()
+{
+    QFETCH(QString, route);
+    QFETCH(int, id);
+    GameDriver d(smallSeed());
+    QJsonObject g;
+    auto path = [&](const char *word, const char *args = "") {
+        return u"%1/%2?gameID=%3%4"_s.arg(route, QLatin1String(word)).arg(id).arg(QLatin1String(args));
+    };
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    DO(path("start"));
+
+    // Counted, then one free throw for the other side, then back in game.
+    DO(path("foulteam", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 37);
+    QVERIFY(object(g, "FoulTeam1").value("Active"_L1).toBool());
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    QCOMPARE(num(g, "Foul1"), 0);
+    DO(path("foulteamresult", "&nomPlayer=1"));
+    QCOMPARE(object(g, "FoulTeam1").value("Foul"_L1).toInt(), 1);
+    QCOMPARE(num(g, "Foul1"), 1);
+    QCOMPARE(num(g, "StatusGame"), 37);
+    REFUSED(path("foulteamresult", "&nomPlayer=1"), 4);
+    DO(path("setfreethrow", "&nomPlayer=2&count=1"));
+    QCOMPARE(num(g, "StatusGame"), 35);
+    QCOMPARE(object(g, "FoulTeam1").value("ThrowNumber"_L1).toInt(), 0);
+    QCOMPARE(object(g, "FoulTeam1").value("ThrowAppointed"_L1).toInt(), 1);
+    DO(path("freethrowresult", "&nomPlayer=2&result=1"));
+    QCOMPARE(num(g, "StatusGame"), 38);
+    QCOMPARE(score(g), u"0:1"_s);
+    DO(path("foulteamcomplete", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QVERIFY(!object(g, "FoulTeam1").value("Active"_L1).toBool());
+    QCOMPARE(object(g, "FoulTeam1").value("Foul"_L1).toInt(), 0);
+
+    // The next foul can be counted again; undo takes the count back.
+    DO(path("foulteam", "&nomPlayer=1"));
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    DO(path("foulteamresult", "&nomPlayer=1"));
+    QCOMPARE(num(g, "Foul1"), 2);
+    UNDO();
+    QCOMPARE(num(g, "Foul1"), 1);
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    // Not counted: straight back in game.
+    DO(path("foulteamcomplete", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(num(g, "Foul1"), 1);
 }
 
 void TestStandinGameScripts::kabaddi()

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void darts();
     void rounds();
     void undoWalksBackToTheStart();
+    void scoreByPeriodHasBothSides_data();
+    void scoreByPeriodHasBothSides();
 };
 
 void TestStandinGameScripts::hockey()
@@ -931,6 +933,66 @@ void TestStandinGameScripts::undoWalksBackToTheStart()
     QVERIFY(!a.data().value("IsPlayTime"_L1).toBool());
     QVERIFY(!a.data().value("isEnabledUndo"_L1).toBool());
     QCOMPARE(undo().code(), 4);
+}
+
+// The line under the clock pairs the two maps period by period: a period where one side did not
+// score still needs its 0 there.
+void TestStandinGameScripts::scoreByPeriodHasBothSides_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("breakKey");  // the game-id key of break and resumebreak
+    QTest::addColumn<QString>("scoreWord"); // scores for the side in "nomPlayer"
+    QTest::addColumn<QString>("scoreArgs");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("hockey") << u"hockey"_s << 2 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("soccer") << u"soccer"_s << 1 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("futsal") << u"minisoccer"_s << 14 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("basketball") << u"basketball"_s << 3 << u"gameId"_s << u"goal"_s << u"&point=3"_s << 3;
+    QTest::newRow("ice basketball") << u"basketballice"_s << 3001 << u"gameId"_s << u"goal"_s << u"&point=2"_s << 2;
+    QTest::newRow("kabaddi") << u"kabaddi"_s << 6601 << u"gameID"_s << u"point"_s << u"&value=2"_s << 2;
+    QTest::newRow("boxing") << u"boxing"_s << 9 << u"gameID"_s << u"points"_s << u"&value=3"_s << 3;
+}
+
+void TestStandinGameScripts::scoreByPeriodHasBothSides()
+{
+    QFETCH(QString, route);
+    QFETCH(int, id);
+    QFETCH(QString, breakKey);
+    QFETCH(QString, scoreWord);
+    QFETCH(QString, scoreArgs);
+    QFETCH(int, points);
+
+    GameDriver d(smallSeed());
+    QJsonObject g;
+    auto path = [&](const QString &word, const QString &key, const QString &args = QString()) {
+        return u"%1/%2?%3=%4%5"_s.arg(route, word, key).arg(id).arg(args);
+    };
+    auto periods = [&g](const char *map) {
+        QMap<QString, int> out;
+        const QJsonObject o = object(g, map);
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out.insert(it.key(), it->toInt(-1));
+        return out;
+    };
+    const QMap<QString, int> nothingYet;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    g = poll(d, id);
+    QCOMPARE(periods("Score1Sets"), nothingYet);
+    DO(path(u"start"_s, u"gameID"_s));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    DO(path(scoreWord, u"gameID"_s, u"&nomPlayer=1"_s + scoreArgs));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, points}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    DO(path(u"break"_s, breakKey));
+    DO(path(u"resumebreak"_s, breakKey));
+    DO(path(scoreWord, u"gameID"_s, u"&nomPlayer=2"_s + scoreArgs));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, points}, {u"2"_s, 0}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, points}}));
+    UNDO();
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, 0}}));
 }
 
 QTEST_GUILESS_MAIN(TestStandinGameScripts)

@@ -557,14 +557,24 @@ void TestStandinGameScripts::cricket()
     QCOMPARE(num(g, "Points2"), 5);
 
     // Second innings: the sides change.
+    // The innings goes on as every ball does, waiting for its delivery, where the page offers it.
     DO(u"cricket/completeInning?gameID=66"_s);
-    QCOMPARE(num(g, "StatusGame"), 7);
+    QCOMPARE(num(g, "StatusGame"), 1);
     QCOMPARE(num(g, "Period"), 2);
     QCOMPARE(num(g, "ServePlayer"), 2);
+    QCOMPARE(num(g, "Ball"), 0);
     REFUSED(u"cricket/serve?gameID=66&nomPlayer=1"_s, 4);
     DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
     DO(u"cricket/point?gameID=66&nomPlayer=1&value=6"_s);
     QCOMPARE(object(g, "PointsInOver1").value("1"_L1).toInt(), 6);
+    DO(u"cricket/completeball?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/completeover?gameID=66"_s);
+    DO(u"cricket/nextover?gameID=66"_s);
+    QCOMPARE(num(g, "OverIndex1"), 2);
+    DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
+    DO(u"cricket/point?gameID=66&nomPlayer=1&value=1"_s);
+    QCOMPARE(num(g, "Points1"), 7);
     REFUSED(u"cricket/completeInning?gameID=66"_s, 4);
     QCOMPARE(score(g), u"0:0"_s);
     const GameAnswer done = d.get(u"games/completegame?gameID=66"_s);

@@ -292,7 +292,8 @@ void TestStandinGameRoutes::sportRouteAnswersTheContract()
                           "RuleSet", "WinRounds", "CountPeriods", "MaxFault", "Features", "isCornerKickAllowed",
                           "isOutAllowed", "GoalAutoPause", "MaxRemove"})
         QVERIFY2(config.contains(QLatin1String(k)), k);
-    QVERIFY(data.value(QLatin1String("isEnabledUndo")).toBool());
+    // Undo is offered after every command, except one that completed the game: that takes no undo.
+    QCOMPARE(data.value(QLatin1String("isEnabledUndo")).toBool(), data.value(QLatin1String("Status")).toInt() != 4);
     QVERIFY(!data.value(QLatin1String("Score")).toString().isEmpty());
 }
 

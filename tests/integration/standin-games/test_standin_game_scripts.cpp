@@ -614,8 +614,11 @@ void TestStandinGameScripts::boxing()
     QCOMPARE(num(g, "StatePlayer1"), 2);
     QCOMPARE(num(g, "StatePlayer2"), 4);
     QVERIFY(!g.value("IsPlayTime"_L1).toBool());
-    REFUSED(u"boxing/points?gameID=9&nomPlayer=2&value=1"_s, 4);
-    QVERIFY(d.get(u"games/completegame?gameID=9"_s).isOk());
+    // Decided: the bout is complete, so the page offers nothing and nothing more is taken.
+    COMPLETED_BY_ITSELF();
+    for (const QString &word : {u"points?gameID=9&nomPlayer=2&value=1"_s, u"pause?gameID=9"_s, u"timeout?gameID=9"_s,
+                                u"break?gameID=9"_s})
+        REFUSED(u"boxing/"_s + word, 6);
     g = poll(d, id);
     QCOMPARE(num(g, "Status"), 4);
     QCOMPARE(num(g, "StatePlayer1"), 2);
@@ -735,7 +738,7 @@ void TestStandinGameScripts::tableTennis()
     QCOMPARE(score(g), u"1:0|11:1|0:0"_s);
     QCOMPARE(num(g, "PeriodStatus"), 13);
     QCOMPARE(num(g, "StatusGame"), 10);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::volleyball()
@@ -776,7 +779,7 @@ void TestStandinGameScripts::volleyball()
         DO(u"vb/point?gameID=6&nomPlayer=1"_s);
     }
     QCOMPARE(score(g), u"1:0|26:24|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::badminton()
@@ -800,9 +803,7 @@ void TestStandinGameScripts::badminton()
     DO(u"badminton/serve?gameId=16&nomPlayer=2"_s);
     DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
-    // A completed game takes no undo.
-    QCOMPARE(d.get(u"games/undolastevent?gameID=16"_s).code(), 6);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::billiard()
@@ -829,7 +830,7 @@ void TestStandinGameScripts::billiard()
     DO(u"billiard/serve?gameID=12&nomPlayer=2"_s);
     DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|1:2|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::darts()
@@ -882,7 +883,7 @@ void TestStandinGameScripts::darts()
     g = poll(d, id);
     QCOMPARE(score(g), u"1:0|0:270"_s);
     QCOMPARE(num(g, "Points1"), 0);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::rounds()
@@ -908,7 +909,7 @@ void TestStandinGameScripts::rounds()
     // With two rounds to win the game lasts three rounds at most.
     DO(u"rounds/point?gameID=609&nomPlayer=2"_s);
     QCOMPARE(score(g), u"1:1|3;1:0;0:0;0:1"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::undoWalksBackToTheStart()

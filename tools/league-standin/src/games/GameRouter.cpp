@@ -400,8 +400,12 @@ QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
     game.engine->render(game.state);
     game.engine->renderCommon(game.state);
     QJsonObject &w = game.state.wire;
-    if (w.value(QStringLiteral("Status")).toInt() == 4)
+    // A complete game, whether the operator completed it or its last point did, takes no more
+    // commands, undo included.
+    if (w.value(QStringLiteral("Status")).toInt() == 4) {
         game.holder = -1;
+        game.undo.clear();
+    }
     w.insert(QStringLiteral("isEnabledUndo"), !game.undo.isEmpty());
     // Active for the operator who manages it: another operator's list must not count it as theirs.
     QJsonObject out = w;

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void cricket();
     void boxing();
     void tennis();
+    void tennisScoreText_data();
+    void tennisScoreText();
     void tableTennis();
     void volleyball();
     void badminton();
@@ -650,18 +652,19 @@ void TestStandinGameScripts::tennis()
     DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
     DO(u"tennis/ace?gameID=4&nomPlayer=1"_s);
     QCOMPARE(num(g, "Point1"), 1);
+    QCOMPARE(score(g), u"0:0|0:0|15:15"_s);
     for (int i = 0; i < 3; ++i) {
         DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
         DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
     }
     // The game is won: the server waits before the next serve, then the other side serves.
     QCOMPARE(num(g, "StatusGame"), 7);
-    QCOMPARE(score(g), u"0:0||1:0"_s);
+    QCOMPARE(score(g), u"0:0|1:0|0:0"_s);
     QCOMPARE(num(g, "Point1"), 0);
     QCOMPARE(num(g, "ServePlayer"), 2);
     REFUSED(u"tennis/serve?gameID=4&nomPlayer=2"_s, 4);
     UNDO();
-    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(score(g), u"0:0|0:0|40:15"_s);
     QCOMPARE(num(g, "Point1"), 3);
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
@@ -687,7 +690,7 @@ void TestStandinGameScripts::tennis()
         QVERIFY(winGame(2));
     }
     g = poll(d, id);
-    QCOMPARE(score(g), u"0:0||6:6"_s);
+    QCOMPARE(score(g), u"0:0|6:6|0:0"_s);
     QVERIFY(g.value("isTieBreak"_L1).toBool());
     for (int i = 0; i < 7; ++i) {
         const int server = poll(d, id).value("ServePlayer"_L1).toInt();
@@ -696,7 +699,51 @@ void TestStandinGameScripts::tennis()
     }
     QCOMPARE(score(g), u"1:0|7:6|0:0"_s);
     QCOMPARE(num(g, "StatusGame"), 10);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
+}
+
+// The score text ends with the current game's points, where the page and the boards read them;
+// before them, one item per set, the running one last (the tie-break sport: its tie-break's points).
+void TestStandinGameScripts::tennisScoreText_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QString>("winners"); // the side of each point, in order
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first point") << 4 << u"1"_s << u"0:0|0:0|15:0"_s;
+    QTest::newRow("40:15") << 4 << u"1121"_s << u"0:0|0:0|40:15"_s;
+    QTest::newRow("deuce") << 4 << u"111222"_s << u"0:0|0:0|40:40"_s;
+    QTest::newRow("advantage away") << 4 << u"1112222"_s << u"0:0|0:0|40:AD"_s;
+    QTest::newRow("back to deuce") << 4 << u"11122221"_s << u"0:0|0:0|40:40"_s;
+    QTest::newRow("game after deuce") << 4 << u"11122211"_s << u"0:0|1:0|0:0"_s;
+    QTest::newRow("touch tennis") << 4002 << u"21"_s << u"0:0|0:0|15:15"_s;
+    QTest::newRow("tie-break under way") << 4001 << u"1122"_s << u"0:0|2:2|2:2"_s;
+    QTest::newRow("tie-break won 10:2") << 4001 << u"112211111111"_s << u"1:0|10:2|0:0"_s;
+}
+
+void TestStandinGameScripts::tennisScoreText()
+{
+    QFETCH(int, sport);
+    QFETCH(QString, winners);
+    QFETCH(QString, expected);
+
+    GameDriver d(smallSeed());
+    const GameAnswer created = d.post(u"games/creategame"_s, QByteArray(R"({"Type":)") + QByteArray::number(sport)
+                                                                + R"(,"Op1":"A","Op2":"B","Config":{"WinSet":1}})");
+    QVERIFY2(created.isOk(), created.describe());
+    const int id = created.data().value("ID"_L1).toInt();
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    DO(u"tennis/start?gameID=%1"_s.arg(id));
+    int server = 1;
+    for (const QChar side : winners) {
+        const int status = num(poll(d, id), "StatusGame");
+        if (status == 5 || status == 2)
+            DO(u"tennis/serve?gameID=%1&nomPlayer=%2"_s.arg(id).arg(server));
+        DO(u"tennis/point?gameID=%1&nomPlayer=%2"_s.arg(id).arg(side));
+        server = num(g, "ServePlayer");
+    }
+    QCOMPARE(score(g), expected);
 }
 
 void TestStandinGameScripts::tableTennis()

@@ -142,7 +142,12 @@ bool APIHttpClient::IsSignIn(const QString &sender)
 
 bool APIHttpClient::IsBodyPrivate(const QString &relativePath, const QString &sender)
 {
-    return IsSignIn(sender) || relativePath.startsWith(QLatin1String("xchat/"));
+    return IsSignIn(sender) || IsChat(relativePath);
+}
+
+bool APIHttpClient::IsChat(const QString &relativePath)
+{
+    return relativePath.startsWith(QLatin1String("xchat/"));
 }
 
 QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString relativePath,

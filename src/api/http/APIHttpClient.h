@@ -139,6 +139,7 @@ private:
     // Exchanges logged without their bodies: the sign-in (credentials) and the chat (what the
     // operators write to each other).
     static bool IsBodyPrivate(const QString &relativePath, const QString &sender);
+    static bool IsChat(const QString &relativePath);
     // The envelope the caller gets, as the record's response_data: written as JSON on the logging
     // worker from a copy (the answer's texts and lists are shared, not copied), credentials masked.
     template <class T>
@@ -146,6 +147,18 @@ private:
     {
         record.ResponseDataLater = Utils::Logging::Model::WrittenOnce(
             [answer]() -> std::optional<QJsonValue> { return MaskCredentials(Json::WriteForLog(answer)); });
+    }
+
+    // A chat answer's record keeps the envelope's outcome (a refusal must not read as a success)
+    // but never its payload, which holds the messages.
+    template <class T>
+    static void LogOutcomeOnly(LogRecord &record, const DataContract::APIResponse<T> &answer)
+    {
+        DataContract::APIResponse<QJsonValue> outcome;
+        outcome.Status = answer.Status;
+        outcome.Error = answer.Error;
+        outcome.ErrorCode = answer.ErrorCode;
+        LogAnswer(record, outcome);
     }
 
     template <class TBody>
@@ -211,6 +224,8 @@ private:
             record.RequestData = std::move(loggedBody);
             if (!empty)
                 LogAnswer(record, *result);
+        } else if (IsChat(relativePath) && !empty) {
+            LogOutcomeOnly(record, *result);
         }
         WriteLog(record);
         co_return result;
@@ -230,6 +245,8 @@ private:
         record.Caller = caller;
         if (!IsBodyPrivate(relativePath, sender))
             LogAnswer(record, *result);
+        else if (IsChat(relativePath))
+            LogOutcomeOnly(record, *result);
         WriteLog(record);
         co_return result;
     }

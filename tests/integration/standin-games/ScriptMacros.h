@@ -30,6 +30,17 @@
         QCOMPARE(poll(d, id), before_);                                                           \
     } while (false)
 
+// The last event completed the game: the answer in `g` says so, offers no undo, and undo and
+// completion are refused as for any complete game.
+#define COMPLETED_BY_ITSELF()                                                                     \
+    do {                                                                                          \
+        QCOMPARE(num(g, "Status"), 4);                                                            \
+        QVERIFY(!g.value(QLatin1String("isEnabledUndo")).toBool());                               \
+        QVERIFY(!poll(d, id).value(QLatin1String("isEnabledUndo")).toBool());                     \
+        QCOMPARE(d.get(QStringLiteral("games/undolastevent?gameID=%1").arg(id)).code(), 6);       \
+        QCOMPARE(d.get(QStringLiteral("games/completegame?gameID=%1").arg(id)).code(), 6);        \
+    } while (false)
+
 inline QJsonObject poll(GameDriver &d, int id)
 {
     return d.post(QStringLiteral("games/getupdate?gameID=%1").arg(id)).data();

@@ -292,7 +292,8 @@ void TestStandinGameRoutes::sportRouteAnswersTheContract()
                           "RuleSet", "WinRounds", "CountPeriods", "MaxFault", "Features", "isCornerKickAllowed",
                           "isOutAllowed", "GoalAutoPause", "MaxRemove"})
         QVERIFY2(config.contains(QLatin1String(k)), k);
-    QVERIFY(data.value(QLatin1String("isEnabledUndo")).toBool());
+    // Undo is offered after every command, except one that completed the game: that takes no undo.
+    QCOMPARE(data.value(QLatin1String("isEnabledUndo")).toBool(), data.value(QLatin1String("Status")).toInt() != 4);
     QVERIFY(!data.value(QLatin1String("Score")).toString().isEmpty());
 }
 
@@ -317,6 +318,13 @@ void TestStandinGameRoutes::commonRoutesAnswerTheContract_data()
     QTest::newRow("changecolor") << "POST" << "games/changecolor?gameID=2"
                                  << QByteArray(R"({"PeriodDuration":0,"ColorTeam1":"#FF00FF00","ColorTeam2":"#FF112233","Features":null})")
                                  << "Config" << QJsonValue(QStringLiteral("#FF00FF00"));
+    // The colour dialog gives "#RRGGBB"; the contract carries "#AARRGGBB".
+    QTest::newRow("changecolor six digits") << "POST" << "games/changecolor?gameID=2"
+                                            << QByteArray(R"({"PeriodDuration":0,"ColorTeam1":"#00ff00","ColorTeam2":"#FF1976D2"})")
+                                            << "Config" << QJsonValue(QStringLiteral("#FF00FF00"));
+    QTest::newRow("changecolor eight digits lower case") << "POST" << "games/changecolor?gameID=2"
+                                                         << QByteArray(R"({"PeriodDuration":0,"ColorTeam1":"#80aabbcc"})")
+                                                         << "Config" << QJsonValue(QStringLiteral("#80AABBCC"));
     QTest::newRow("changecolor null") << "POST" << "games/changecolor?gameID=2" << QByteArray("null") << "Config"
                                       << QJsonValue(QStringLiteral("#FFD32F2F"));
     QTest::newRow("danger") << "POST" << "games/danger?gameID=2" << QByteArray("null") << "IsDangerMode" << QJsonValue(true);
@@ -385,6 +393,13 @@ void TestStandinGameRoutes::gamesListHoldsBaseContractsOfTheSport()
     QCOMPARE(config.value(QLatin1String("MaxRemove")).toInt(-1), 0);
     QCOMPARE(config.value(QLatin1String("PeriodDuration")).toInt(), 10);
     const GameAnswer soccer = d.post(QStringLiteral("games/creategame"), R"({"Type":1,"Op1":"A","Op2":"B","Config":{"TimeDirection":0}})");
+    // The creation form's colours are "#RRGGBB"; the game answers them as "#AARRGGBB".
+    const GameAnswer coloured = d.post(QStringLiteral("games/creategame"),
+                                       R"({"Type":2,"Op1":"A","Op2":"B","Config":{"ColorTeam1":"#FF262D","ColorTeam2":"#c0112233"}})");
+    QVERIFY2(coloured.isOk(), coloured.describe());
+    const QJsonObject colours = coloured.data().value(QLatin1String("Config")).toObject();
+    QCOMPARE(colours.value(QLatin1String("ColorTeam1")).toString(), QStringLiteral("#FFFF262D"));
+    QCOMPARE(colours.value(QLatin1String("ColorTeam2")).toString(), QStringLiteral("#C0112233"));
     QCOMPARE(soccer.data().value(QLatin1String("Config")).toObject().value(QLatin1String("TimeDirection")).toInt(-1), 0);
 }
 
@@ -501,6 +516,18 @@ void TestStandinGameRoutes::refusalsCarryTheServiceCodes()
     // A game of a sport without a page cannot be created.
     QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":1025,"Op1":"a","Op2":"b"})").code(), 9);
     QCOMPARE(d.post(QStringLiteral("games/creategame"), R"({"Type":2,"Op1":"","Op2":"b"})").code(), 9);
+    // Anything but "#RRGGBB" or "#AARRGGBB" is not a colour, at creation or on a change.
+    for (const char *bad : {"#12345", "#1234567", "red", "FF262D", "#GG262D", ""}) {
+        const QByteArray config = QByteArrayLiteral("{\"ColorTeam1\":\"") + bad + QByteArrayLiteral("\"}");
+        const GameAnswer created = d.post(QStringLiteral("games/creategame"),
+                                          R"({"Type":2,"Op1":"a","Op2":"b","Config":)" + config + '}');
+        QCOMPARE(created.code(), 9);
+        QVERIFY(created.envelope().value(QLatin1String("Error")).toString().contains(QLatin1String("colour")));
+        QVERIFY(d.get(QStringLiteral("games/managegame?id=1")).isOk());
+        const GameAnswer changed = d.post(QStringLiteral("games/changecolor?gameID=1"), config);
+        QCOMPARE(changed.code(), 4);
+        QVERIFY(changed.envelope().value(QLatin1String("Error")).toString().contains(QLatin1String("colour")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStandinGameRoutes)

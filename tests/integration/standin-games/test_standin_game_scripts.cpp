@@ -18,10 +18,14 @@ private Q_SLOTS:
     void penaltySeries();
     void basketball();
     void iceBasketball();
+    void teamFoulFlow_data();
+    void teamFoulFlow();
     void kabaddi();
     void cricket();
     void boxing();
     void tennis();
+    void tennisScoreText_data();
+    void tennisScoreText();
     void tableTennis();
     void volleyball();
     void badminton();
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void darts();
     void rounds();
     void undoWalksBackToTheStart();
+    void scoreByPeriodHasBothSides_data();
+    void scoreByPeriodHasBothSides();
 };
 
 void TestStandinGameScripts::hockey()
@@ -309,17 +315,20 @@ void TestStandinGameScripts::basketball()
     DO(u"basketball/foulteam?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "StatusGame"), 37);
     QVERIFY(object(g, "FoulTeam2").value("Active"_L1).toBool());
-    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 1);
+    // Not counted yet: the page offers the team foul while "Foul" is not 1.
+    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 0);
     QVERIFY(!object(g, "FoulTeam1").value("Active"_L1).toBool());
     QVERIFY(!g.value("IsPlayTime"_L1).toBool());
     REFUSED(u"basketball/foulteamresult?gameID=3&nomPlayer=1"_s, 4);
     DO(u"basketball/foulteamresult?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "Foul2"), 1);
+    QCOMPARE(object(g, "FoulTeam2").value("Foul"_L1).toInt(), 1);
+    REFUSED(u"basketball/foulteamresult?gameID=3&nomPlayer=2"_s, 4);
     DO(u"basketball/setfreethrow?gameID=3&nomPlayer=2&count=2"_s);
     QCOMPARE(num(g, "StatusGame"), 35);
     QCOMPARE(num(g, "PenaltySide"), 1);
     QCOMPARE(object(g, "FoulTeam2").value("ThrowAppointed"_L1).toInt(), 2);
-    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 0);
     REFUSED(u"basketball/freethrowresult?gameID=3&nomPlayer=2&result=1"_s, 4);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
     QCOMPARE(score(g), u"4:2"_s);
@@ -328,9 +337,10 @@ void TestStandinGameScripts::basketball()
     QCOMPARE(num(g, "StatusGame"), 35);
     QVERIFY(ints(object(g, "FoulTeam2"), "Results").isEmpty());
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=1"_s);
-    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 2);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
     DO(u"basketball/freethrowresult?gameID=3&nomPlayer=1&result=0"_s);
     QCOMPARE(num(g, "StatusGame"), 38);
+    QCOMPARE(object(g, "FoulTeam2").value("ThrowNumber"_L1).toInt(), 1);
     QCOMPARE(ints(object(g, "FoulTeam2"), "Results"), (QList<int>{1, 0}));
     DO(u"basketball/foulteamcomplete?gameID=3&nomPlayer=2"_s);
     QCOMPARE(num(g, "StatusGame"), 1);
@@ -382,6 +392,65 @@ void TestStandinGameScripts::iceBasketball()
     QCOMPARE(num(g, "StatusGame"), 2);
     QVERIFY(d.get(u"games/completegame?gameID=3001"_s).isOk());
     QCOMPARE(num(poll(d, id), "Status"), 4);
+}
+
+// The flow the basketball pages drive: a foul puts the side in its foul state with "Foul" not 1;
+// counting it as a team foul sets "Foul" 1; free throws or back in game go on from there.
+void TestStandinGameScripts::teamFoulFlow_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("id");
+    QTest::newRow("basketball") << u"basketball"_s << 3;
+    QTest::newRow("ice basketball") << u"basketballice"_s << 3001;
+}
+
+void TestStandinGameScripts::teamFoulFlow()
+{
+    QFETCH(QString, route);
+    QFETCH(int, id);
+    GameDriver d(smallSeed());
+    QJsonObject g;
+    auto path = [&](const char *word, const char *args = "") {
+        return u"%1/%2?gameID=%3%4"_s.arg(route, QLatin1String(word)).arg(id).arg(QLatin1String(args));
+    };
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    DO(path("start"));
+
+    // Counted, then one free throw for the other side, then back in game.
+    DO(path("foulteam", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 37);
+    QVERIFY(object(g, "FoulTeam1").value("Active"_L1).toBool());
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    QCOMPARE(num(g, "Foul1"), 0);
+    DO(path("foulteamresult", "&nomPlayer=1"));
+    QCOMPARE(object(g, "FoulTeam1").value("Foul"_L1).toInt(), 1);
+    QCOMPARE(num(g, "Foul1"), 1);
+    QCOMPARE(num(g, "StatusGame"), 37);
+    REFUSED(path("foulteamresult", "&nomPlayer=1"), 4);
+    DO(path("setfreethrow", "&nomPlayer=2&count=1"));
+    QCOMPARE(num(g, "StatusGame"), 35);
+    QCOMPARE(object(g, "FoulTeam1").value("ThrowNumber"_L1).toInt(), 0);
+    QCOMPARE(object(g, "FoulTeam1").value("ThrowAppointed"_L1).toInt(), 1);
+    DO(path("freethrowresult", "&nomPlayer=2&result=1"));
+    QCOMPARE(num(g, "StatusGame"), 38);
+    QCOMPARE(score(g), u"0:1"_s);
+    DO(path("foulteamcomplete", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QVERIFY(!object(g, "FoulTeam1").value("Active"_L1).toBool());
+    QCOMPARE(object(g, "FoulTeam1").value("Foul"_L1).toInt(), 0);
+
+    // The next foul can be counted again; undo takes the count back.
+    DO(path("foulteam", "&nomPlayer=1"));
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    DO(path("foulteamresult", "&nomPlayer=1"));
+    QCOMPARE(num(g, "Foul1"), 2);
+    UNDO();
+    QCOMPARE(num(g, "Foul1"), 1);
+    QVERIFY(object(g, "FoulTeam1").value("Foul"_L1).toInt() != 1);
+    // Not counted: straight back in game.
+    DO(path("foulteamcomplete", "&nomPlayer=1"));
+    QCOMPARE(num(g, "StatusGame"), 1);
+    QCOMPARE(num(g, "Foul1"), 1);
 }
 
 void TestStandinGameScripts::kabaddi()
@@ -490,14 +559,24 @@ void TestStandinGameScripts::cricket()
     QCOMPARE(num(g, "Points2"), 5);
 
     // Second innings: the sides change.
+    // The innings goes on as every ball does, waiting for its delivery, where the page offers it.
     DO(u"cricket/completeInning?gameID=66"_s);
-    QCOMPARE(num(g, "StatusGame"), 7);
+    QCOMPARE(num(g, "StatusGame"), 1);
     QCOMPARE(num(g, "Period"), 2);
     QCOMPARE(num(g, "ServePlayer"), 2);
+    QCOMPARE(num(g, "Ball"), 0);
     REFUSED(u"cricket/serve?gameID=66&nomPlayer=1"_s, 4);
     DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
     DO(u"cricket/point?gameID=66&nomPlayer=1&value=6"_s);
     QCOMPARE(object(g, "PointsInOver1").value("1"_L1).toInt(), 6);
+    DO(u"cricket/completeball?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/completeover?gameID=66"_s);
+    DO(u"cricket/nextover?gameID=66"_s);
+    QCOMPARE(num(g, "OverIndex1"), 2);
+    DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
+    DO(u"cricket/point?gameID=66&nomPlayer=1&value=1"_s);
+    QCOMPARE(num(g, "Points1"), 7);
     REFUSED(u"cricket/completeInning?gameID=66"_s, 4);
     QCOMPARE(score(g), u"0:0"_s);
     const GameAnswer done = d.get(u"games/completegame?gameID=66"_s);
@@ -537,8 +616,11 @@ void TestStandinGameScripts::boxing()
     QCOMPARE(num(g, "StatePlayer1"), 2);
     QCOMPARE(num(g, "StatePlayer2"), 4);
     QVERIFY(!g.value("IsPlayTime"_L1).toBool());
-    REFUSED(u"boxing/points?gameID=9&nomPlayer=2&value=1"_s, 4);
-    QVERIFY(d.get(u"games/completegame?gameID=9"_s).isOk());
+    // Decided: the bout is complete, so the page offers nothing and nothing more is taken.
+    COMPLETED_BY_ITSELF();
+    for (const QString &word : {u"points?gameID=9&nomPlayer=2&value=1"_s, u"pause?gameID=9"_s, u"timeout?gameID=9"_s,
+                                u"break?gameID=9"_s})
+        REFUSED(u"boxing/"_s + word, 6);
     g = poll(d, id);
     QCOMPARE(num(g, "Status"), 4);
     QCOMPARE(num(g, "StatePlayer1"), 2);
@@ -570,18 +652,19 @@ void TestStandinGameScripts::tennis()
     DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
     DO(u"tennis/ace?gameID=4&nomPlayer=1"_s);
     QCOMPARE(num(g, "Point1"), 1);
+    QCOMPARE(score(g), u"0:0|0:0|15:15"_s);
     for (int i = 0; i < 3; ++i) {
         DO(u"tennis/serve?gameID=4&nomPlayer=1"_s);
         DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
     }
     // The game is won: the server waits before the next serve, then the other side serves.
     QCOMPARE(num(g, "StatusGame"), 7);
-    QCOMPARE(score(g), u"0:0||1:0"_s);
+    QCOMPARE(score(g), u"0:0|1:0|0:0"_s);
     QCOMPARE(num(g, "Point1"), 0);
     QCOMPARE(num(g, "ServePlayer"), 2);
     REFUSED(u"tennis/serve?gameID=4&nomPlayer=2"_s, 4);
     UNDO();
-    QCOMPARE(score(g), u"0:0||0:0"_s);
+    QCOMPARE(score(g), u"0:0|0:0|40:15"_s);
     QCOMPARE(num(g, "Point1"), 3);
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"tennis/point?gameID=4&nomPlayer=1"_s);
@@ -607,7 +690,7 @@ void TestStandinGameScripts::tennis()
         QVERIFY(winGame(2));
     }
     g = poll(d, id);
-    QCOMPARE(score(g), u"0:0||6:6"_s);
+    QCOMPARE(score(g), u"0:0|6:6|0:0"_s);
     QVERIFY(g.value("isTieBreak"_L1).toBool());
     for (int i = 0; i < 7; ++i) {
         const int server = poll(d, id).value("ServePlayer"_L1).toInt();
@@ -616,7 +699,51 @@ void TestStandinGameScripts::tennis()
     }
     QCOMPARE(score(g), u"1:0|7:6|0:0"_s);
     QCOMPARE(num(g, "StatusGame"), 10);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
+}
+
+// The score text ends with the current game's points, where the page and the boards read them;
+// before them, one item per set, the running one last (the tie-break sport: its tie-break's points).
+void TestStandinGameScripts::tennisScoreText_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QString>("winners"); // the side of each point, in order
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first point") << 4 << u"1"_s << u"0:0|0:0|15:0"_s;
+    QTest::newRow("40:15") << 4 << u"1121"_s << u"0:0|0:0|40:15"_s;
+    QTest::newRow("deuce") << 4 << u"111222"_s << u"0:0|0:0|40:40"_s;
+    QTest::newRow("advantage away") << 4 << u"1112222"_s << u"0:0|0:0|40:AD"_s;
+    QTest::newRow("back to deuce") << 4 << u"11122221"_s << u"0:0|0:0|40:40"_s;
+    QTest::newRow("game after deuce") << 4 << u"11122211"_s << u"0:0|1:0|0:0"_s;
+    QTest::newRow("touch tennis") << 4002 << u"21"_s << u"0:0|0:0|15:15"_s;
+    QTest::newRow("tie-break under way") << 4001 << u"1122"_s << u"0:0|2:2|2:2"_s;
+    QTest::newRow("tie-break won 10:2") << 4001 << u"112211111111"_s << u"1:0|10:2|0:0"_s;
+}
+
+void TestStandinGameScripts::tennisScoreText()
+{
+    QFETCH(int, sport);
+    QFETCH(QString, winners);
+    QFETCH(QString, expected);
+
+    GameDriver d(smallSeed());
+    const GameAnswer created = d.post(u"games/creategame"_s, QByteArray(R"({"Type":)") + QByteArray::number(sport)
+                                                                + R"(,"Op1":"A","Op2":"B","Config":{"WinSet":1}})");
+    QVERIFY2(created.isOk(), created.describe());
+    const int id = created.data().value("ID"_L1).toInt();
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    DO(u"tennis/start?gameID=%1"_s.arg(id));
+    int server = 1;
+    for (const QChar side : winners) {
+        const int status = num(poll(d, id), "StatusGame");
+        if (status == 5 || status == 2)
+            DO(u"tennis/serve?gameID=%1&nomPlayer=%2"_s.arg(id).arg(server));
+        DO(u"tennis/point?gameID=%1&nomPlayer=%2"_s.arg(id).arg(side));
+        server = num(g, "ServePlayer");
+    }
+    QCOMPARE(score(g), expected);
 }
 
 void TestStandinGameScripts::tableTennis()
@@ -658,7 +785,7 @@ void TestStandinGameScripts::tableTennis()
     QCOMPARE(score(g), u"1:0|11:1|0:0"_s);
     QCOMPARE(num(g, "PeriodStatus"), 13);
     QCOMPARE(num(g, "StatusGame"), 10);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::volleyball()
@@ -699,7 +826,7 @@ void TestStandinGameScripts::volleyball()
         DO(u"vb/point?gameID=6&nomPlayer=1"_s);
     }
     QCOMPARE(score(g), u"1:0|26:24|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::badminton()
@@ -723,9 +850,7 @@ void TestStandinGameScripts::badminton()
     DO(u"badminton/serve?gameId=16&nomPlayer=2"_s);
     DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
-    // A completed game takes no undo.
-    QCOMPARE(d.get(u"games/undolastevent?gameID=16"_s).code(), 6);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::billiard()
@@ -752,7 +877,7 @@ void TestStandinGameScripts::billiard()
     DO(u"billiard/serve?gameID=12&nomPlayer=2"_s);
     DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|1:2|0:0"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::darts()
@@ -805,7 +930,7 @@ void TestStandinGameScripts::darts()
     g = poll(d, id);
     QCOMPARE(score(g), u"1:0|0:270"_s);
     QCOMPARE(num(g, "Points1"), 0);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::rounds()
@@ -831,7 +956,7 @@ void TestStandinGameScripts::rounds()
     // With two rounds to win the game lasts three rounds at most.
     DO(u"rounds/point?gameID=609&nomPlayer=2"_s);
     QCOMPARE(score(g), u"1:1|3;1:0;0:0;0:1"_s);
-    QCOMPARE(num(g, "Status"), 4);
+    COMPLETED_BY_ITSELF();
 }
 
 void TestStandinGameScripts::undoWalksBackToTheStart()
@@ -866,6 +991,66 @@ void TestStandinGameScripts::undoWalksBackToTheStart()
     QVERIFY(!a.data().value("IsPlayTime"_L1).toBool());
     QVERIFY(!a.data().value("isEnabledUndo"_L1).toBool());
     QCOMPARE(undo().code(), 4);
+}
+
+// The line under the clock pairs the two maps period by period: a period where one side did not
+// score still needs its 0 there.
+void TestStandinGameScripts::scoreByPeriodHasBothSides_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("breakKey");  // the game-id key of break and resumebreak
+    QTest::addColumn<QString>("scoreWord"); // scores for the side in "nomPlayer"
+    QTest::addColumn<QString>("scoreArgs");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("hockey") << u"hockey"_s << 2 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("soccer") << u"soccer"_s << 1 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("futsal") << u"minisoccer"_s << 14 << u"gameID"_s << u"goal"_s << QString() << 1;
+    QTest::newRow("basketball") << u"basketball"_s << 3 << u"gameId"_s << u"goal"_s << u"&point=3"_s << 3;
+    QTest::newRow("ice basketball") << u"basketballice"_s << 3001 << u"gameId"_s << u"goal"_s << u"&point=2"_s << 2;
+    QTest::newRow("kabaddi") << u"kabaddi"_s << 6601 << u"gameID"_s << u"point"_s << u"&value=2"_s << 2;
+    QTest::newRow("boxing") << u"boxing"_s << 9 << u"gameID"_s << u"points"_s << u"&value=3"_s << 3;
+}
+
+void TestStandinGameScripts::scoreByPeriodHasBothSides()
+{
+    QFETCH(QString, route);
+    QFETCH(int, id);
+    QFETCH(QString, breakKey);
+    QFETCH(QString, scoreWord);
+    QFETCH(QString, scoreArgs);
+    QFETCH(int, points);
+
+    GameDriver d(smallSeed());
+    QJsonObject g;
+    auto path = [&](const QString &word, const QString &key, const QString &args = QString()) {
+        return u"%1/%2?%3=%4%5"_s.arg(route, word, key).arg(id).arg(args);
+    };
+    auto periods = [&g](const char *map) {
+        QMap<QString, int> out;
+        const QJsonObject o = object(g, map);
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out.insert(it.key(), it->toInt(-1));
+        return out;
+    };
+    const QMap<QString, int> nothingYet;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    g = poll(d, id);
+    QCOMPARE(periods("Score1Sets"), nothingYet);
+    DO(path(u"start"_s, u"gameID"_s));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    DO(path(scoreWord, u"gameID"_s, u"&nomPlayer=1"_s + scoreArgs));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, points}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}}));
+    DO(path(u"break"_s, breakKey));
+    DO(path(u"resumebreak"_s, breakKey));
+    DO(path(scoreWord, u"gameID"_s, u"&nomPlayer=2"_s + scoreArgs));
+    QCOMPARE(periods("Score1Sets"), (QMap<QString, int>{{u"1"_s, points}, {u"2"_s, 0}}));
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, points}}));
+    UNDO();
+    QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, 0}}));
 }
 
 QTEST_GUILESS_MAIN(TestStandinGameScripts)

@@ -204,8 +204,6 @@ private Q_SLOTS:
         QTest::newRow("unknown scheduled game") << QByteArray("POST") << "schedule/deletegame?id=999" << QByteArray("null") << 10;
         QTest::newRow("send into chat 0") << QByteArray("POST") << "xchat/send" << QByteArray(R"({"xchatId":0,"msg":"hi"})") << 4;
         QTest::newRow("mark unknown message") << QByteArray("POST") << "xchat/markasread" << QByteArray(R"({"xchatId":7001,"msgId":99})") << 4;
-        QTest::newRow("mark message of another chat") << QByteArray("POST") << "xchat/markasread"
-                                                      << QByteArray(R"({"xchatId":7002,"msgId":1})") << 4;
     }
 
     void refusalsChangeNothing()
@@ -281,6 +279,47 @@ private Q_SLOTS:
         QVERIFY(!messageById(theirs, incomingId).isEmpty());
         QVERIFY(messageById(theirs, 2).isEmpty());
         QVERIFY(messageById(theirs, sentId).isEmpty());
+    }
+
+    // Update hands out the operator's messages of every chat and the client shows them in the panel
+    // of its active game, which marks them read with that game's chat.
+    void markAsReadFromThePanelShowingIt_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<qint64>("panelChat");
+        QTest::addColumn<int>("messageId");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("own chat") << QStringLiteral("demo") << qint64(7001) << 1 << true;
+        QTest::newRow("another game's panel") << QStringLiteral("demo") << qint64(7004) << 1 << true;
+        QTest::newRow("no chat in the body") << QStringLiteral("demo") << qint64(0) << 1 << true;
+        QTest::newRow("not handed to this operator") << QStringLiteral("demo2") << qint64(7001) << 2 << false;
+        QTest::newRow("no such message") << QStringLiteral("demo") << qint64(7001) << 999 << false;
+    }
+    void markAsReadFromThePanelShowingIt()
+    {
+        QFETCH(QString, login);
+        QFETCH(qint64, panelChat);
+        QFETCH(int, messageId);
+        QFETCH(bool, accepted);
+
+        StandinTestClient client(m_server->baseUrl());
+        QVERIFY(!client.signIn(login, login).isEmpty());
+        auto handedOut = [&client](int id) {
+            for (const QJsonValue &v : client.get(QStringLiteral("xchat/update")).data().toArray())
+                if (v.toObject().value(QLatin1String("Id")).toInt() == id)
+                    return v.toObject();
+            return QJsonObject();
+        };
+        QCOMPARE(!handedOut(messageId).isEmpty(), accepted);
+
+        const QJsonObject mark{{QStringLiteral("xchatId"), panelChat}, {QStringLiteral("msgId"), messageId}};
+        const QJsonObject answer = client.post(QStringLiteral("xchat/markasread"), compact(mark)).json();
+        QCOMPARE(answer.value(QLatin1String("Status")).toString(), accepted ? QStringLiteral("OK") : QStringLiteral("Error"));
+        if (accepted)
+            QCOMPARE(handedOut(messageId).value(QLatin1String("Status")).toInt(), 1);
+        else
+            QVERIFY(!answer.value(QLatin1String("Error")).toString().isEmpty());
     }
 
 private:

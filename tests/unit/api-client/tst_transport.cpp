@@ -142,6 +142,8 @@ private Q_SLOTS:
     void signInIsLoggedWithoutBodies();
     void credentialsAreMaskedInTheLog();
     void chatIsLoggedWithoutMessageTexts();
+    void chatRecordKeepsTheOutcome_data();
+    void chatRecordKeepsTheOutcome();
     void quitWithAnAnswerOnItsWayEndsCleanly();
 
 private:
@@ -639,10 +641,48 @@ void TransportTest::chatIsLoggedWithoutMessageTexts()
     QCoro::waitFor(m_client->GetAsync<QJsonArray>(QStringLiteral("xchat/update"), QStringLiteral("Update")));
     const QJsonObject record = LastRequestRecord();
     QCOMPARE(record.value(QStringLiteral("http_code")).toInt(), 200);
-    QVERIFY(!record.contains(QStringLiteral("response_data")));
+    QVERIFY(!record.value(QStringLiteral("response_data")).toObject().contains(QStringLiteral("Data")));
     for (const QByteArray &line : m_log.Lines())
         QVERIFY2(!line.contains("-text"), line.constData());
     QVERIFY(m_server.Received().at(0).Body.contains("typed-text"));
+}
+
+void TransportTest::chatRecordKeepsTheOutcome_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QJsonObject>("expected");
+
+    // A refusal under HTTP 200 must not read as a success in the log.
+    QTest::newRow("refused mark as read")
+        << "xchat/markasread" << QByteArray(R"({"Status":"Error","CodeError":4,"Error":"Message 1 not found","Data":null})")
+        << QJsonObject{{"Status", "Error"}, {"CodeError", 4}, {"Error", "Message 1 not found"}};
+    QTest::newRow("accepted send")
+        << "xchat/send" << QByteArray(R"({"Status":"OK","CodeError":0,"Error":null,"Data":"41-text"})")
+        << QJsonObject{{"Status", "OK"}, {"CodeError", 0}};
+    QTest::newRow("update with messages")
+        << "xchat/update" << QByteArray(R"({"Status":"OK","CodeError":0,"Data":[{"Id":41,"Msg":"reply-text"}]})")
+        << QJsonObject{{"Status", "OK"}, {"CodeError", 0}};
+}
+
+void TransportTest::chatRecordKeepsTheOutcome()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, answer);
+    QFETCH(QJsonObject, expected);
+
+    m_server.Enqueue(ScriptedServer::Reply::With(200, "OK", answer));
+    if (path == QLatin1String("xchat/update")) {
+        QCoro::waitFor(m_client->GetAsync<QJsonArray>(path, QStringLiteral("Update")));
+    } else {
+        const QJsonObject body{{QStringLiteral("xchatId"), 7}, {QStringLiteral("msg"), QStringLiteral("typed-text")}};
+        QCoro::waitFor(m_client->PostAsync<QJsonObject, QJsonValue>(path, body, QStringLiteral("MarkAsRead")));
+    }
+    const QJsonObject record = LastRequestRecord();
+    QVERIFY(!record.contains(QStringLiteral("request_data")));
+    QCOMPARE(record.value(QStringLiteral("response_data")).toObject(), expected);
+    for (const QByteArray &line : m_log.Lines())
+        QVERIFY2(!line.contains("-text"), line.constData());
 }
 
 void TransportTest::quitWithAnAnswerOnItsWayEndsCleanly()

@@ -162,9 +162,9 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     } else if (w == QLatin1String("foulteam")) {
         if (!live)
             return CommandOutcome::notNow(QStringLiteral("no foul now"));
+        // The side that fouled is active; "Foul" stays 0 until the operator counts it as a team foul.
         QJsonObject info = emptyFoulInfo();
         info.insert(QStringLiteral("Active"), true);
-        info.insert(QStringLiteral("Foul"), 1);
         ws(g, foulKey(side), info);
         ws(g, foulKey(other(side)), emptyFoulInfo());
         ws(g, QStringLiteral("PenaltySide"), other(side));
@@ -172,6 +172,11 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     } else if (w == QLatin1String("foulteamresult")) {
         if (status != Foul || activeSide() != side)
             return CommandOutcome::notNow(QStringLiteral("this side has no foul to count"));
+        QJsonObject info = g.wire.value(foulKey(side)).toObject();
+        if (info.value(QStringLiteral("Foul")).toInt() == 1)
+            return CommandOutcome::notNow(QStringLiteral("the team foul is already counted"));
+        info.insert(QStringLiteral("Foul"), 1);
+        ws(g, foulKey(side), info);
         const QString key = sideKey(QStringLiteral("Foul"), side);
         ws(g, key, wi(g, key) + 1);
     } else if (w == QLatin1String("setfreethrow")) {
@@ -183,7 +188,8 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
             return CommandOutcome::notNow(QStringLiteral("no foul to award free throws for"));
         QJsonObject info = g.wire.value(foulKey(fouling)).toObject();
         info.insert(QStringLiteral("ThrowAppointed"), int(count));
-        info.insert(QStringLiteral("ThrowNumber"), 1);
+        // The throw being taken, counted from 0.
+        info.insert(QStringLiteral("ThrowNumber"), 0);
         info.insert(QStringLiteral("Results"), QJsonArray());
         ws(g, foulKey(fouling), info);
         ws(g, QStringLiteral("PenaltySide"), other(fouling));
@@ -212,7 +218,7 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
         if (results.size() >= appointed) {
             setSportStatus(g, WaitingThrowIn);
         } else {
-            info.insert(QStringLiteral("ThrowNumber"), int(results.size()) + 1);
+            info.insert(QStringLiteral("ThrowNumber"), int(results.size()));
         }
         ws(g, foulKey(fouling), info);
     } else if (w == QLatin1String("foulteamcomplete")) {

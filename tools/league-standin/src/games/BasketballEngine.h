@@ -19,6 +19,7 @@ public:
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;
     void render(LiveGameState &game) const override;
+    [[nodiscard]] bool keepsPeriodScores() const override { return true; }
 
     enum Status {
         WaitForStart = 0, Playing = 1, Paused = 2, Penalty = 3, Break = 4, TimeOut = 5, PausedWithoutBlock = 6,

@@ -77,9 +77,10 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
             return CommandOutcome::notNow(QStringLiteral("points are 1 to 10"));
         addPoints(g, QStringLiteral("Points"), side, int(value));
     } else if (w == QLatin1String("knockout")) {
-        stopClock(g);
+        // A knock-out decides the bout: it is complete, so nothing more is offered or taken.
         ws(g, sideKey(QStringLiteral("StatePlayer"), side), KnockOut);
         ws(g, sideKey(QStringLiteral("StatePlayer"), other(side)), LoseWithKnockOut);
+        finishGame(g);
     }
     return CommandOutcome::ok();
 }

@@ -16,6 +16,7 @@ public:
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;
     void render(LiveGameState &game) const override;
+    [[nodiscard]] bool keepsPeriodScores() const override { return true; }
     void complete(LiveGameState &game) const override;
 
     enum Status { Unknown = 0, Timeout = 3, Playing = 20, Pause = 21, Break = 22 };

@@ -66,7 +66,7 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
         openFirstPeriod(g);
         setSportStatus(g, WaitingForServe);
     } else if (w == QLatin1String("serve")) {
-        if (status != WaitingForServe && status != SubPeriodEnd)
+        if (status != WaitingForServe)
             return CommandOutcome::notNow(QStringLiteral("no delivery now"));
         if (bowler != 0 && side != bowler)
             return CommandOutcome::notNow(QStringLiteral("the other side bowls this innings"));
@@ -128,15 +128,14 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
         const int innings = wi(g, QStringLiteral("Period"));
         if (innings >= config(g, QStringLiteral("CountPeriods"), 2))
             return CommandOutcome::notNow(QStringLiteral("the last innings is being played"));
-        if (status == SubPeriodEnd)
-            return CommandOutcome::notNow(QStringLiteral("the innings is already complete"));
         ws(g, QStringLiteral("Period"), innings + 1);
         ws(g, QStringLiteral("Ball"), 0);
         ws(g, QStringLiteral("PointsBall1"), 0);
         ws(g, QStringLiteral("PointsBall2"), 0);
-        // The sides change: the side that batted bowls.
+        // The sides change: the side that batted bowls the first ball of the next innings, which
+        // waits for its delivery as every ball does.
         ws(g, kBowler, batting);
-        setSportStatus(g, SubPeriodEnd);
+        setSportStatus(g, WaitingForServe);
     } else if (w == QLatin1String("timeout")) {
         enterTimeout(g, Timeout);
     } else if (w == QLatin1String("resume")) {

@@ -62,6 +62,8 @@ void GameEngine::advance(LiveGameState &game, qint64 fromMs, qint64 nowMs) const
 
 void GameEngine::renderCommon(LiveGameState &g) const
 {
+    if (keepsPeriodScores())
+        fillPeriodMaps(g);
     ws(g, QStringLiteral("Time"), int(g.playMs / 1000));
     ws(g, QStringLiteral("TotalTime"), int((g.totalPlayedMs + g.playMs) / 1000));
     ws(g, QStringLiteral("IsPlayTime"), g.running);
@@ -215,6 +217,21 @@ void GameEngine::addToPeriodMap(LiveGameState &g, const QString &mapKey, int per
     const QString k = QString::number(period);
     map.insert(k, map.value(k).toInt() + delta);
     ws(g, mapKey, map);
+}
+
+void GameEngine::fillPeriodMaps(LiveGameState &g)
+{
+    const int period = wi(g, QStringLiteral("Period"));
+    const int played = wi(g, QStringLiteral("StatusPeriod")) == 3 ? period - 1 : period;
+    for (const QString &mapKey : {QStringLiteral("Score1Sets"), QStringLiteral("Score2Sets")}) {
+        QJsonObject map = g.wire.value(mapKey).toObject();
+        for (int p = 1; p <= played; ++p) {
+            const QString k = QString::number(p);
+            if (!map.contains(k))
+                map.insert(k, 0);
+        }
+        ws(g, mapKey, map);
+    }
 }
 
 void GameEngine::addPoints(LiveGameState &g, const QString &counter, int side, int value)

@@ -67,6 +67,9 @@ public:
     // The operator completes the game.
     virtual void complete(LiveGameState &game) const;
 
+    // The sport answers its points per period in "Score1Sets" / "Score2Sets".
+    [[nodiscard]] virtual bool keepsPeriodScores() const { return false; }
+
     // The length of the current period; the clock stops there. Zero or less: no limit.
     [[nodiscard]] virtual qint64 periodLimitMs(const LiveGameState &game) const;
     // The server's clock moved on by wallMs, of which playedMs were game time.
@@ -125,6 +128,9 @@ protected:
 
     // The map of points per period, "Score1Sets" / "Score2Sets".
     static void addToPeriodMap(LiveGameState &g, const QString &mapKey, int period, int delta);
+    // Every period played has an entry for both sides, 0 where a side did not score; a shoot-out
+    // keeps its own maps.
+    static void fillPeriodMaps(LiveGameState &g);
     // Points of a side on its counter in the contract ("Points1") and in the current period's map.
     static void addPoints(LiveGameState &g, const QString &counter, int side, int value);
     static QString pair(int home, int away) { return QString::number(home) + u':' + QString::number(away); }

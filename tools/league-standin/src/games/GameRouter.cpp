@@ -88,6 +88,34 @@ StandinReply wrongVerb()
     return r;
 }
 
+const char *const kColourKeys[] = {"ColorTeam1", "ColorTeam2"};
+
+// A team colour as the game contract carries it, "#AARRGGBB": the colour dialog and the creation
+// form give "#RRGGBB", which is opaque.
+std::optional<QString> contractColour(const QJsonValue &v)
+{
+    static const QRegularExpression colour(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    if (!v.isString() || !colour.match(v.toString()).hasMatch())
+        return std::nullopt;
+    const QString digits = v.toString().mid(1).toUpper();
+    return u'#' + (digits.size() == 6 ? QStringLiteral("FF") + digits : digits);
+}
+
+// A refusal when a colour of the configuration is there but is not one.
+std::optional<StandinReply> checkColours(const QJsonObject &config, int refusalCode)
+{
+    for (const char *k : kColourKeys) {
+        const QJsonValue v = member(config, QLatin1String(k));
+        if (v.isUndefined() || v.isNull())
+            continue;
+        if (!v.isString())
+            return StandinReply::badRequest(QStringLiteral("a colour is a text"));
+        if (!contractColour(v))
+            return StandinReply::refused(refusalCode, QStringLiteral("a colour is # and six or eight hex digits, not \"%1\"").arg(v.toString()));
+    }
+    return std::nullopt;
+}
+
 QString isoDate(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
@@ -267,7 +295,15 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
     for (auto it = given.begin(); it != given.end(); ++it) {
         if (it->isNull() || (lengths.contains(it.key()) && it->toDouble() <= 0 && sportDefaults.contains(it.key())))
             continue;
+        if (std::any_of(std::begin(kColourKeys), std::end(kColourKeys),
+                        [&it](const char *k) { return it.key().compare(QLatin1String(k), Qt::CaseInsensitive) == 0; }))
+            continue;
         config.insert(it.key(), *it);
+    }
+    // Colours are kept in the contract's form; one that is not a colour leaves the default.
+    for (const char *k : kColourKeys) {
+        if (const auto c = contractColour(member(given, QLatin1String(k))))
+            config.insert(QLatin1String(k), *c);
     }
 
     w.insert(QStringLiteral("ID"), id);
@@ -364,8 +400,12 @@ QJsonObject GameRouter::contract(LiveGame &game, qint64 viewer) const
     game.engine->render(game.state);
     game.engine->renderCommon(game.state);
     QJsonObject &w = game.state.wire;
-    if (w.value(QStringLiteral("Status")).toInt() == 4)
+    // A complete game, whether the operator completed it or its last point did, takes no more
+    // commands, undo included.
+    if (w.value(QStringLiteral("Status")).toInt() == 4) {
         game.holder = -1;
+        game.undo.clear();
+    }
     w.insert(QStringLiteral("isEnabledUndo"), !game.undo.isEmpty());
     // Active for the operator who manages it: another operator's list must not count it as theirs.
     QJsonObject out = w;
@@ -570,6 +610,8 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
     const QJsonValue config = member(body, QStringLiteral("Config"));
     if (!config.isUndefined() && !config.isNull() && !config.isObject())
         return StandinReply::badRequest(QStringLiteral("\"Config\" must be an object or null"));
+    if (auto refusal = checkColours(config.toObject(), kCreateGameError))
+        return *refusal;
 
     QJsonObject seedGame;
     for (const char *n : {"Type", "Title", "Op1", "Op2", "SubchampID", "ChampID", "Team1ID", "Team2ID", "ScheduleGameID",
@@ -727,24 +769,15 @@ StandinReply GameRouter::changeColor(LiveGame &game, const StandinRequest &reque
             return StandinReply::badRequest(QStringLiteral("the body must be a game configuration or null"));
         config = doc.object();
     }
-    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{8}$"));
-    QJsonObject current = game.state.wire.value(QStringLiteral("Config")).toObject();
-    for (const char *k : {"ColorTeam1", "ColorTeam2"}) {
-        const QJsonValue v = member(config, QLatin1String(k));
-        if (v.isUndefined() || v.isNull())
-            continue;
-        if (!v.isString())
-            return StandinReply::badRequest(QStringLiteral("a colour is a text"));
-        if (!colour.match(v.toString()).hasMatch())
-            return StandinReply::refused(CommandOutcome::ErrorInAction, QStringLiteral("a colour is # and eight hex digits"));
-    }
+    if (auto refusal = checkColours(config, CommandOutcome::ErrorInAction))
+        return *refusal;
     if (auto refusal = checkCommandable(game, request))
         return *refusal;
     // Only the colours change: the rest of the configuration that the client sends is at its defaults.
-    for (const char *k : {"ColorTeam1", "ColorTeam2"}) {
-        const QJsonValue v = member(config, QLatin1String(k));
-        if (v.isString())
-            current.insert(QLatin1String(k), v);
+    QJsonObject current = game.state.wire.value(QStringLiteral("Config")).toObject();
+    for (const char *k : kColourKeys) {
+        if (const auto c = contractColour(member(config, QLatin1String(k))))
+            current.insert(QLatin1String(k), *c);
     }
     game.state.wire.insert(QStringLiteral("Config"), current);
     return StandinReply::ok(contract(game, request.operatorId));

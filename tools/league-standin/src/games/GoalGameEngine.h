@@ -12,6 +12,7 @@ class GoalGameEngine : public GameEngine
 {
 public:
     void render(LiveGameState &game) const override;
+    [[nodiscard]] bool keepsPeriodScores() const override { return true; }
 
     enum Status { WaitForStart = 0, Playing = 1, Paused = 2, Break = 3, Penalty = 4, Timeout = 5, PausedWithoutBlock = 6 };
 

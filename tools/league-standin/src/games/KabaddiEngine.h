@@ -17,6 +17,7 @@ public:
     void setUp(LiveGameState &game) const override;
     CommandOutcome apply(LiveGameState &game, const GameCommand &command) const override;
     void render(LiveGameState &game) const override;
+    [[nodiscard]] bool keepsPeriodScores() const override { return true; }
     void onClock(LiveGameState &game, qint64 playedMs, qint64 wallMs, qint64 nowMs) const override;
     void onPeriodTimeUp(LiveGameState &game) const override;
 

@@ -27,6 +27,18 @@ int tieBreakTarget(const LiveGameState &g)
 {
     return sportOf(g) == 4001 ? 10 : 7;
 }
+
+// A side's points in the current game as the boards show them: 0, 15, 30, 40 and, from deuce on,
+// "AD" for the side ahead; a tie-break counts plain points.
+QString gamePoints(int mine, int theirs, bool tieBreak)
+{
+    if (tieBreak)
+        return QString::number(mine);
+    if (mine >= 3 && theirs >= 3)
+        return mine > theirs ? QStringLiteral("AD") : QStringLiteral("40");
+    static const char *const calls[] = {"0", "15", "30", "40"};
+    return QLatin1String(calls[std::min(mine, 3)]);
+}
 } // namespace
 
 QList<CommandRoute> TennisEngine::commands() const
@@ -147,6 +159,8 @@ void TennisEngine::winPoint(LiveGameState &g, int side, qint64 nowMs) const
 void TennisEngine::winGame(LiveGameState &g, int side, qint64 nowMs) const
 {
     const bool wasTieBreak = g.wire.value(kTieBreak).toBool();
+    // A set of the tie-break sport is its one tie-break: its history item is the tie-break's points.
+    const int points1 = wi(g, QStringLiteral("Point1")), points2 = wi(g, QStringLiteral("Point2"));
     ws(g, QStringLiteral("Point1"), 0);
     ws(g, QStringLiteral("Point2"), 0);
     xadd(g, sideKey(QStringLiteral("games"), side), 1);
@@ -163,7 +177,10 @@ void TennisEngine::winGame(LiveGameState &g, int side, qint64 nowMs) const
         g.pendingMoveAtMs = nowMs + NextGameDelayMs;
         return;
     }
-    appendHistory(g, xi(g, QStringLiteral("games1")), xi(g, QStringLiteral("games2")));
+    if (sportOf(g) == 4001)
+        appendHistory(g, points1, points2);
+    else
+        appendHistory(g, xi(g, QStringLiteral("games1")), xi(g, QStringLiteral("games2")));
     xs(g, QStringLiteral("games1"), 0);
     xs(g, QStringLiteral("games2"), 0);
     xadd(g, sideKey(QStringLiteral("sets"), side), 1);
@@ -194,8 +211,17 @@ void TennisEngine::onClock(LiveGameState &g, qint64, qint64 wallMs, qint64 nowMs
 void TennisEngine::render(LiveGameState &g) const
 {
     ws(g, QStringLiteral("WarmupTime"), int((g.warmUpMs + 999) / 1000));
-    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("sets1")), xi(g, QStringLiteral("sets2"))) + u'|' + history(g)
-                                       + u'|' + pair(xi(g, QStringLiteral("games1")), xi(g, QStringLiteral("games2"))));
+    // Sets won | one item per set, the running one last | the current game's points.
+    const int p1 = wi(g, QStringLiteral("Point1")), p2 = wi(g, QStringLiteral("Point2"));
+    const bool tieBreak = g.wire.value(kTieBreak).toBool();
+    QStringList sets;
+    if (const QString done = history(g); !done.isEmpty())
+        sets.append(done);
+    const int status = sportStatus(g);
+    if (status != Created && status != WarmUp && status != Complete)
+        sets.append(sportOf(g) == 4001 ? pair(p1, p2) : pair(xi(g, QStringLiteral("games1")), xi(g, QStringLiteral("games2"))));
+    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("sets1")), xi(g, QStringLiteral("sets2"))) + u'|' + sets.join(u';')
+                                       + u'|' + gamePoints(p1, p2, tieBreak) + u':' + gamePoints(p2, p1, tieBreak));
 }
 
 void TennisEngine::complete(LiveGameState &g) const

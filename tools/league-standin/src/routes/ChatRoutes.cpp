@@ -69,8 +69,10 @@ StandinReply ChatRoutes::markAsRead(const StandinRequest &request)
         return StandinReply::badRequest(body.error());
     if (!complete)
         return StandinReply::badRequest(QStringLiteral("the body needs \"xchatId\" and \"msgId\""));
-    ChatMessageRecord *m = m_store.message(chatId, messageId);
-    if (!m || (m->operatorId != request.operatorId && m->senderId != request.operatorId))
+    // The panel sends its active chat, which need not be the message's own: update hands out the
+    // operator's messages of every chat, so the message is found among those.
+    ChatMessageRecord *m = m_store.messageOf(static_cast<qint32>(request.operatorId), messageId);
+    if (!m)
         return StandinReply::refused(kErrorInAction, QStringLiteral("Message %1 not found in chat %2").arg(messageId).arg(chatId));
     m->status = 1;
     return StandinReply::ok(QStringLiteral("OK"));

@@ -434,10 +434,10 @@ ChatMessageRecord &LeagueStore::addMessage(ChatMessageRecord message)
     return m_messages.back();
 }
 
-ChatMessageRecord *LeagueStore::message(qint64 chatId, qint64 messageId)
+ChatMessageRecord *LeagueStore::messageOf(qint32 operatorId, qint64 messageId)
 {
     for (auto &m : m_messages) {
-        if (m.id == messageId && m.chatId == chatId)
+        if (m.id == messageId && (m.operatorId == operatorId || m.senderId == operatorId))
             return &m;
     }
     return nullptr;

@@ -61,7 +61,9 @@ public:
     // Chats
     [[nodiscard]] std::vector<ChatMessageRecord> messagesFor(qint32 operatorId) const;
     ChatMessageRecord &addMessage(ChatMessageRecord message);
-    [[nodiscard]] ChatMessageRecord *message(qint64 chatId, qint64 messageId);
+    // A message that the operator's update hands out (meant for or written by the operator), whatever
+    // chat it belongs to: the client shows all of them in the panel of its active chat.
+    [[nodiscard]] ChatMessageRecord *messageOf(qint32 operatorId, qint64 messageId);
     // Messages of the chat meant for the operator, sent by someone else and not read yet.
     [[nodiscard]] int unreadCount(qint64 chatId, qint32 operatorId) const;
     [[nodiscard]] static QJsonObject messageJson(const ChatMessageRecord &message, qint64 nowMs);

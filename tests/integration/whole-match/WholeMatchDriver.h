@@ -15,6 +15,7 @@
 #include "core/StandinServer.h"
 
 #include "api/datacontract/response/GameContract.h"
+#include "api/enums/ErrorType.h"
 #include "client/commands/ICommand.h"
 #include "client/composition/SportRegistry.h"
 #include "client/model/data/Game.h"
@@ -224,16 +225,31 @@ private:
                 return QString();
             const Offer offer = *fresh;
             m_explored.insert(state + u'|' + Label(offer));
-            const qsizetype before = Requests();
+            const QString held = Situation(Held());
             if (const QString error = Press(offer.Relay, offer.Parameter, {}, Label(offer)); !error.isEmpty())
                 return QStringLiteral("trying %1 in %2: %3").arg(Label(offer), state, error);
             if (m_game->IsComplete() && !m_game->IsUndoAvailable())
                 return QString();
-            if (Requests() > before && m_game->IsUndoAvailable() && m_vm->IsButtonsEnabled()) {
+            // Only a press that moved the game is undone, and the undo must bring back where it was.
+            if (Situation(Held()) != held && m_game->IsUndoAvailable() && m_vm->IsButtonsEnabled()) {
                 if (const QString error = Press(m_vm->UndoCommand(), {}, {}, QStringLiteral("Undo")); !error.isEmpty())
                     return QStringLiteral("undoing %1 in %2: %3").arg(Label(offer), state, error);
+                if (const QString after = Situation(Held()); after != held)
+                    return QStringLiteral("undoing %1 in %2 left the stand-in at %3, not at %4").arg(Label(offer), state, after, held);
             }
         }
+    }
+
+    // What an undo must bring back: the score, the statuses, the period, the possession and the review.
+    [[nodiscard]] static QString Situation(const QJsonObject &game)
+    {
+        QStringList parts;
+        for (const char *key : {"Score", "Status", "StatusGame", "Period", "PeriodStatus", "StatusPeriod", "PossessionSide", "IsVARMode"}) {
+            const QJsonValue value = game.value(QLatin1String(key));
+            parts << QLatin1String(key) + u'='
+                    + (value.isString() ? value.toString() : value.isBool() ? QString::number(value.toBool()) : QString::number(value.toInteger()));
+        }
+        return parts.join(u' ');
     }
 
     QString Step(const QString &name, const QString &param, const QString &answer)
@@ -371,6 +387,8 @@ private:
             return error;
         if (const QString error = Refusals(label + QStringLiteral(" (poll)")); !error.isEmpty())
             return error;
+        if (!m_tally.States.contains(State()))
+            m_tally.States << State();
         return Verify(label);
     }
 
@@ -422,10 +440,20 @@ private:
     QString Refusals(const QString &label)
     {
         QStringList refused;
-        for (const QJsonObject &record : HttpRecords()) {
+        const QList<QJsonObject> records = HttpRecords();
+        // A goal refused as after time is the question the operator answers: accepted once its
+        // confirmation is.
+        const bool confirmed = std::any_of(records.cbegin(), records.cend(), [](const QJsonObject &record) {
+            return record.value(QLatin1String("url")).toString().contains(QLatin1String("/goalconfirm?"))
+                && record.value(QLatin1String("response_data")).toObject().value(QLatin1String("Status")).toString()
+                == QLatin1String("OK");
+        });
+        for (const QJsonObject &record : records) {
             const QJsonObject envelope = record.value(QLatin1String("response_data")).toObject();
             // The chat's records carry no envelope.
             if (envelope.isEmpty() && record.value(QLatin1String("url")).toString().startsWith(QLatin1String("xchat")))
+                continue;
+            if (confirmed && envelope.value(QLatin1String("CodeError")).toInt() == int(Kelvane::Api::Enums::ErrorType::GoalAfterTime))
                 continue;
             if (envelope.value(QLatin1String("Status")).toString() != QLatin1String("OK")) {
                 ++m_tally.Refused;

@@ -22,6 +22,9 @@ namespace {
 // The side's score: the first part of the stand-in's score text.
 const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 0); }};
 
+// Hockey's fouls: the second part of the score text.
+const SideCheck kFoulsPart1{QStringLiteral("PlayerFouls"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 1); }};
+
 } // namespace
 
 class TestWholeMatch : public QObject, protected StandinSession
@@ -76,13 +79,39 @@ void TestWholeMatch::wholeMatch_data()
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<QList<SideCheck>>("checks");
 
-    // The stand-in's seed: 102 hockey (three periods of 20 minutes, overtime of 5).
+    // Live games of the stand-in's seed. Where a shoot-out decides, its rounds alternate until it does.
+    const QStringList shootout{"GoalBullit:L", "MissBullit:R", "GoalBullit:L", "MissBullit:R", "GoalBullit:L",
+                               "MissBullit:R", "GoalBullit:L", "MissBullit:R", "GoalBullit:L", "MissBullit:R", "Complete"};
+    // 102: three periods of 20 minutes, an overtime of 5; the fouls are the score's second part.
     QTest::newRow("hockey") << 2 << 102
-                            << QStringList{"StartGame",  "Goal:L",      "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
-                                           "Ticker",     "Tech",        "CompletePeriod",  "StartPeriod",     "Goal:R",
-                                           "CompletePeriod", "StartPeriod", "CompletePeriod", "StartOvertime", "CompletePeriod",
-                                           "StartBullits", "GoalBullit:L", "MissBullit:R"}
-                            << QList<SideCheck>{kScore};
+                            << QStringList{"StartGame", "Goal:L", "PauseGame", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
+                                           "ResumeGame", "Ticker", "Tech", "CompletePeriod", "StartPeriod", "Goal:R",
+                                           "CompletePeriod", "StartPeriod", "CompletePeriod", "StartOvertime",
+                                           "CompletePeriod", "StartBullits"} + shootout
+                            << QList<SideCheck>{kScore, kFoulsPart1};
+    // The football family: soccer (101: two halves of 45 minutes, overtime of 15), futsal (115) and
+    // handball (110) on the futsal page.
+    const QStringList football{"StartGame", "Goal:L", "PauseGame", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
+                               "ResumeGame", "Ticker", "Tech", "CompletePeriod", "StartPeriod", "Goal:R",
+                               "CompletePeriod", "StartOvertime", "CompletePeriod", "StartBullits"};
+    QTest::newRow("soccer") << 1 << 101 << football + shootout << QList<SideCheck>{kScore};
+    QTest::newRow("futsal") << 14 << 115 << football + shootout << QList<SideCheck>{kScore};
+    QTest::newRow("handball") << 8 << 110 << football + shootout << QList<SideCheck>{kScore};
+    // Basketball (103: four periods of 10 minutes, overtime of 5) and ice basketball (124).
+    const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "AddTeamFoul:L", "Foul:R",
+                                 "TwoFreeThrow:R", "PointFreeThrow:L", "MissFreeThrow:L", "PauseGame", "Color:L=#1E88E5",
+                                 "Color:R=#e53935", "Time=300", "ResumeGame", "Ticker", "Tech", "CompletePeriod",
+                                 "StartPeriod", "CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod",
+                                 "CompletePeriod", "StartOvertime", "OnePoint:L", "CompleteOvertime", "Complete"};
+    QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore};
+    QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore};
+    // The penalty series: hockey (120), basketball (121) and futsal (122) shoot-outs.
+    const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "Ticker", "Tech",
+                                "Color:L=#1E88E5", "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R",
+                                "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R", "Complete"};
+    QTest::newRow("hockey shoot-out") << 201 << 120 << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("basketball shoot-out") << 301 << 121 << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("futsal penalties") << 1401 << 122 << penalties << QList<SideCheck>{kScore};
 }
 
 void TestWholeMatch::wholeMatch()

@@ -94,14 +94,20 @@ void TestStandinGameScripts::hockey()
     DO(u"hockey/break?gameID=2"_s);
     QCOMPARE(num(g, "StatusGame"), 3);
     QCOMPARE(num(g, "PeriodStatus"), 13);
-    REFUSED(u"hockey/periodovertime?gameID=2"_s, 4);
+    // Overtime may follow any break, as the page offers it.
+    DO(u"hockey/periodovertime?gameID=2"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 2);
+    UNDO();
     DO(u"hockey/resumebreak?gameID=2"_s);
     QCOMPARE(num(g, "Period"), 2);
     QCOMPARE(num(g, "Time"), 0);
     QCOMPARE(num(g, "StatusGame"), 1);
     d.wait(61'000);
     DO(u"hockey/break?gameID=2"_s);
-    REFUSED(u"hockey/resumebreak?gameID=2"_s, 4);
+    // A further regular period may follow the last one.
+    DO(u"hockey/resumebreak?gameID=2"_s);
+    QCOMPARE(num(g, "Period"), 3);
+    UNDO();
 
     DO(u"hockey/periodovertime?gameID=2"_s);
     QCOMPARE(num(g, "StatusPeriod"), 2);
@@ -232,7 +238,10 @@ void TestStandinGameScripts::futsal()
     DO(u"minisoccer/goalconfirm?gameID=14&nomPlayer=1"_s);
     QCOMPARE(score(g), u"1:1|0:0"_s);
     DO(u"minisoccer/break?gameID=14"_s);
-    REFUSED(u"minisoccer/periodbullit?gameID=14"_s, 4);
+    // The shoot-out may follow any break, as the page offers it.
+    DO(u"minisoccer/periodbullit?gameID=14"_s);
+    QCOMPARE(num(g, "StatusPeriod"), 3);
+    UNDO();
     DO(u"minisoccer/resumebreak?gameID=14"_s);
     d.wait(61'000);
     // The removal has run out and is gone.

@@ -409,7 +409,7 @@ void TestHockeyPage::flowButtonsFollowTheRecord()
     QCOMPARE(page.Find("LeftPlayerRemoveTimersPanel")->isVisible(), !shootout);
     QCOMPARE(page.Find("RightPlayerRemoveTimersPanel")->isVisible(), !shootout);
     // Before the start and after the end the sides have nothing to record.
-    const bool recording = !QStringList{QStringLiteral("WaitingForStartGameControlsState"),
+    const bool recording = !QStringList{QStringLiteral("WaitingForStartGameControlsState"), QStringLiteral("VARGameControlsState"),
                                         QStringLiteral("CompleteGameControlsState"),
                                         QStringLiteral("CompleteAfterPenaltyGameControlsState")}
                                 .contains(state);

@@ -141,9 +141,8 @@ CommandOutcome FootballEngine::apply(LiveGameState &g, const GameCommand &c) con
             endPenalty();
             return CommandOutcome::ok();
         }
-        if (!confirmed && status == Break)
-            return CommandOutcome::notNow(QStringLiteral("no play in progress"));
-        if (!confirmed && timeIsUp(*this, g))
+        // In the break a goal is one after the period's time: the operator confirms it.
+        if (!confirmed && (status == Break || timeIsUp(*this, g)))
             return CommandOutcome::refuse(CommandOutcome::GoalAfterTime, QStringLiteral("goal after time"));
         scoreGoal(g, side);
         if (status == Playing && configFlag(g, QStringLiteral("GoalAutoPause"), false))

@@ -53,15 +53,15 @@ CommandOutcome GoalGameEngine::nextPeriod(LiveGameState &g, const QString &w, in
 {
     if (sportStatus(g) != Break)
         return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
+    // In a break the operator picks what comes next: another period, an overtime or the shoot-out,
+    // as the page offers them; only after an overtime is no regular period left (unless the sport
+    // goes back to one).
     const int period = wi(g, QStringLiteral("Period"));
-    const int regularPeriods = config(g, QStringLiteral("CountPeriods"), defaultPeriods);
     const bool regular = w == QLatin1String("resumebreak");
     const int periodType = wi(g, QStringLiteral("StatusPeriod"));
     const bool afterOvertime = periodType != 1;
-    if (regular && ((afterOvertime && !regularAfterOvertime) || (!afterOvertime && period >= regularPeriods)))
+    if (regular && afterOvertime && !regularAfterOvertime)
         return CommandOutcome::notNow(QStringLiteral("every regular period has been played"));
-    if (!regular && period < regularPeriods)
-        return CommandOutcome::notNow(QStringLiteral("regular periods are still to be played"));
     if (w == QLatin1String("periodbullit")) {
         beginPeriod(g, period + 1, 3);
         g.removals.clear();

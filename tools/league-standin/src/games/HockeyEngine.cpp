@@ -77,9 +77,10 @@ CommandOutcome HockeyEngine::apply(LiveGameState &g, const GameCommand &c) const
         if (shootout)
             return CommandOutcome::notNow(QStringLiteral("the shoot-out records its attempts"));
         const bool confirmed = w == QLatin1String("goalconfirm");
-        if (status == WaitForStart || (!confirmed && status == Break))
+        if (status == WaitForStart)
             return CommandOutcome::notNow(QStringLiteral("no play in progress"));
-        if (!confirmed && timeIsUp(*this, g))
+        // In the break a goal is one after the period's time: the operator confirms it.
+        if (!confirmed && (status == Break || timeIsUp(*this, g)))
             return CommandOutcome::refuse(CommandOutcome::GoalAfterTime, QStringLiteral("goal after time"));
         scoreGoal(g, side);
     } else if (w == QLatin1String("goalbullit")) {

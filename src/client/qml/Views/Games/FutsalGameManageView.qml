@@ -37,7 +37,7 @@ GameManagePage {
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
         FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
-        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"] },
+        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
         FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
         FlowRule { name: "TimeoutGameControlsState"; when: page.game?.IsTimeout === true; show: ["Resume"] },
         FlowRule { name: "PenaltyGameControlsState"; when: page.game?.IsPenalty === true },

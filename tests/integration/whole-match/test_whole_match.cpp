@@ -1,0 +1,138 @@
+// One whole game of each sport family against the league stand-in on loopback, played through the
+// sport's view model, service, API client and page: every button the page offers is pressed in
+// every situation it is offered in, each request must be accepted, and after every answer the
+// page's texts show what the stand-in holds.
+#include "WholeMatchDriver.h"
+
+#include "../../support/StandinSession.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using namespace WholeMatch;
+using Kelvane::Client::ViewModels::Games::GameManageContext;
+
+Q_DECLARE_METATYPE(QList<WholeMatch::SideCheck>)
+
+namespace {
+
+// The side's score: the first part of the stand-in's score text.
+const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 0); }};
+
+// Hockey's fouls: the second part of the score text.
+const SideCheck kFoulsPart1{QStringLiteral("PlayerFouls"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 1); }};
+
+} // namespace
+
+class TestWholeMatch : public QObject, protected StandinSession
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void wholeMatch_data();
+    void wholeMatch();
+
+private:
+    FakeShell m_shell;
+    FakeSession m_session;
+    std::unique_ptr<ActionLogCapture> m_log;
+};
+
+void TestWholeMatch::initTestCase()
+{
+    QVERIFY(StartStandin());
+    GameManageContext::SetCurrent({&m_shell, &m_session});
+    m_log = std::make_unique<ActionLogCapture>();
+}
+
+void TestWholeMatch::cleanupTestCase()
+{
+    m_log.reset();
+    StopStandin();
+}
+
+void TestWholeMatch::init()
+{
+    QCOMPARE(m_control->post(QStringLiteral("_control/reset"), QByteArray("{}")).status, 200);
+    m_shell.Questions.clear();
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("qrc:/|\\.qml|QML|TypeError|ReferenceError|[Bb]inding loop|[Pp]olish(\\(\\))? loop")));
+}
+
+void TestWholeMatch::cleanup()
+{
+    m_shell.AnswerAllNo();
+    m_shell.Questions.clear();
+}
+
+void TestWholeMatch::wholeMatch_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QList<SideCheck>>("checks");
+
+    // Live games of the stand-in's seed. Where a shoot-out decides, its rounds alternate until it does.
+    const QStringList shootout{"GoalBullit:L", "MissBullit:R", "GoalBullit:L", "MissBullit:R", "GoalBullit:L",
+                               "MissBullit:R", "GoalBullit:L", "MissBullit:R", "GoalBullit:L", "MissBullit:R", "Complete"};
+    // 102: three periods of 20 minutes, an overtime of 5; the fouls are the score's second part.
+    QTest::newRow("hockey") << 2 << 102
+                            << QStringList{"StartGame", "Goal:L", "PauseGame", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
+                                           "ResumeGame", "Ticker", "Tech", "CompletePeriod", "StartPeriod", "Goal:R",
+                                           "CompletePeriod", "StartPeriod", "CompletePeriod", "StartOvertime",
+                                           "CompletePeriod", "StartBullits"} + shootout
+                            << QList<SideCheck>{kScore, kFoulsPart1};
+    // The football family: soccer (101: two halves of 45 minutes, overtime of 15), futsal (115) and
+    // handball (110) on the futsal page.
+    const QStringList football{"StartGame", "Goal:L", "PauseGame", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
+                               "ResumeGame", "Ticker", "Tech", "CompletePeriod", "StartPeriod", "Goal:R",
+                               "CompletePeriod", "StartOvertime", "CompletePeriod", "StartBullits"};
+    QTest::newRow("soccer") << 1 << 101 << football + shootout << QList<SideCheck>{kScore};
+    QTest::newRow("futsal") << 14 << 115 << football + shootout << QList<SideCheck>{kScore};
+    QTest::newRow("handball") << 8 << 110 << football + shootout << QList<SideCheck>{kScore};
+    // Basketball (103: four periods of 10 minutes, overtime of 5) and ice basketball (124).
+    const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "AddTeamFoul:L", "Foul:R",
+                                 "TwoFreeThrow:R", "PointFreeThrow:L", "MissFreeThrow:L", "PauseGame", "Color:L=#1E88E5",
+                                 "Color:R=#e53935", "Time=300", "ResumeGame", "Ticker", "Tech", "CompletePeriod",
+                                 "StartPeriod", "CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod",
+                                 "CompletePeriod", "StartOvertime", "OnePoint:L", "CompleteOvertime", "Complete"};
+    QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore};
+    QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore};
+    // The penalty series: hockey (120), basketball (121) and futsal (122) shoot-outs.
+    const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "Ticker", "Tech",
+                                "Color:L=#1E88E5", "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R",
+                                "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R", "Complete"};
+    QTest::newRow("hockey shoot-out") << 201 << 120 << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("basketball shoot-out") << 301 << 121 << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("futsal penalties") << 1401 << 122 << penalties << QList<SideCheck>{kScore};
+}
+
+void TestWholeMatch::wholeMatch()
+{
+    QFETCH(int, sport);
+    QFETCH(int, game);
+    QFETCH(QStringList, script);
+    QFETCH(QList<SideCheck>, checks);
+    Driver driver(*m_server, *m_control, *m_engine, m_shell, *m_log);
+    const QString opened = driver.Open(sport, game, checks);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    const QString played = driver.Play(script);
+    const Tally &tally = driver.Done();
+    qInfo().noquote() << QStringLiteral("WHOLE MATCH | %1 | %2 | %3 presses: %4 | %5 refused")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()), tally.States.join(QStringLiteral(", ")))
+                             .arg(tally.Presses)
+                             .arg(tally.Pressed.join(QStringLiteral(", ")))
+                             .arg(tally.Refused);
+    QVERIFY2(played.isEmpty(), qPrintable(played));
+    QCOMPARE(tally.Refused, 0);
+}
+
+QTEST_MAIN(TestWholeMatch)
+#include "test_whole_match.moc"

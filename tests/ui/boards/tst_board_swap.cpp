@@ -133,9 +133,16 @@ void TestBoardSwap::swapBelongsToTheManagedGame()
 
     // Another game taken over: its boards start unswapped, and so does the page's mark.
     QVERIFY(Manage(secondGame));
-    QVERIFY(!m_app->IsScoreboardRotated());
     ScoreboardWindow *second = Open(secondBoard, secondGame);
     QVERIFY(second);
+    // With KELVANE_SCREENSHOTS_DIR set, the first row keeps the new board as a picture.
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+    if (!folder.isEmpty() && QTest::currentDataTag() == QLatin1String("soccer, then futsal")) {
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QTest::qWait(300);
+        QVERIFY(second->grabWindow().save(folder + QStringLiteral("/board-second-game.png")));
+    }
+    QVERIFY(!m_app->IsScoreboardRotated());
     QCOMPARE(second->ViewModel()->LeftPlayer(), OpponentSide::Home);
     const QObject *home = second->ViewModel()->Game()->property("TeamHome").value<QObject *>();
     QVERIFY(home);

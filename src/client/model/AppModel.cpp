@@ -9,6 +9,7 @@
 #include "client/model/SessionContext.h"
 #include "client/model/ScheduleGameModel.h"
 #include "client/model/TeamsModel.h"
+#include "client/model/data/Game.h"
 
 namespace Kelvane::Client::Model {
 
@@ -27,6 +28,14 @@ AppModel::AppModel(QObject *parent)
     SessionContext::SetUser(m_Account->User());
     connect(Api::Http::APIHttpClient::Instance(), &Api::Http::APIHttpClient::Unauthorized, this,
             &AppModel::Unauthorized);
+    // Connected first, so that the page and the boards of the new game read the order it starts in.
+    connect(m_Games.get(), &GameModel::ManageSuccess, this, [this](const GameModel::GamePtr &game) {
+        const int id = game ? game->ID() : 0;
+        if (id == m_RotatedGameID)
+            return;
+        m_RotatedGameID = id;
+        m_IsScoreboardRotated = false;
+    });
 }
 
 AppModel::~AppModel()

@@ -39,7 +39,8 @@ public:
     void LockRotation(bool locked) { m_IsRotationLocked = locked; }
 
     void CallRotateGame();
-    // Flips the boards' side order; a board opened later starts in the order the others show.
+    // Flips the boards' side order; a board of the same game opened later starts in the order the
+    // others show. The order belongs to the managed game: taking over another game starts unswapped.
     void CallRotateScoreboard();
     [[nodiscard]] bool IsScoreboardRotated() const { return m_IsScoreboardRotated; }
 
@@ -58,6 +59,8 @@ private:
     std::unique_ptr<AccountModel> m_Account;
     bool m_IsRotationLocked = false;
     bool m_IsScoreboardRotated = false;
+    // The game whose boards the rotation is of (0: none managed yet).
+    int m_RotatedGameID = 0;
 };
 
 } // namespace Kelvane::Client::Model

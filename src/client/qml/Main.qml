@@ -120,15 +120,15 @@ ApplicationWindow {
         id: toastHost
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         active: false
         source: "Controls/ToastHost.qml"
         Connections {
             target: NotificationService
             enabled: !toastHost.active
-            function onInWindowToast(title, details, expirationMs) {
+            function onInWindowToast(title, details, displayMs) {
                 toastHost.active = true
-                toastHost.item.show(title, details, expirationMs)
+                toastHost.item.show(title, details, displayMs)
             }
         }
     }

@@ -66,7 +66,7 @@ void NotificationService::Show(const QString &title, const QString &details)
     NotificationService *service = Instance();
     service->m_sender(title, details, ExpirationMs, [title, details](bool shown) {
         if (!shown)
-            Q_EMIT Instance()->inWindowToast(title, details, ExpirationMs);
+            Q_EMIT Instance()->inWindowToast(title, details, ToastDisplayMs);
     });
 }
 

@@ -19,6 +19,9 @@ class NotificationService : public QObject
 
 public:
     static constexpr int ExpirationMs = 2 * 60 * 1000;
+    // How long the window's own toast is shown: a short notice, read at a glance, that never
+    // stands for minutes over the page.
+    static constexpr int ToastDisplayMs = 5 * 1000;
 
     // Sends one notice to the desktop and returns at once; done(false), later and on this thread, when
     // no notification service showed it.
@@ -39,8 +42,8 @@ public:
     static void SendToDesktop(const QString &title, const QString &details, int expirationMs, Done done);
 
 Q_SIGNALS:
-    // For the window's toast: no desktop notification could be shown.
-    void inWindowToast(const QString &title, const QString &details, int expirationMs);
+    // For the window's toast: no desktop notification could be shown. displayMs: how long it shows.
+    void inWindowToast(const QString &title, const QString &details, int displayMs);
 
 private:
     explicit NotificationService(QObject *parent = nullptr);

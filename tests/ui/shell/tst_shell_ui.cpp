@@ -8,6 +8,7 @@
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
+#include "client/services/NotificationService.h"
 #include "client/services/NavigationService.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/composition/QmlTypes.h"
@@ -28,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -478,6 +480,44 @@ private Q_SLOTS:
         QVERIFY(!DialogService::Instance()->Current());
         BackToSignIn();
         m_server->resetToSeed();
+    }
+
+    // The window's toast lies over no control of a management page, at the window's first size and
+    // at its smallest, and goes after a few seconds.
+    void toastLiesOverNoControlOfThePage()
+    {
+        QVERIFY(OpenLiveGame(101));
+        using Kelvane::Client::Helpers::NotificationService;
+        NotificationService::SetDesktopSender(
+            [](const QString &, const QString &, int, NotificationService::Done done) { done(false); });
+        NotificationService::Show(QStringLiteral("The message was not sent"),
+                                  QStringLiteral("The league service did not answer in time"));
+        NotificationService::SetDesktopSender({});
+        QTRY_VERIFY(Find(QStringLiteral("toastCard")) && Find(QStringLiteral("toastCard"))->isVisible());
+        QQuickItem *card = Find(QStringLiteral("toastCard"));
+        const QSize first = m_window->size();
+        for (const QSize &size : {first, Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->PreferredMinSize()}) {
+            m_window->resize(size);
+            QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            const QRectF toast = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            QStringList under;
+            const auto items = m_window->contentItem()->findChildren<QQuickItem *>();
+            for (QQuickItem *item : items) {
+                if (!item->inherits("QQuickAbstractButton") || !item->isVisible() || !item->isEnabled()
+                    || item->width() <= 0 || item->height() <= 0 || card->isAncestorOf(item))
+                    continue;
+                bool shown = true;
+                for (QQuickItem *up = item; up && shown; up = up->parentItem())
+                    shown = up->isVisible() && up->opacity() > 0;
+                const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (shown && place.intersects(toast))
+                    under << item->objectName() + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(',')
+                                 + QString::number(place.y());
+            }
+            QVERIFY2(under.isEmpty(), qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(under.join(QStringLiteral("; ")))));
+        }
+        m_window->resize(first);
     }
 
     void hockeyGameOpensItsManagementPage()

@@ -4,6 +4,8 @@
 
 #include "client/composition/QmlTypes.h"
 
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void lampsFollowThePlayersOnTheCourt();
     void hostDrawsItsTemplateWithItsData();
     void messageLinesInOrder();
+    void captionsBreakBetweenWordsOnly_data();
+    void captionsBreakBetweenWordsOnly();
 
 private:
     std::unique_ptr<QQuickView> Show(const QUrl &url, const QVariantMap &properties = {});
@@ -60,6 +64,67 @@ private:
 
     QQmlEngine m_engine;
 };
+
+void TestSmallControls::captionsBreakBetweenWordsOnly_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    const QString buttons = QStringLiteral("InGame/Buttons/");
+    const QString actions = QStringLiteral("InGame/GameAction/");
+    // Every button with a caption, each with the longest captions of either language at the
+    // narrowest the pages give it (a side's third at the smallest window; a flow button's least).
+    struct Row { const char *button; int width; };
+    for (const Row &row : {Row{"InGame/Buttons/TextInGameButton", 150}, Row{"InGame/Buttons/DoubleFaultInGameButton", 150},
+                           Row{"InGame/Buttons/TextWithCounterInGameButton", 220},
+                           Row{"InGame/GameAction/TextGameActionButton", 200},
+                           Row{"InGame/GameAction/WarnGameActionButton", 200}}) {
+        const QString button = QLatin1String(row.button);
+        const QByteArray name = button.section(QLatin1Char('/'), -1).toLatin1();
+        for (const QString &caption : {QStringLiteral("Possession"), QStringLiteral("Shot on target"),
+                                       QStringLiteral("Владение"), QStringLiteral("Просмотр видеоповтора")})
+            QTest::newRow(name + ": " + caption.toUtf8()) << button << caption << row.width;
+        QTest::newRow(name + ": Possession, narrower") << button << QStringLiteral("Possession") << row.width - 30;
+    }
+}
+
+// A caption is read whole: no word is broken over two lines, none is drawn past the button, none
+// is cut; a word wider than the button is drawn smaller.
+void TestSmallControls::captionsBreakBetweenWordsOnly()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QVariantMap bound{{QStringLiteral("text"), caption}};
+    if (button.contains(QLatin1String("Counter")))
+        bound.insert(QStringLiteral("counter"), QStringLiteral("12"));
+    const auto view = Show(QUrl(QStringLiteral("qrc:/Kelvane/Controls/%1.qml").arg(button)), bound);
+    QVERIFY(view);
+    QQuickItem *root = view->rootObject();
+    root->setWidth(width);
+    QVERIFY(QuickItems::LaidOut(view.get()));
+    // The button's content is its caption, or holds it beside a count.
+    QQuickItem *text = root->property("contentItem").value<QQuickItem *>();
+    if (text && !text->inherits("QQuickText"))
+        text = QuickItems::FindItem(text, QStringLiteral("CaptionText"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), caption);
+    const int words = int(caption.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    const int lines = text->property("lineCount").toInt();
+    QVERIFY2(lines >= 1 && lines <= std::min(words, 2), qPrintable(QStringLiteral("%1 words on %2 lines").arg(words).arg(lines)));
+    QVERIFY(!text->property("truncated").toBool());
+    QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 1,
+             qPrintable(QStringLiteral("drawn %1 px wide in %2").arg(text->property("contentWidth").toReal()).arg(text->width())));
+    // Drawn smaller where its widest word would not fit at the button's size.
+    const QFont font = text->property("font").value<QFont>();
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    const int drawnSize = text->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+    if (widest > text->width())
+        QVERIFY2(drawnSize < font.pixelSize(), qPrintable(QStringLiteral("%1 px").arg(drawnSize)));
+}
 
 std::unique_ptr<QQuickView> TestSmallControls::Show(const QUrl &url, const QVariantMap &properties)
 {

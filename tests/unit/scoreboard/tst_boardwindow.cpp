@@ -1,13 +1,17 @@
 #include "FakeBoardGame.h"
 #include "../../support/GameManageFakes.h"
+#include "../../support/QuickItems.h"
 
+#include "api/datacontract/response/FutsalGameContract.h"
 #include "api/datacontract/response/HockeyGameContract.h"
+#include "client/model/data/FutsalGame.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "client/viewmodels/games/ShellGameManageShell.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
 #include "client/composition/QmlTypes.h"
+#include "client/viewmodels/scoreboard/FutsalScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 
@@ -47,6 +51,8 @@ private Q_SLOTS:
     void openedFromTheManagementPage();
     void removalTimersCountDown_data();
     void removalTimersCountDown();
+    void futsalFoulsLinesStayLevel_data();
+    void futsalFoulsLinesStayLevel();
 
 private:
     ScoreboardWindow *Open();
@@ -213,6 +219,75 @@ void TestBoardWindow::removalTimersCountDown()
     QTRY_COMPARE(texts(), (QStringList{shown, QStringLiteral("00:29")}));
     panel->setProperty("model", QVariant::fromValue(QList<QObject *>{&second}));
     QTRY_COMPARE(texts(), QStringList{QStringLiteral("00:29")});
+}
+
+void TestBoardWindow::futsalFoulsLinesStayLevel_data()
+{
+    QTest::addColumn<int>("homeRemovals");
+    QTest::addColumn<int>("awayRemovals");
+    QTest::newRow("a removal of the home side") << 1 << 0;
+    QTest::newRow("two of the away side") << 0 << 2;
+    QTest::newRow("one and two") << 1 << 2;
+}
+
+// A running removal lengthens its side's column under the score: the fouls line of that side stays
+// level with the other's and centred over its removals.
+void TestBoardWindow::futsalFoulsLinesStayLevel()
+{
+    QFETCH(int, homeRemovals);
+    QFETCH(int, awayRemovals);
+    namespace Response = Kelvane::Api::DataContract::Response;
+    Response::FutsalGameContract answer;
+    answer.ID = 4712;
+    answer.Sport = Kelvane::Api::Enums::Sport::Futsal;
+    answer.Status = GameStatus::Playing;
+    answer.GameStatus = Kelvane::Api::Enums::FutsalGameStatus::Playing;
+    answer.OpponentHome = QStringLiteral("Rovers");
+    answer.OpponentAway = QStringLiteral("United");
+    answer.Score = QStringLiteral("1:1");
+    answer.Period = 1;
+    QList<Response::RemovedPlayerContract> removals;
+    for (int i = 0; i < homeRemovals + awayRemovals; ++i) {
+        Response::RemovedPlayerContract removal;
+        removal.ID = i + 1;
+        removal.Team = i < homeRemovals ? Kelvane::Api::Enums::OpponentSide::Home : Kelvane::Api::Enums::OpponentSide::Away;
+        removal.Time = 95 + i;
+        removals.append(removal);
+    }
+    answer.RemovedPlayers = removals;
+    Kelvane::Client::Model::Data::FutsalGame game;
+    game.Update(&answer);
+    FakeBoardSession session;
+    session.Active = &game;
+
+    std::unique_ptr<ScoreboardWindow> window(new ScoreboardWindow(
+        &m_engine, QUrl(QStringLiteral("qrc:/Kelvane/Views/Scoreboard/Futsal/FutsalScoreboardView.qml")),
+        Kelvane::Client::ViewModels::Scoreboard::FutsalScoreboardViewModel::Create(&session)));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->rootObject());
+    const auto place = [&window](const char *name) {
+        auto *item = window->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    QTRY_COMPARE(TextOf(window.get(), "LeftScoreBlock"), QStringLiteral("1"));
+    // The removals are shown, the longer list the taller.
+    QTRY_COMPARE(place("LeftRemovedPlayersBlock").height() > 0, homeRemovals > 0);
+    QTRY_COMPARE(place("RightRemovedPlayersBlock").height() > 0, awayRemovals > 0);
+    QVERIFY(QuickItems::LaidOut(window.get()));
+
+    const QRectF left = place("LeftFoulsValueBlock");
+    const QRectF right = place("RightFoulsValueBlock");
+    QVERIFY(!left.isEmpty() && !right.isEmpty());
+    QCOMPARE(left.top(), right.top());
+    for (const char *side : {"Left", "Right"}) {
+        const QRectF fouls = place(qPrintable(QStringLiteral("%1FoulsValueBlock").arg(QLatin1String(side))));
+        const QRectF list = place(qPrintable(QStringLiteral("%1RemovedPlayersBlock").arg(QLatin1String(side))));
+        if (list.width() > 0)
+            QVERIFY2(qAbs(fouls.center().x() - list.center().x()) <= 1,
+                     qPrintable(QStringLiteral("%1: fouls centred at %2, removals at %3")
+                                    .arg(QLatin1String(side)).arg(fouls.center().x()).arg(list.center().x())));
+    }
 }
 
 QTEST_MAIN(TestBoardWindow)

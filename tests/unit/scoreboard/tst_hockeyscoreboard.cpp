@@ -2,6 +2,7 @@
 
 #include "client/commands/ICommand.h"
 #include "client/resources/Scoreboard.h"
+#include "client/resources/games/Hockey.h"
 #include "client/viewmodels/scoreboard/HockeyOpponentInfoBindable.h"
 #include "client/viewmodels/scoreboard/HockeyScoreboardViewModel.h"
 
@@ -267,8 +268,9 @@ void TestHockeyScoreboard::statusLine_data()
                                         << Texts::MatchPaused();
     QTest::newRow("paused without block") << GameStatus::Playing << HockeyGameStatus::PausedWithoutBlock
                                           << PeriodType::Common << Texts::MatchPaused();
+    // Named as the management page names it.
     QTest::newRow("shoot-out") << GameStatus::Playing << HockeyGameStatus::Playing << PeriodType::Penalty
-                               << Texts::Penalty();
+                               << Kelvane::Client::Resources::Games::Hockey::Period_Bullits();
     QTest::newRow("overtime") << GameStatus::Playing << HockeyGameStatus::Playing << PeriodType::Overtime
                               << Texts::Overtime();
     QTest::newRow("third period") << GameStatus::Playing << HockeyGameStatus::Break << PeriodType::Common << third;

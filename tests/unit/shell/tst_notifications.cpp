@@ -60,7 +60,8 @@ private Q_SLOTS:
         pending(shown);
         QCOMPARE(toast.count(), shown ? 0 : 1);
         if (!shown)
-            QCOMPARE(toast.at(0), (QVariantList{QStringLiteral("Sent"), QStringLiteral("<b>42</b>"), 120000}));
+            QCOMPARE(toast.at(0), (QVariantList{QStringLiteral("Sent"), QStringLiteral("<b>42</b>"),
+                                                NotificationService::ToastDisplayMs}));
     }
 
     // Over the session bus: the call leaves at once and the answer comes through the event loop.

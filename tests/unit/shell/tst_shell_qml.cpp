@@ -7,6 +7,7 @@
 #include "client/resources/PopupDialog.h"
 #include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
+#include "client/services/NotificationService.h"
 #include "client/composition/QmlTypes.h"
 #include "client/services/TextLookup.h"
 #include "client/viewmodels/AppSettingsViewModel.h"
@@ -53,12 +54,31 @@ import "qrc:/Kelvane/Dialogs"
 import "qrc:/Kelvane/Controls/Common"
 
 ApplicationWindow {
+    id: scene
     width: 1024
     height: 900
     visible: true
     DialogHost { anchors.fill: parent }
     FAIcon { objectName: "icon" }
     TemplatedTextBlock { objectName: "templated"; text: "<b>5:3</b>" }
+}
+)";
+
+// The window's toast over a button that fills the window, as the toast lies over a page.
+constexpr const char *ToastScene = R"(
+import QtQuick
+import QtQuick.Controls
+import Kelvane.Client
+import "qrc:/Kelvane/Controls"
+
+Window {
+    id: scene
+    width: 1024
+    height: 640
+    visible: true
+    property int clicks: 0
+    Button { objectName: "under"; anchors.fill: parent; onClicked: scene.clicks++ }
+    ToastHost { objectName: "toast"; anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top }
 }
 )";
 
@@ -449,6 +469,50 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(english, "clicked"));
         QVERIFY(Shows(page.get(), QStringLiteral("Interface language")));
         QCOMPARE(modes->property("displayText").toString(), englishMode);
+    }
+
+    // A notice the desktop did not show is the window's toast: at the top, a few seconds long, and
+    // a press on it reaches the control under it, which the first press used to miss.
+    void toastIsShortAndTakesNoClick()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(ToastScene, QUrl(QStringLiteral("qrc:/Kelvane/ToastTest.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *toast = window->findChild<QQuickItem *>(QStringLiteral("toast"));
+        QVERIFY(toast);
+
+        using Kelvane::Client::Helpers::NotificationService;
+        NotificationService::SetDesktopSender(
+            [](const QString &, const QString &, int, NotificationService::Done done) { done(false); });
+        QSignalSpy shown(NotificationService::Instance(), &NotificationService::inWindowToast);
+        NotificationService::Show(QStringLiteral("Message sent"), QStringLiteral("To the league"));
+        NotificationService::SetDesktopSender({});
+        QCOMPARE(shown.count(), 1);
+        QTRY_VERIFY(toast->isVisible());
+        auto *card = window->findChild<QQuickItem *>(QStringLiteral("toastCard"));
+        QVERIFY(card);
+        QVERIFY(QuickItems::LaidOut(window.get()));
+        const QRectF placed = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        // In the middle of the window's top, where the pages keep their titles.
+        QVERIFY2(placed.top() < 40 && placed.height() < 120, qPrintable(QStringLiteral("%1 %2").arg(placed.top()).arg(placed.height())));
+        QVERIFY(qAbs(placed.center().x() - window->width() / 2.0) <= 1);
+        QVERIFY(placed.width() <= window->width() / 2.0);
+        // Shown for a few seconds, not for minutes.
+        const int displayMs = shown.at(0).at(2).toInt();
+        QVERIFY2(displayMs >= 2000 && displayMs <= 10000, qPrintable(QString::number(displayMs)));
+
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, placed.center().toPoint());
+        QTRY_COMPARE(window->property("clicks").toInt(), 1);
+        QVERIFY(toast->isVisible()); // the press did not go to the toast
+
+        // It goes by itself once its time is over.
+        QVERIFY(QMetaObject::invokeMethod(toast, "show", Q_ARG(QVariant, QStringLiteral("Again")),
+                                          Q_ARG(QVariant, QString()), Q_ARG(QVariant, 50)));
+        QVERIFY(toast->isVisible());
+        QTRY_VERIFY(!toast->isVisible());
     }
 };
 

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void cellTemplateFollowsTheTieBreak();
     void cellSizeStates_data();
     void cellSizeStates();
+    void cellsLieSideBySide_data();
+    void cellsLieSideBySide();
 
 private:
     std::unique_ptr<QQuickView> Show(const QString &page, BaseScoreboardViewModel *vm);
@@ -344,6 +346,39 @@ void TestTennisBoardPages::cellSizeStates()
     if (doubleSigns)
         QVERIFY(width > item->implicitWidth());
     QCOMPARE(TextIn(item, "ValueBlock"), QStringLiteral("12"));
+}
+
+void TestTennisBoardPages::cellsLieSideBySide_data()
+{
+    QTest::addColumn<bool>("tieBreak");
+    QTest::newRow("plain") << false;
+    QTest::newRow("tie-break") << true;
+}
+
+// Each tile's outline is drawn whole: no tile of a half lies over the one before it, the sets won
+// included.
+void TestTennisBoardPages::cellsLieSideBySide()
+{
+    QFETCH(bool, tieBreak);
+    auto details = Create(QStringLiteral("TeamDetails"), {{QStringLiteral("isTieBreak"), tieBreak},
+                                                          {QStringLiteral("matchScore"), QStringLiteral("2")},
+                                                          {QStringLiteral("scoreHistory"), QVariantList{6, 3, 7, 10}}});
+    auto *half = qobject_cast<QQuickItem *>(details.get());
+    QList<QRectF> tiles;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("RootBorder") && child->isVisible())
+                tiles << child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            walk(child);
+        }
+    };
+    walk(half);
+    QCOMPARE(tiles.size(), 5); // four sets and the sets won
+    std::sort(tiles.begin(), tiles.end(), [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
+    for (qsizetype i = 1; i < tiles.size(); ++i)
+        QVERIFY2(tiles.at(i - 1).right() <= tiles.at(i).left(),
+                 qPrintable(QStringLiteral("tile %1 ends at %2, tile %3 starts at %4")
+                                .arg(i - 1).arg(tiles.at(i - 1).right()).arg(i).arg(tiles.at(i).left())));
 }
 
 QTEST_MAIN(TestTennisBoardPages)

@@ -108,8 +108,13 @@ void BaseScoreboardViewModel::UpdateInternalState()
         return;
     const Model::BaseDataModel *active = m_session->ActiveGame();
     // No managed game, or one of another sport: the board keeps what it shows.
-    if (active)
-        m_ops.Update(m_game, active);
+    if (!active)
+        return;
+    const int shownGame = Read("ID").toInt();
+    m_ops.Update(m_game, active);
+    // The side order is the managed game's: a board that takes another game over starts it unswapped.
+    if (m_isSwapPlayers && shownGame != 0 && Read("ID").toInt() != shownGame)
+        SwapSides();
 }
 
 void BaseScoreboardViewModel::OnModelUpdated(const QString &name)

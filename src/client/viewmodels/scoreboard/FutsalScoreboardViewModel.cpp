@@ -1,19 +1,26 @@
 #include "client/viewmodels/scoreboard/FutsalScoreboardViewModel.h"
 
 #include "api/enums/FutsalGameStatus.h"
+#include "api/enums/PeriodType.h"
+#include "api/enums/Sport.h"
 #include "client/helpers/UI.h"
 #include "client/model/data/FutsalGame.h"
 #include "client/model/data/GameLists.h"
 #include "client/model/data/SoccerGame.h"
 #include "client/resources/Scoreboard.h"
+#include "client/resources/games/Futsal.h"
+#include "client/resources/games/Soccer.h"
 #include "client/viewmodels/scoreboard/BoardRecordOps.h"
 
 namespace Kelvane::Client::ViewModels::Scoreboard {
 
 using Api::Enums::FutsalGameStatus;
+using Api::Enums::PeriodType;
 using Model::Data::FutsalGame;
 using Model::Data::SoccerGame;
 using Texts = Resources::Scoreboard;
+using FutsalTexts = Resources::Games::Futsal;
+using SoccerTexts = Resources::Games::Soccer;
 
 BaseScoreboardViewModel *FutsalScoreboardViewModel::Create(IScoreboardSession *session)
 {
@@ -87,6 +94,13 @@ QString FutsalScoreboardViewModel::GameStatusText() const
         return Texts::MatchPaused();
     if (status == FutsalGameStatus::Penalty)
         return Texts::Penalty();
+    // Extra time and the shoot-out are named as the game's own management page names them (a
+    // soccer game on this board reads the soccer names), not counted on as halves.
+    const bool soccer = game->Sport() && game->Sport()->IdValue() == int(Api::Enums::Sport::Soccer);
+    if (game->PeriodType() == PeriodType::Overtime)
+        return soccer ? SoccerTexts::Status_Overtime() : FutsalTexts::Status_Overtime();
+    if (game->PeriodType() == PeriodType::Penalty)
+        return soccer ? SoccerTexts::Status_PenaltySeries() : FutsalTexts::Status_Bullits();
     return Helpers::UI::Format(Texts::Info_FutsalPeriod(), game->Period());
 }
 
@@ -106,7 +120,8 @@ void FutsalScoreboardViewModel::OnModelUpdated(const QString &name)
         Notify("LeftPlayerFouls");
         Notify("RightPlayerFouls");
     } else if (name == QLatin1String("IsTimeout") || name == QLatin1String("IsPenalty") || name == QLatin1String("IsComplete")
-               || name == QLatin1String("IsPaused") || name == QLatin1String("Period")) {
+               || name == QLatin1String("IsPaused") || name == QLatin1String("Period")
+               || name == QLatin1String("PeriodType") || name == QLatin1String("Sport")) {
         Notify("GameStatusText");
     }
 }

@@ -8,6 +8,7 @@
 #include "api/enums/PeriodType.h"
 #include "client/helpers/UI.h"
 #include "client/resources/Scoreboard.h"
+#include "client/resources/games/Hockey.h"
 #include "client/viewmodels/scoreboard/HockeyOpponentInfoBindable.h"
 
 #include <QAbstractItemModel>
@@ -88,8 +89,9 @@ QString HockeyScoreboardViewModel::GameStatusText() const
     if (status == HockeyGameStatus::Paused || status == HockeyGameStatus::PausedWithoutBlock)
         return Texts::MatchPaused();
     const auto periodType = static_cast<PeriodType>(Read("PeriodType").toInt());
+    // The shoot-out is named as the management page names it.
     if (periodType == PeriodType::Penalty)
-        return Texts::Penalty();
+        return Resources::Games::Hockey::Period_Bullits();
     if (periodType == PeriodType::Overtime)
         return Texts::Overtime();
     return Helpers::UI::Format(Texts::Info_HockeyPeriod(), Read("Period").toInt());

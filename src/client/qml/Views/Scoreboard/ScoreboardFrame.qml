@@ -158,7 +158,9 @@ Rectangle {
             Layout.preferredWidth: frame.showSides ? -1 : 1
             Layout.maximumWidth: frame.sideMaximumWidth
             objectName: "LeftDetails"
-            Layout.alignment: Qt.AlignHCenter
+            // From the top of the row: a side with more lines (a running removal) keeps its first
+            // line level with the other side's.
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
         }
         Button {
             objectName: "FullscreenButton"
@@ -183,7 +185,9 @@ Rectangle {
             Layout.preferredWidth: frame.showSides ? -1 : 1
             Layout.maximumWidth: frame.sideMaximumWidth
             objectName: "RightDetails"
-            Layout.alignment: Qt.AlignHCenter
+            // From the top of the row: a side with more lines (a running removal) keeps its first
+            // line level with the other side's.
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
         }
     }
 }

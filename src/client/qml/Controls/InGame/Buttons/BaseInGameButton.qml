@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import "../../Common/Buttons"
 
 // The base of a control set's event buttons: a large touch target that runs its command with its
 // parameter (the side) when pressed, with the normal, hover, pressed, disabled and active looks.
@@ -46,18 +47,11 @@ Button {
         border.color: root.isActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
     }
 
-    contentItem: Label {
+    contentItem: ButtonCaption {
+        objectName: "CaptionText"
         text: root.shownText
-        textFormat: Text.PlainText
         font: root.font
         color: root.currentTextColor
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // A caption names an action: on two lines, and smaller where two do not hold it, never cut.
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Theme.fontSize - 6
     }
 
     onClicked: if (command && command.CanExecute(commandParameter)) command.Execute(commandParameter)

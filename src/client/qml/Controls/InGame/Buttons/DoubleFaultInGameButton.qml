@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import "../../Common/Buttons"
 
 // An event button with a second look for a double fault: its own caption on a warning colour.
 TextInGameButton {
@@ -22,17 +23,10 @@ TextInGameButton {
                     : root.isActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
     }
 
-    contentItem: Label {
+    contentItem: ButtonCaption {
+        objectName: "CaptionText"
         text: root.isDoubleFault ? root.doubleFaultText : root.shownText
-        textFormat: Text.PlainText
         font: root.font
         color: root.currentTextColor
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // A caption names an action: on two lines, and smaller where two do not hold it, never cut.
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Theme.fontSize - 6
     }
 }

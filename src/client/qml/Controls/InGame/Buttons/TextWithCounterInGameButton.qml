@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import "../../Common/Buttons"
 
 // An event button with a caption beside its count; on the right-hand side the count stands at the
 // outer edge, mirrored.
@@ -11,22 +12,14 @@ CounterInGameButton {
     contentItem: RowLayout {
         spacing: Theme.spacing
         layoutDirection: root.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
-        Label {
+        ButtonCaption {
             objectName: "CaptionText"
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: root.shownText
-            textFormat: Text.PlainText
             font: root.font
             color: root.currentTextColor
             horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            // The caption names the action: on two lines, and smaller where two do not hold it,
-            // never cut ("Shot" and "Shot on target" must stay apart).
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Theme.fontSize - 6
         }
         Rectangle {
             Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, 48)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import "../../Common/Buttons"
 
 // The danger-mode toggle among the flow buttons: outlined in red while off, filled red while on.
 BaseGameActionButton {
@@ -15,17 +16,10 @@ BaseGameActionButton {
         border.color: root.enabled ? "#EF5350" : "#6D4C41"
     }
 
-    contentItem: Label {
+    contentItem: ButtonCaption {
+        objectName: "CaptionText"
         text: root.text
-        textFormat: Text.PlainText
         font: root.font
         color: root.enabled ? "#FFFFFF" : "#9E9E9E"
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // A caption names an action: on two lines, and smaller where two do not hold it, never cut.
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Theme.fontSize - 6
     }
 }

@@ -31,6 +31,8 @@ ScoreboardFrame {
     leftDetails: [
         Text {
             objectName: "LeftFoulsValueBlock"
+            // Centred over the removals, however wide their list is.
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
@@ -38,6 +40,7 @@ ScoreboardFrame {
         },
         ScoreboardRemoveTimersPanel {
             objectName: "LeftRemovedPlayersBlock"
+            Layout.alignment: Qt.AlignHCenter
             model: board.viewModel.LeftPlayerRemovedPlayers
         }
     ]
@@ -45,6 +48,8 @@ ScoreboardFrame {
     rightDetails: [
         Text {
             objectName: "RightFoulsValueBlock"
+            // Centred over the removals, however wide their list is.
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
@@ -52,6 +57,7 @@ ScoreboardFrame {
         },
         ScoreboardRemoveTimersPanel {
             objectName: "RightRemovedPlayersBlock"
+            Layout.alignment: Qt.AlignHCenter
             model: board.viewModel.RightPlayerRemovedPlayers
         }
     ]

@@ -35,13 +35,13 @@ GameManagePage {
     ]
 
     // The first rule that holds applies. A review is announced before the pause it may fall in, so
-    // that the way out of the review is always on screen. Before the start and after the end the
-    // sides have nothing to record.
+    // that the way out of the review is always on screen. Before the start, during a review and
+    // after the end the sides have nothing to record.
     flowRules: [
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
         FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
-        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"] },
+        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
         FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
         FlowRule { name: "TimeoutGameControlsState"; when: page.game?.IsTimeout === true; show: ["Resume"] },
         FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"] },

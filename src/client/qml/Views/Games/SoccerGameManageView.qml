@@ -31,12 +31,13 @@ GameManagePage {
     ]
 
     // The first rule that holds applies; a review is announced before the pause it may fall in,
-    // so that the way out of the review is always on screen.
+    // so that the way out of the review is always on screen. During a review the service takes
+    // no event of a side.
     flowRules: [
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
         FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
-        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"] },
+        FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
         FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
         FlowRule { name: "PenaltyGameControlsState"; when: page.game?.IsPenalty === true },
         FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"] },

@@ -113,6 +113,11 @@ void GameModel::ManageGame(const GamePtr &game, bool force)
         Q_EMIT ManageFailed(Resources::Error::GameUnavailable());
         return;
     }
+    // A complete game cannot be taken over: its page would open only to be refused.
+    if (game->IsComplete()) {
+        Q_EMIT ManageFailed(Resources::Error::GameComplete());
+        return;
+    }
     if (HasActiveGame() && !game->IsActive() && !force) {
         Q_EMIT HasActive(game);
         return;

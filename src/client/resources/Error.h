@@ -20,6 +20,7 @@ class Error : public QObject
     KELVANE_TEXT(FetchGameInfoFailed)
     KELVANE_TEXT(FetchGamesListFailed)
     KELVANE_TEXT(FetchUserInfoFailed)
+    KELVANE_TEXT(GameComplete)
     KELVANE_TEXT(GameCreationFailed)
     KELVANE_TEXT(GameDeleteFailed)
     KELVANE_TEXT(GameNotSelected)

@@ -76,6 +76,16 @@ QQuickItem *VisualItem(QQuickItem *root, QLatin1String name)
     return nullptr;
 }
 
+// The flow row, once laid out, shows `offered` and not `withheld`.
+bool OnlyOffered(QQuickView *view, const char *offered, const char *withheld)
+{
+    return QTest::qWaitFor([view, offered, withheld] {
+        QQuickItem *shown = VisualItem(view->rootObject(), QLatin1String(offered));
+        QQuickItem *hidden = VisualItem(view->rootObject(), QLatin1String(withheld));
+        return shown && shown->isVisible() && hidden && !hidden->isVisible();
+    });
+}
+
 class BoardSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
 {
 public:
@@ -330,14 +340,18 @@ void TestBasketballPages::basketballGameThroughThePage()
     QTRY_COMPARE(vm->LeftPlayer(), Kelvane::Api::Enums::OpponentSide::Away);
     PlayLeftButtons(vm.get(), route, kBasketball, 2, true);
 
-    // Four quarters, then overtime, then the game is completed from the top bar.
+    // Four quarters, then overtime, then the game is completed from the top bar. A break offers
+    // only what the service takes then: the next quarter, or overtime after the fourth.
     for (int quarter = 1; quarter < 4; ++quarter) {
         END_PERIOD("CompletePeriodActionButton", route, kBasketball);
         QTRY_COMPARE(vm->GameState(), BasketballGameState::MainPeriodFinished);
+        QVERIFY(OnlyOffered(m_view.get(), "StartPeriodActionButton", "StartOvertimeActionButton"));
         PRESS(nullptr, "StartPeriodActionButton", route, QStringLiteral("resumebreak?gameId=%1").arg(kBasketball));
         QTRY_COMPARE(game.Period(), quarter + 1);
     }
     END_PERIOD("CompletePeriodActionButton", route, kBasketball);
+    QTRY_COMPARE(vm->GameState(), BasketballGameState::AllMainPeriodsFinished);
+    QVERIFY(OnlyOffered(m_view.get(), "StartOvertimeActionButton", "StartPeriodActionButton"));
     PRESS(nullptr, "StartOvertimeActionButton", route, QStringLiteral("overtime?gameID=%1").arg(kBasketball));
     QTRY_COMPARE(vm->GameState(), BasketballGameState::Overtime);
     QCOMPARE(vm->PeriodName(), Kelvane::Client::Resources::Games::Basket::Status_Overtime());
@@ -383,10 +397,14 @@ void TestBasketballPages::iceBasketballGameThroughThePage()
 
     for (int quarter = 1; quarter < 4; ++quarter) {
         END_PERIOD("CompletePeriodActionButton", route, kIceBasketball);
+        QTRY_COMPARE(vm->GameState(), IceBasketballGameState::MainPeriodFinished);
+        QVERIFY(OnlyOffered(m_view.get(), "StartPeriodActionButton", "StartOvertimeActionButton"));
         PRESS(nullptr, "StartPeriodActionButton", route, QStringLiteral("resumebreak?gameId=%1").arg(kIceBasketball));
         QTRY_COMPARE(game.Period(), quarter + 1);
     }
     END_PERIOD("CompletePeriodActionButton", route, kIceBasketball);
+    QTRY_COMPARE(vm->GameState(), IceBasketballGameState::AllMainPeriodsFinished);
+    QVERIFY(OnlyOffered(m_view.get(), "StartOvertimeActionButton", "StartPeriodActionButton"));
     PRESS(nullptr, "StartOvertimeActionButton", route, QStringLiteral("overtime?gameID=%1").arg(kIceBasketball));
     QTRY_COMPARE(vm->GameState(), IceBasketballGameState::Overtime);
     END_PERIOD("CompleteOvertimeActionButton", route, kIceBasketball);

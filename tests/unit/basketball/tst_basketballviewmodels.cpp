@@ -225,26 +225,38 @@ void TestBasketballViewModels::gameState_data()
     QTest::addColumn<BasketballGameStatus>("status");
     QTest::addColumn<PeriodType>("periodType");
     QTest::addColumn<BasketballGameState>("expected");
+    // The period played and the configured count of regular periods (0: none configured).
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("periods");
 
     using S = BasketballGameStatus;
     using P = PeriodType;
     using G = BasketballGameState;
-    QTest::newRow("complete beats a timeout") << true << S::TimeOut << P::Common << G::Complete;
-    QTest::newRow("complete beats a break in overtime") << true << S::Break << P::Overtime << G::Complete;
-    QTest::newRow("waiting") << false << S::WaitForStart << P::Common << G::WaitingForStart;
-    QTest::newRow("paused") << false << S::Paused << P::Common << G::Paused;
-    QTest::newRow("paused without block, overtime") << false << S::PausedWithoutBlock << P::Overtime << G::Paused;
-    QTest::newRow("possible foul") << false << S::Foul << P::Common << G::PossibleFoul;
-    QTest::newRow("free throw in overtime") << false << S::FreeThrow << P::Overtime << G::FreeThrow;
-    QTest::newRow("throw-in") << false << S::WaitingThrowIn << P::Common << G::WaitForThrowIn;
-    QTest::newRow("timeout in overtime") << false << S::TimeOut << P::Overtime << G::Timeout;
-    QTest::newRow("break in overtime") << false << S::Break << P::Overtime << G::OvertimeFinished;
-    QTest::newRow("break") << false << S::Break << P::Common << G::MainPeriodFinished;
-    QTest::newRow("playing in overtime") << false << S::Playing << P::Overtime << G::Overtime;
-    QTest::newRow("penalty in overtime") << false << S::Penalty << P::Overtime << G::Overtime;
-    QTest::newRow("playing") << false << S::Playing << P::Common << G::Playing;
-    QTest::newRow("penalty") << false << S::Penalty << P::Common << G::Playing;
-    QTest::newRow("unknown") << false << S::Unknown << P::Common << G::Playing;
+    QTest::newRow("complete beats a timeout") << true << S::TimeOut << P::Common << G::Complete << 1 << 4;
+    QTest::newRow("complete beats a break in overtime") << true << S::Break << P::Overtime << G::Complete << 1 << 4;
+    QTest::newRow("waiting") << false << S::WaitForStart << P::Common << G::WaitingForStart << 1 << 4;
+    QTest::newRow("paused") << false << S::Paused << P::Common << G::Paused << 1 << 4;
+    QTest::newRow("paused without block, overtime") << false << S::PausedWithoutBlock << P::Overtime << G::Paused << 1 << 4;
+    QTest::newRow("possible foul") << false << S::Foul << P::Common << G::PossibleFoul << 1 << 4;
+    QTest::newRow("free throw in overtime") << false << S::FreeThrow << P::Overtime << G::FreeThrow << 1 << 4;
+    QTest::newRow("throw-in") << false << S::WaitingThrowIn << P::Common << G::WaitForThrowIn << 1 << 4;
+    QTest::newRow("timeout in overtime") << false << S::TimeOut << P::Overtime << G::Timeout << 1 << 4;
+    QTest::newRow("break in overtime") << false << S::Break << P::Overtime << G::OvertimeFinished << 1 << 4;
+    // A break offers the next quarter, or overtime once the regular periods are played.
+    QTest::newRow("break after quarter 1") << false << S::Break << P::Common << G::MainPeriodFinished << 1 << 4;
+    QTest::newRow("break after quarter 3") << false << S::Break << P::Common << G::MainPeriodFinished << 3 << 4;
+    QTest::newRow("break after quarter 4") << false << S::Break << P::Common << G::AllMainPeriodsFinished << 4 << 4;
+    QTest::newRow("break after two halves of two") << false << S::Break << P::Common << G::AllMainPeriodsFinished
+                                                   << 2 << 2;
+    QTest::newRow("no count configured: four quarters") << false << S::Break << P::Common
+                                                        << G::MainPeriodFinished << 3 << 0;
+    QTest::newRow("no count configured, after quarter 4") << false << S::Break << P::Common
+                                                          << G::AllMainPeriodsFinished << 4 << 0;
+    QTest::newRow("playing in overtime") << false << S::Playing << P::Overtime << G::Overtime << 1 << 4;
+    QTest::newRow("penalty in overtime") << false << S::Penalty << P::Overtime << G::Overtime << 1 << 4;
+    QTest::newRow("playing") << false << S::Playing << P::Common << G::Playing << 1 << 4;
+    QTest::newRow("penalty") << false << S::Penalty << P::Common << G::Playing << 1 << 4;
+    QTest::newRow("unknown") << false << S::Unknown << P::Common << G::Playing << 1 << 4;
 }
 
 void TestBasketballViewModels::gameState()
@@ -253,9 +265,13 @@ void TestBasketballViewModels::gameState()
     QFETCH(BasketballGameStatus, status);
     QFETCH(PeriodType, periodType);
     QFETCH(BasketballGameState, expected);
+    QFETCH(int, period);
+    QFETCH(int, periods);
 
     m_game->setGameStatus(status);
     m_game->setPeriodType(periodType);
+    m_game->setPeriod(period);
+    m_game->Config()->setPeriodsCount(periods);
     m_game->setStatus(complete ? GameStatus::Complete : GameStatus::Playing);
     QCOMPARE(m_vm->GameState(), expected);
     if (complete) {
@@ -373,7 +389,9 @@ void TestBasketballViewModels::recordChangesAreForwarded_data()
     const QStringList fouls = {"LeftPlayerFouls", "RightPlayerFouls"};
     const QStringList removed = {"LeftPlayerRemovedPlayersCount", "RightPlayerRemovedPlayersCount"};
     const QStringList removable = {"IsLeftPlayerRemovePlayersAvailable", "IsRightPlayerRemovePlayersAvailable"};
-    QTest::newRow("Period") << "Period" << QStringList{"PeriodName"};
+    // A new period may be the last regular one: the break after it offers overtime.
+    QTest::newRow("Period") << "Period" << QStringList{"PeriodName", "GameState"};
+    QTest::newRow("Config PeriodsCount") << "Config.PeriodsCount" << QStringList{"GameState"};
     QTest::newRow("Status") << "Status" << QStringList{"GameState"};
     QTest::newRow("FoulsHome") << "FoulsHome" << fouls;
     QTest::newRow("FoulsAway") << "FoulsAway" << fouls;

@@ -158,6 +158,17 @@ void TestCricketPage::overIsPlayedThroughThePage()
     QVERIFY(!m_page.Item("WicketButton")->isEnabled());
     QVERIFY(!m_page.Item("RethrowBallButton")->isEnabled());
 
+    // The service answers a completed game with the status of its last ball: no ball and no
+    // timeout follow.
+    QVERIFY(Press("CompleteBallButton", ball));
+    QTRY_VERIFY(m_page.Shown("TimeoutButton", "LeftPlayerTeamControlsSet"));
+    game.setStatus(Kelvane::Api::Enums::GameStatus::Complete);
+    for (const char *team : {"LeftPlayerTeamControlsSet", "RightPlayerTeamControlsSet"}) {
+        QTRY_VERIFY2(!m_page.Shown("ServeButton", team), team);
+        QVERIFY2(!m_page.Shown("TimeoutButton", team), team);
+    }
+    QVERIFY(!m_page.Shown("PlayingButtons"));
+
     m_page.Unload();
     vm->Destroy();
     GameManageContext::SetCurrent({});

@@ -171,6 +171,12 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
     QTRY_COMPARE(boardText("ScoreHistoryBlock"), board->ScoreHistory());
     QCOMPARE(boardText("LeftScoreBlock"), QStringLiteral("501"));
 
+    // The service answers a completed game with the status of its last throw: nothing more is thrown.
+    game.setStatus(Kelvane::Api::Enums::GameStatus::Complete);
+    QTRY_VERIFY(!m_page.Shown("ThrowButton", "LeftTeamControlsSet"));
+    QVERIFY(!m_page.Shown("ThrowButton", "RightTeamControlsSet"));
+    QVERIFY(!m_page.Shown("PointsWithMultiplierGroup"));
+
     board->Destroy();
     m_page.Unload();
     vm->Destroy();

@@ -21,20 +21,23 @@ using Kelvane::Client::Resources::Error;
 
 namespace {
 
-QByteArray GameJson(int id, int sport, bool active)
+// `status` is the game's overall status on the wire (4: complete).
+QByteArray GameJson(int id, int sport, bool active, int status = 1)
 {
-    return QStringLiteral(R"({"ID":%1,"Type":%2,"IsActive":%3,"Op1":"Home %1","Op2":"Away %1"})")
+    return QStringLiteral(R"({"ID":%1,"Type":%2,"IsActive":%3,"Status":%4,"Op1":"Home %1","Op2":"Away %1"})")
         .arg(id)
         .arg(sport)
         .arg(active ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(status)
         .toUtf8();
 }
 
-QByteArray GamesJson(const QList<std::pair<int, bool>> &games, int sport = 2)
+// Games listed with their activity; `complete` is the id of a game listed as complete.
+QByteArray GamesJson(const QList<std::pair<int, bool>> &games, int sport = 2, int complete = 0)
 {
     QByteArrayList items;
     for (const auto &[id, active] : games)
-        items.append(GameJson(id, sport, active));
+        items.append(GameJson(id, sport, active, id == complete ? 4 : 1));
     return "[" + items.join(',') + "]";
 }
 
@@ -131,6 +134,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("outcome");
 
         QTest::newRow("nothing chosen") << QList<bool>{false, false, false} << 0 << false << "GameNotSelected";
+        // Game 3 is listed as complete: its page is not opened.
+        QTest::newRow("complete: refused") << QList<bool>{false, false, false} << 3 << false << "GameComplete";
+        QTest::newRow("complete, forced: refused") << QList<bool>{true, false, false} << 3 << true << "GameComplete";
         QTest::newRow("not in the list") << QList<bool>{false, false, false} << -1 << false << "GameUnavailable";
         QTest::newRow("none active: any") << QList<bool>{false, false, false} << 2 << false << "ManageSuccess";
         QTest::newRow("other active: refused") << QList<bool>{true, false, false} << 2 << false << "HasActive";
@@ -147,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
 
         GameModel model;
-        QVERIFY(Load(model, GamesJson({{1, active[0]}, {2, active[1]}, {3, active[2]}})));
+        QVERIFY(Load(model, GamesJson({{1, active[0]}, {2, active[1]}, {3, active[2]}}, 2, 3)));
         GameModel::GamePtr game;
         if (chosen > 0)
             game = model.Games().at(chosen - 1);
@@ -166,6 +172,9 @@ private Q_SLOTS:
             QCOMPARE(failed.at(0).at(0).toString(), Error::GameNotSelected());
         } else if (outcome == QLatin1String("GameUnavailable")) {
             QCOMPARE(failed.at(0).at(0).toString(), Error::GameUnavailable());
+        } else if (outcome == QLatin1String("GameComplete")) {
+            QCOMPARE(failed.at(0).at(0).toString(), Error::GameComplete());
+            QVERIFY(!model.ActiveGame());
         } else if (outcome == QLatin1String("HasActive")) {
             QCOMPARE(refused.at(0).at(0).value<GameModel::GamePtr>(), game);
             QVERIFY(!model.ActiveGame());

@@ -510,8 +510,10 @@ void ControlsStatesTest::darts_data()
                                               << T::Throw;
     QTest::newRow("throwing") << false << S::Playing << H << G::Throwing << T::None << T::None;
     QTest::newRow("unknown") << false << S::Unknown << U << G::None << T::None << T::None;
-    // The side state follows the status alone, even in a complete game.
-    QTest::newRow("complete, waiting status") << true << S::WaitingForServe << H << G::None << T::Throw << T::None;
+    // A complete game keeps the status of its last throw: no side throws again.
+    QTest::newRow("complete, waiting status") << true << S::WaitingForServe << H << G::None << T::None << T::None;
+    QTest::newRow("complete, first throw status") << true << S::WaitingForFirstServe << U << G::None << T::None
+                                                  << T::None;
 }
 
 void ControlsStatesTest::darts()
@@ -523,8 +525,8 @@ void ControlsStatesTest::darts()
     QFETCH(DartsTeamControlsState, home);
     QFETCH(DartsTeamControlsState, away);
     QCOMPARE(ControlsStates::DartsGame(complete, status), game);
-    QCOMPARE(ControlsStates::DartsTeam(status, server, H), home);
-    QCOMPARE(ControlsStates::DartsTeam(status, server, A), away);
+    QCOMPARE(ControlsStates::DartsTeam(complete, status, server, H), home);
+    QCOMPARE(ControlsStates::DartsTeam(complete, status, server, A), away);
 }
 
 void ControlsStatesTest::cricket_data()
@@ -548,8 +550,8 @@ void ControlsStatesTest::cricket_data()
     QTest::newRow("waiting for start") << false << S::WaitingForStart << H << G::None << T::None << T::None;
     QTest::newRow("over complete") << false << S::PeriodEnd << H << G::None << T::None << T::None;
     QTest::newRow("timeout") << false << S::Timeout << H << G::None << T::None << T::None;
-    QTest::newRow("complete, waiting status") << true << S::WaitingForServe << A << G::None << T::Serve
-                                              << T::WaitingForServe;
+    // A complete game keeps the status of its last ball: neither side bowls or calls a timeout.
+    QTest::newRow("complete, waiting status") << true << S::WaitingForServe << A << G::None << T::None << T::None;
 }
 
 void ControlsStatesTest::cricket()
@@ -561,8 +563,8 @@ void ControlsStatesTest::cricket()
     QFETCH(CricketTeamControlsState, home);
     QFETCH(CricketTeamControlsState, away);
     QCOMPARE(ControlsStates::CricketGame(complete, status), game);
-    QCOMPARE(ControlsStates::CricketTeam(status, batting, H), home);
-    QCOMPARE(ControlsStates::CricketTeam(status, batting, A), away);
+    QCOMPARE(ControlsStates::CricketTeam(complete, status, batting, H), home);
+    QCOMPARE(ControlsStates::CricketTeam(complete, status, batting, A), away);
 }
 
 void ControlsStatesTest::cricketRules()

@@ -7,7 +7,9 @@
 #include "client/model/data/HockeyGame.h"
 #include "client/model/data/PenaltyResult.h"
 #include "client/model/data/RecordListModel.h"
+#include "client/resources/Game.h"
 #include "client/resources/StringService.h"
+#include "client/resources/games/Hockey.h"
 #include "client/composition/QmlTypes.h"
 #include "client/services/TextLookup.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
@@ -37,6 +39,7 @@ using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel;
 namespace Enums = Kelvane::Api::Enums;
 namespace Response = Kelvane::Api::DataContract::Response;
+namespace Texts = Kelvane::Client::Resources;
 
 namespace {
 
@@ -259,8 +262,10 @@ private Q_SLOTS:
 void TestHockeyPage::leftGoalFollowsTheSwap()
 {
     Kelvane::Platform::ManualDispatcherTimerFactory timers;
-    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}}));
-    const auto game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}});
+    // In play, no video review: the sides record.
+    const QJsonObject inPlay{{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}, {"IsVARMode", false}};
+    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json"), inPlay));
+    const auto game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), inPlay);
     league->SetDefault(Unchanged());
     FakeShell shell;
     FakeSession session;
@@ -333,6 +338,11 @@ void TestHockeyPage::panelsFollowTheShootout()
     QVERIFY(lock->Fire());
     QTRY_VERIFY(page.Find("GoalBullitButton", "LeftPlayerGameControls")->isEnabled());
     QVERIFY(page.Find("UndoButton")->isEnabled());
+
+    // The shoot-out decides the game: the period label says so, not "Shoot-out".
+    QCOMPARE(page.Find("PeriodNameBlock")->property("text").toString(), Texts::Games::Hockey::Period_Bullits());
+    page.Answer(Answer(Enums::GameStatus::Complete, Enums::HockeyGameStatus::Playing, Enums::PeriodType::Penalty));
+    QTRY_COMPARE(page.Find("PeriodNameBlock")->property("text").toString(), Texts::Game::GameStatus_Complete());
 }
 
 void TestHockeyPage::flowButtonsFollowTheRecord_data()
@@ -408,8 +418,9 @@ void TestHockeyPage::flowButtonsFollowTheRecord()
     QCOMPARE(page.Find("RightPlayerShootoutPanel")->isVisible(), shootout);
     QCOMPARE(page.Find("LeftPlayerRemoveTimersPanel")->isVisible(), !shootout);
     QCOMPARE(page.Find("RightPlayerRemoveTimersPanel")->isVisible(), !shootout);
-    // Before the start and after the end the sides have nothing to record.
-    const bool recording = !QStringList{QStringLiteral("WaitingForStartGameControlsState"), QStringLiteral("VARGameControlsState"),
+    // Before the start, during a review and after the end the sides have nothing to record.
+    const bool recording = !QStringList{QStringLiteral("WaitingForStartGameControlsState"),
+                                        QStringLiteral("VARGameControlsState"),
                                         QStringLiteral("CompleteGameControlsState"),
                                         QStringLiteral("CompleteAfterPenaltyGameControlsState")}
                                 .contains(state);

@@ -328,9 +328,11 @@ void TestHockeyViewModel::recordChangesAreForwarded_data()
         QStringLiteral("IsAfterGameBullitsAvailable"), QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsResumeGameAvailable"),    QStringLiteral("IsResumeBreakAvailable"),
         QStringLiteral("IsStartOvertimeAvailable"), QStringLiteral("CanEditTime")};
+    // The period label turns to the complete text with the end of the game (a shoot-out's too).
     const QStringList complete = {
         QStringLiteral("LeftPlayerState"),          QStringLiteral("RightPlayerState"),
-        QStringLiteral("GameStatusText"),           QStringLiteral("IsPeriodBreakAvailable"),
+        QStringLiteral("GameStatusText"),           QStringLiteral("PeriodName"),
+        QStringLiteral("IsPeriodBreakAvailable"),
         QStringLiteral("IsPauseAvailable"),         QStringLiteral("IsTimeoutAvailable"),
         QStringLiteral("IsAfterGameBullitsAvailable"), QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsResumeGameAvailable"),    QStringLiteral("IsResumeBreakAvailable"),

@@ -261,6 +261,8 @@ private Q_SLOTS:
         QVERIFY(page.Find("DangerActionButton")->isEnabled());
     }
 
+    // The configuration counts neither corner kicks nor balls out: their buttons stay away in
+    // play and whenever play stops, and the sides' grids keep their rows.
     void handballOffersNoCornerOrOut()
     {
         Kelvane::Platform::ManualDispatcherTimerFactory timers;
@@ -272,9 +274,66 @@ private Q_SLOTS:
         QVERIFY(!game->Config()->IsCornerKickAllowed());
         QCOMPARE(page.ViewModel->property("LeftPlayerState").toInt(),
                  int(Kelvane::Client::Model::GameState::FutsalGameControlsState::PlayingWithoutOutAndCornerKick));
-        QVERIFY(!page.Find("OutButton", "LeftPlayerGameControls")->isVisible());
-        QVERIFY(!page.Find("CornerKickButton", "RightPlayerGameControls")->isVisible());
-        QVERIFY(page.Find("FoulButton", "LeftPlayerGameControls")->isVisible());
+        const auto offersNone = [&page] {
+            for (const char *side : {"LeftPlayerGameControls", "RightPlayerGameControls"}) {
+                if (page.Find("OutButton", side)->isVisible() || page.Find("CornerKickButton", side)->isVisible()
+                    || !page.Find("FoulButton", side)->isVisible())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(offersNone());
+        const qreal rows = page.Find("EventButtons", "LeftPlayerGameControls")->implicitHeight();
+
+        struct Stop { const char *press; const char *back; };
+        for (const Stop &stop : {Stop{"PauseActionButton", "ResumeActionButton"},
+                                 Stop{"TimeoutActionButton", "ResumeActionButton"}}) {
+            QVERIFY2(page.Click(stop.press), stop.press);
+            QTRY_VERIFY_WITH_TIMEOUT(page.Find(stop.back)->isVisible(), 5000);
+            QCOMPARE(page.ViewModel->property("LeftPlayerState").toInt(),
+                     int(Kelvane::Client::Model::GameState::FutsalGameControlsState::None));
+            QVERIFY2(offersNone(), stop.press);
+            QCOMPARE(page.Find("EventButtons", "LeftPlayerGameControls")->implicitHeight(), rows);
+            QVERIFY(page.Click(stop.back));
+            QTRY_VERIFY_WITH_TIMEOUT(page.Find("PauseActionButton")->isVisible(), 5000);
+        }
+    }
+
+    void reviewStopsTheSides_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("soccer") << SoccerGameId;
+        QTest::newRow("futsal") << FutsalGameId;
+        QTest::newRow("handball") << HandballGameId;
+    }
+
+    // The service takes no event of a side during a video review: the sides' buttons are off
+    // until it ends, and their state is None.
+    void reviewStopsTheSides()
+    {
+        QFETCH(int, game);
+        Kelvane::Platform::ManualDispatcherTimerFactory timers;
+        Page page(game, game == SoccerGameId);
+        QVERIFY(page.Show(game == SoccerGameId ? "SoccerGameManageView" : "FutsalGameManageView"));
+        QVERIFY(page.Started());
+        auto *lock = static_cast<Kelvane::Platform::ManualDispatcherTimer *>(page.ViewModel->LockButtonsTimer());
+        QTRY_VERIFY(page.Find("StartVarActionButton")->isVisible());
+        QVERIFY(page.Click("StartVarActionButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(lock->IsEnabled(), 5000);
+        QVERIFY(lock->Fire());
+        QTRY_VERIFY(page.Find("StopVarActionButton")->isEnabled());
+        QCOMPARE(page.ViewModel->property("LeftPlayerState").toInt(), 0);
+        QCOMPARE(page.ViewModel->property("RightPlayerState").toInt(), 0);
+        for (const char *side : {"LeftPlayerGameControls", "RightPlayerGameControls"}) {
+            for (const char *button : {"GoalButton", "PenaltyButton", "FoulButton", "YellowCardButton"})
+                QVERIFY2(!page.Find(button, side)->isEnabled(), button);
+        }
+
+        QVERIFY(page.Click("StopVarActionButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(lock->IsEnabled(), 5000);
+        QVERIFY(lock->Fire());
+        QTRY_VERIFY_WITH_TIMEOUT(page.Find("GoalButton", "LeftPlayerGameControls")->isEnabled(), 5000);
+        QVERIFY(page.Find("FoulButton", "RightPlayerGameControls")->isEnabled());
     }
 
     void futsalBoardFollowsThePage_data()

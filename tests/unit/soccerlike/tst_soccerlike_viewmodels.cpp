@@ -407,8 +407,11 @@ private Q_SLOTS:
         SharedRaiseRows();
         QTest::newRow("IsTimeout") << "IsTimeout" << QStringList{"GameStatusText"};
         // The configuration's switches are part of the sides' states.
-        QTest::newRow("config IsOutAllowed") << "Config.IsOutAllowed" << QStringList{"LeftPlayerState", "RightPlayerState"};
-        QTest::newRow("config IsCornerKickAllowed") << "Config.IsCornerKickAllowed" << QStringList{"LeftPlayerState", "RightPlayerState"};
+        // The sets' out and corner-kick buttons follow the configuration in every state.
+        QTest::newRow("config IsOutAllowed") << "Config.IsOutAllowed"
+                                             << QStringList{"LeftPlayerState", "RightPlayerState", "IsOutAllowed"};
+        QTest::newRow("config IsCornerKickAllowed")
+            << "Config.IsCornerKickAllowed" << QStringList{"LeftPlayerState", "RightPlayerState", "IsCornerKickAllowed"};
         QTest::newRow("config colour") << "Config.TeamColorAway" << QStringList{"LeftPlayerColor", "RightPlayerColor"};
     }
     void futsalRaises()

@@ -39,10 +39,10 @@ struct NotificationRow
 inline constexpr NotificationRow KabaddiNotifications[] = {
     {"IsComplete", "LeftPlayerControlsState,RightPlayerControlsState,GameStatusText,IsStartGameAvailable,"
                    "IsTimeoutAvailable,IsStartPeriodAvailable,IsResumeGameAvailable,IsPauseAvailable,"
-                   "IsCompletePeriodAvailable"},
+                   "IsCompletePeriodAvailable,IsRemovePlayerAvailable"},
     {"GameStatus", "LeftPlayerControlsState,RightPlayerControlsState,GameStatusText,IsStartGameAvailable,"
                    "IsTimeoutAvailable,IsStartPeriodAvailable,IsResumeGameAvailable,IsPauseAvailable,"
-                   "IsCompletePeriodAvailable"},
+                   "IsCompletePeriodAvailable,IsRemovePlayerAvailable"},
     {"State", "LeftPlayerControlsState,RightPlayerControlsState,IsLeftPlayerAttackTimerVisible,"
               "IsRightPlayerAttackTimerVisible,IsTimeoutAvailable,IsPauseAvailable,IsCompletePeriodAvailable"},
     {"PlayersCountHome", "LeftPlayersInGameCount,RightPlayersInGameCount"},

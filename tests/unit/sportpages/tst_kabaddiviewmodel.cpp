@@ -31,7 +31,8 @@ QJsonObject Base()
 
 const QStringList Flags = {QStringLiteral("IsStartGameAvailable"),  QStringLiteral("IsStartPeriodAvailable"),
                            QStringLiteral("IsResumeGameAvailable"), QStringLiteral("IsTimeoutAvailable"),
-                           QStringLiteral("IsPauseAvailable"),      QStringLiteral("IsCompletePeriodAvailable")};
+                           QStringLiteral("IsPauseAvailable"),      QStringLiteral("IsCompletePeriodAvailable"),
+                           QStringLiteral("IsRemovePlayerAvailable")};
 
 } // namespace
 
@@ -70,36 +71,37 @@ void TestKabaddiViewModel::statesFlagsAndStatusLine_data()
     using K = KabaddiState;
     using C = KabaddiGameControlsState;
     const OpponentSide none = OpponentSide::Unknown, home = OpponentSide::Home, away = OpponentSide::Away;
+    // A player leaves or comes back between the start and the end of the game only.
     const QString start = Flags[0], startPeriod = Flags[1], resume = Flags[2], timeout = Flags[3], pause = Flags[4],
-                  complete = Flags[5];
+                  complete = Flags[5], removal = Flags[6];
     QTest::newRow("waiting for start") << false << S::WaitingForStart << K::WaitingForFirstAttack << none << C::None
                                        << C::None << QStringList{start} << Texts::Game::Popup_WaitingForStart();
     QTest::newRow("before the first raid") << false << S::Playing << K::WaitingForFirstAttack << none
-                                           << C::WaitingAttack << C::WaitingAttack << QStringList{complete} << QString();
+                                           << C::WaitingAttack << C::WaitingAttack << QStringList{complete, removal} << QString();
     QTest::newRow("first raid side chosen") << false << S::Playing << K::WaitingForFirstAttack << home
-                                            << C::WaitingAttack << C::None << QStringList{complete} << QString();
+                                            << C::WaitingAttack << C::None << QStringList{complete, removal} << QString();
     QTest::newRow("home raiding") << false << S::Playing << K::Attack << home << C::InAttack << C::None
-                                  << QStringList{} << QString();
+                                  << QStringList{removal} << QString();
     QTest::newRow("after a home raid") << false << S::Playing << K::WaitingForAttack << home
                                        << C::WaitingOpponentAttackResults << C::WaitingAttackResults
-                                       << QStringList{timeout, pause, complete} << QString();
+                                       << QStringList{timeout, pause, complete, removal} << QString();
     QTest::newRow("after an away raid") << false << S::Playing << K::WaitingForAttack << away
                                         << C::WaitingAttackResults << C::WaitingOpponentAttackResults
-                                        << QStringList{timeout, pause, complete} << QString();
+                                        << QStringList{timeout, pause, complete, removal} << QString();
     QTest::newRow("raid stopped") << false << S::Playing << K::StopAttack << home << C::None << C::None
-                                  << QStringList{complete} << QString();
+                                  << QStringList{complete, removal} << QString();
     QTest::newRow("pause") << false << S::Pause << K::WaitingForAttack << home << C::None << C::None
-                           << QStringList{resume} << Texts::Game::Popup_MatchPaused();
+                           << QStringList{resume, removal} << Texts::Game::Popup_MatchPaused();
     QTest::newRow("pause without block") << false << S::PauseWithoutBlock << K::WaitingForAttack << home << C::None
-                                         << C::None << QStringList{resume} << Texts::Game::Popup_MatchPaused();
+                                         << C::None << QStringList{resume, removal} << Texts::Game::Popup_MatchPaused();
     QTest::newRow("timeout") << false << S::Timeout << K::WaitingForAttack << away << C::None << C::None
-                             << QStringList{resume} << Texts::Game::Popup_Timeout();
+                             << QStringList{resume, removal} << Texts::Game::Popup_Timeout();
     QTest::newRow("period break") << false << S::Break << K::WaitingForAttack << home << C::None << C::None
-                                  << QStringList{startPeriod}
+                                  << QStringList{startPeriod, removal}
                                   << QLocale::c().toUpper(Texts::Games::Kabaddi::Status_PeriodBreak());
     QTest::newRow("period time up") << false << S::PeriodEnd << K::WaitingForAttack << home
                                     << C::WaitingOpponentAttackResults << C::WaitingAttackResults
-                                    << QStringList{timeout, pause, complete} << QString();
+                                    << QStringList{timeout, pause, complete, removal} << QString();
     QTest::newRow("complete") << true << S::Pause << K::WaitingForAttack << home << C::None << C::None
                               << QStringList{} << Texts::Game::Popup_MatchComplete();
 }

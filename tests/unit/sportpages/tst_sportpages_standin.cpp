@@ -260,7 +260,10 @@ void TestSportPagesStandin::kabaddiGameFromStartToCompletion()
 {
     QVERIFY(Open(QStringLiteral("kabaddi")));
     auto *vm = static_cast<KabaddiGameManageViewModel *>(m_vm.get());
+    // Before the start and after the end no player leaves or comes back.
+    QVERIFY(!m_page.Shown("RemovePlayerButton", "LeftPlayerGameControls"));
     QVERIFY(Click(nullptr, "StartGameActionButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_page.Shown("RemovePlayerButton", "RightPlayerGameControls"), 5000);
     QVERIFY(Click("LeftPlayerGameControls", "AttackButton"));
     QTRY_VERIFY_WITH_TIMEOUT(vm->IsLeftPlayerAttackTimerVisible(), 5000);
     QVERIFY(Click("LeftPlayerGameControls", "TwoPointButton"));
@@ -293,6 +296,8 @@ void TestSportPagesStandin::kabaddiGameFromStartToCompletion()
     QVERIFY(CompleteGame());
     QTRY_COMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
     QVERIFY(!vm->IsCompletePeriodAvailable());
+    QVERIFY(!m_page.Shown("RemovePlayerButton", "LeftPlayerGameControls"));
+    QVERIFY(!m_page.Shown("RemovePlayerButton", "RightPlayerGameControls"));
 }
 
 void TestSportPagesStandin::penaltyBoardShowsEachAttempt()

@@ -294,9 +294,12 @@ DartsGameControlsState ControlsStates::DartsGame(bool isComplete, DartsGameStatu
     return status == DartsGameStatus::Playing ? State::Throwing : State::None;
 }
 
-DartsTeamControlsState ControlsStates::DartsTeam(DartsGameStatus status, OpponentSide servePlayer, OpponentSide side)
+DartsTeamControlsState ControlsStates::DartsTeam(bool isComplete, DartsGameStatus status, OpponentSide servePlayer,
+                                                 OpponentSide side)
 {
-    return AwaitsServe(status) && ServesNext(servePlayer, side) ? DartsTeamControlsState::Throw : DartsTeamControlsState::None;
+    // A complete game keeps the status of its last throw: nothing more is thrown.
+    return !isComplete && AwaitsServe(status) && ServesNext(servePlayer, side) ? DartsTeamControlsState::Throw
+                                                                               : DartsTeamControlsState::None;
 }
 
 CricketGameControlsState ControlsStates::CricketGame(bool isComplete, CricketGameStatus status)
@@ -316,11 +319,12 @@ CricketGameControlsState ControlsStates::CricketGame(bool isComplete, CricketGam
     }
 }
 
-CricketTeamControlsState ControlsStates::CricketTeam(CricketGameStatus status, OpponentSide earningPointPlayer,
-                                                     OpponentSide side)
+CricketTeamControlsState ControlsStates::CricketTeam(bool isComplete, CricketGameStatus status,
+                                                     OpponentSide earningPointPlayer, OpponentSide side)
 {
     using State = CricketTeamControlsState;
-    if (status != CricketGameStatus::WaitingForServe)
+    // A complete game keeps the status of its last ball: no ball and no timeout follow.
+    if (isComplete || status != CricketGameStatus::WaitingForServe)
         return State::None;
     return earningPointPlayer == side ? State::WaitingForServe : State::Serve;
 }
@@ -370,7 +374,17 @@ FutsalGameControlsState ControlsStates::Futsal(const Data::FutsalGame &game, Opp
 {
     const Data::GameConfig *config = game.Config();
     return Futsal(game.IsComplete(), game.GameStatus(), game.PeriodType(), game.IsVAR(), game.PenaltySide(), side,
-                  !config || config->IsOutAllowed(), !config || config->IsCornerKickAllowed());
+                  IsOutAllowed(config), IsCornerKickAllowed(config));
+}
+
+bool ControlsStates::IsOutAllowed(const Data::GameConfig *config)
+{
+    return !config || config->IsOutAllowed();
+}
+
+bool ControlsStates::IsCornerKickAllowed(const Data::GameConfig *config)
+{
+    return !config || config->IsCornerKickAllowed();
 }
 
 HockeyGameControlsState ControlsStates::Hockey(const Data::HockeyGame &game)
@@ -425,7 +439,7 @@ DartsGameControlsState ControlsStates::DartsGame(const Data::DartsGame &game)
 
 DartsTeamControlsState ControlsStates::DartsTeam(const Data::DartsGame &game, OpponentSide side)
 {
-    return DartsTeam(game.GameStatus(), game.ServePlayer(), side);
+    return DartsTeam(game.IsComplete(), game.GameStatus(), game.ServePlayer(), side);
 }
 
 CricketGameControlsState ControlsStates::CricketGame(const Data::CricketGame &game)

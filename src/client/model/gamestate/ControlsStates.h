@@ -117,13 +117,12 @@ public:
                                                             OpponentSide servePlayer, OpponentSide side);
 
     [[nodiscard]] static DartsGameControlsState DartsGame(bool isComplete, Api::Enums::DartsGameStatus status);
-    // Looks at the status alone, not at the completion.
-    [[nodiscard]] static DartsTeamControlsState DartsTeam(Api::Enums::DartsGameStatus status, OpponentSide servePlayer,
-                                                          OpponentSide side);
+    [[nodiscard]] static DartsTeamControlsState DartsTeam(bool isComplete, Api::Enums::DartsGameStatus status,
+                                                          OpponentSide servePlayer, OpponentSide side);
 
     [[nodiscard]] static CricketGameControlsState CricketGame(bool isComplete, Api::Enums::CricketGameStatus status);
-    // Looks at the status alone; `earningPointPlayer` is the batting side.
-    [[nodiscard]] static CricketTeamControlsState CricketTeam(Api::Enums::CricketGameStatus status,
+    // `earningPointPlayer` is the batting side.
+    [[nodiscard]] static CricketTeamControlsState CricketTeam(bool isComplete, Api::Enums::CricketGameStatus status,
                                                               OpponentSide earningPointPlayer, OpponentSide side);
     // From the configuration's decider type; no configuration counts outs.
     [[nodiscard]] static CricketRuleSet CricketRules(std::optional<Api::Enums::DeciderType> deciderType);
@@ -136,6 +135,9 @@ public:
                                                                       OpponentSide side);
     [[nodiscard]] static SoccerGameControlsState Soccer(const Data::SoccerGame &game, OpponentSide side);
     [[nodiscard]] static FutsalGameControlsState Futsal(const Data::FutsalGame &game, OpponentSide side);
+    // Whether balls out and corner kicks are counted: as configured, and both without a configuration.
+    [[nodiscard]] static bool IsOutAllowed(const Data::GameConfig *config);
+    [[nodiscard]] static bool IsCornerKickAllowed(const Data::GameConfig *config);
     [[nodiscard]] static HockeyGameControlsState Hockey(const Data::HockeyGame &game);
     [[nodiscard]] static PenaltySeriesGameControlsState PenaltySeries(const Data::FutsalGame &game, OpponentSide side);
     [[nodiscard]] static KabaddiGameControlsState Kabaddi(const Data::KabaddiGame &game, OpponentSide side);

@@ -4,8 +4,8 @@
 
 namespace Kelvane::Client::ViewModels::Games {
 
-// Where a basketball game stands, as the page's flow buttons follow it. AllMainPeriodsFinished is
-// part of the service's vocabulary but no status of the game maps to it.
+// Where a basketball game stands, as the page's flow buttons follow it: a break before the last regular
+// period is MainPeriodFinished, a break after it AllMainPeriodsFinished.
 // In a namespace of its own, so that QML names the values after the enum.
 namespace BasketballGameStateNs {
 Q_NAMESPACE

@@ -8,7 +8,8 @@ BaseGameManageViewModel::NotificationTable BasketballLikeRules::Notifications()
 {
     const QStringList fouls = {QStringLiteral("LeftPlayerFouls"), QStringLiteral("RightPlayerFouls")};
     return {
-        {QStringLiteral("Period"), {QStringLiteral("PeriodName")}},
+        {QStringLiteral("Period"), {QStringLiteral("PeriodName"), QStringLiteral("GameState")}},
+        {QStringLiteral("Config.PeriodsCount"), {QStringLiteral("GameState")}},
         {QStringLiteral("Status"), {QStringLiteral("GameState")}},
         {QStringLiteral("FoulsHome"), fouls},
         {QStringLiteral("FoulsAway"), fouls},

@@ -188,10 +188,21 @@ struct BasketballLikeRules
         case Status::TimeOut:
             return TState::Timeout;
         case Status::Break:
-            return overtime ? TState::OvertimeFinished : TState::MainPeriodFinished;
+            if (overtime)
+                return TState::OvertimeFinished;
+            // After the last regular period only overtime follows; before it, only the next period.
+            return game->Period() < RegularPeriods(game) ? TState::MainPeriodFinished : TState::AllMainPeriodsFinished;
         default:
             return overtime ? TState::Overtime : TState::Playing;
         }
+    }
+
+    // The configured count of regular periods; a game configured without one plays four quarters.
+    template <class TGame>
+    [[nodiscard]] static int RegularPeriods(const TGame *game)
+    {
+        const auto *config = game ? game->Config() : nullptr;
+        return config && config->PeriodsCount() > 0 ? config->PeriodsCount() : 4;
     }
 
     template <class TGame>

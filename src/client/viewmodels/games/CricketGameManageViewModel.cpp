@@ -134,7 +134,7 @@ CricketGameManageViewModel::ControlsStateType CricketGameManageViewModel::Contro
 CricketGameManageViewModel::TeamState CricketGameManageViewModel::TeamStateFor(OpponentSide side) const
 {
     const CricketGame *game = Game();
-    return game ? States::ControlsStates::CricketTeam(game->GameStatus(), EarningPointPlayer(), side) : TeamState::None;
+    return game ? States::ControlsStates::CricketTeam(game->IsComplete(), game->GameStatus(), EarningPointPlayer(), side) : TeamState::None;
 }
 
 bool CricketGameManageViewModel::IsRunsScoreVisible(OpponentSide side) const

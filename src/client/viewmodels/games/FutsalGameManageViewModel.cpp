@@ -61,11 +61,22 @@ const FutsalGameManageViewModel::NotificationTable &FutsalGameManageViewModel::N
         // Whether balls out and corner kicks are offered is part of the sides' states: a change of
         // the configuration shows at once.
         const QStringList states = {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState")};
-        futsal.insert(QStringLiteral("Config.IsOutAllowed"), states);
-        futsal.insert(QStringLiteral("Config.IsCornerKickAllowed"), states);
+        futsal.insert(QStringLiteral("Config.IsOutAllowed"), states + QStringList{QStringLiteral("IsOutAllowed")});
+        futsal.insert(QStringLiteral("Config.IsCornerKickAllowed"),
+                      states + QStringList{QStringLiteral("IsCornerKickAllowed")});
         return futsal;
     }();
     return table;
+}
+
+bool FutsalGameManageViewModel::IsOutAllowed() const
+{
+    return Model::GameState::ControlsStates::IsOutAllowed(Game() ? Game()->Config() : nullptr);
+}
+
+bool FutsalGameManageViewModel::IsCornerKickAllowed() const
+{
+    return Model::GameState::ControlsStates::IsCornerKickAllowed(Game() ? Game()->Config() : nullptr);
 }
 
 FutsalGameControlsState FutsalGameManageViewModel::StateFor(OpponentSide side) const

@@ -61,9 +61,11 @@ const HockeyGameManageViewModel::NotificationTable &HockeyGameManageViewModel::N
         QStringLiteral("IsAfterGameBullitsAvailable"), QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsResumeGameAvailable"),    QStringLiteral("IsResumeBreakAvailable"),
         QStringLiteral("IsStartOvertimeAvailable"), QStringLiteral("CanEditTime")};
+    // The period label turns to the complete text, also after a shoot-out.
     static const QStringList ended = {
         QStringLiteral("LeftPlayerState"),          QStringLiteral("RightPlayerState"),
-        QStringLiteral("GameStatusText"),           QStringLiteral("IsPeriodBreakAvailable"),
+        QStringLiteral("GameStatusText"),           QStringLiteral("PeriodName"),
+        QStringLiteral("IsPeriodBreakAvailable"),
         QStringLiteral("IsPauseAvailable"),         QStringLiteral("IsTimeoutAvailable"),
         QStringLiteral("IsAfterGameBullitsAvailable"), QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsResumeGameAvailable"),    QStringLiteral("IsResumeBreakAvailable"),

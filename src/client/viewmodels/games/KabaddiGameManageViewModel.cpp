@@ -67,7 +67,7 @@ const KabaddiGameManageViewModel::NotificationTable &KabaddiGameManageViewModel:
         QStringLiteral("GameStatusText"),          QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsTimeoutAvailable"),      QStringLiteral("IsStartPeriodAvailable"),
         QStringLiteral("IsResumeGameAvailable"),   QStringLiteral("IsPauseAvailable"),
-        QStringLiteral("IsCompletePeriodAvailable")};
+        QStringLiteral("IsCompletePeriodAvailable"), QStringLiteral("IsRemovePlayerAvailable")};
     static const QStringList players = {QStringLiteral("LeftPlayersInGameCount"),
                                         QStringLiteral("RightPlayersInGameCount")};
     static const NotificationTable table = {
@@ -155,6 +155,11 @@ bool KabaddiGameManageViewModel::IsCompletePeriodAvailable() const
         && !InStatus(Game()->GameStatus(),
                      {KabaddiGameStatus::WaitingForStart, KabaddiGameStatus::Break, KabaddiGameStatus::Timeout,
                       KabaddiGameStatus::Pause, KabaddiGameStatus::PauseWithoutBlock});
+}
+
+bool KabaddiGameManageViewModel::IsRemovePlayerAvailable() const
+{
+    return Game() && !Game()->IsComplete() && Game()->GameStatus() != KabaddiGameStatus::WaitingForStart;
 }
 
 } // namespace Kelvane::Client::ViewModels::Games

@@ -50,6 +50,7 @@ class KabaddiGameManageViewModel
     KELVANE_READONLY_PROPERTY(bool, IsTimeoutAvailable)
     KELVANE_READONLY_PROPERTY(bool, IsPauseAvailable)
     KELVANE_READONLY_PROPERTY(bool, IsCompletePeriodAvailable)
+    KELVANE_READONLY_PROPERTY(bool, IsRemovePlayerAvailable)
 
 public:
     using ControlsState = Model::GameState::KabaddiGameControlsState;
@@ -75,6 +76,8 @@ public:
     [[nodiscard]] bool IsTimeoutAvailable() const;
     [[nodiscard]] bool IsPauseAvailable() const { return IsTimeoutAvailable(); }
     [[nodiscard]] bool IsCompletePeriodAvailable() const;
+    // Players leave and come back between the start and the end of the game.
+    [[nodiscard]] bool IsRemovePlayerAvailable() const;
 
     Q_SIGNAL void LeftPlayerControlsStateChanged();
     Q_SIGNAL void RightPlayerControlsStateChanged();

@@ -32,7 +32,8 @@ GameManagePage {
     ]
 
     // The first rule that holds applies; a review is announced before the pause it may fall in,
-    // so that the way out of the review is always on screen.
+    // so that the way out of the review is always on screen. During a review the service takes
+    // no event of a side.
     flowRules: [
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
@@ -78,6 +79,8 @@ GameManagePage {
             controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState
             commandParameter: column.isLeft ? column.vm.LeftPlayer : column.vm.RightPlayer
             isButtonsEnabled: column.vm.IsButtonsEnabled
+            isOutAllowed: column.vm.IsOutAllowed
+            isCornerKickAllowed: column.vm.IsCornerKickAllowed
             isOnPossession: column.isLeft ? column.vm.IsLeftPlayerOnPossession : column.vm.IsRightPlayerOnPossession
             fouls: column.isLeft ? column.vm.LeftPlayerFouls : column.vm.RightPlayerFouls
             shots: column.isLeft ? column.vm.LeftPlayerShots : column.vm.RightPlayerShots

@@ -35,8 +35,8 @@ GameManagePage {
     ]
 
     // The first rule that holds applies. A review is announced before the pause it may fall in, so
-    // that the way out of the review is always on screen. Before the start, during a review (nothing
-    // but its end is taken then) and after the end the sides have nothing to record.
+    // that the way out of the review is always on screen. Before the start, during a review and
+    // after the end the sides have nothing to record.
     flowRules: [
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },

@@ -119,6 +119,7 @@ GameManagePage {
             controlsState: column.isLeft ? page.viewModel.LeftPlayerControlsState : page.viewModel.RightPlayerControlsState
             commandParameter: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
             isButtonsEnabled: page.viewModel.IsButtonsEnabled
+            isRemovePlayerOffered: page.viewModel.IsRemovePlayerAvailable
             attackCommand: page.viewModel.AttackCommand
             stopAttackCommand: page.viewModel.StopAttackCommand
             onePointCommand: page.viewModel.OnePointCommand

@@ -31,7 +31,8 @@ GameManagePage {
     ]
 
     // The first rule that holds applies; a review is announced before the pause it may fall in,
-    // so that the way out of the review is always on screen.
+    // so that the way out of the review is always on screen. During a review the service takes
+    // no event of a side.
     flowRules: [
         FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },

@@ -7,13 +7,15 @@ import ".."
 SoccerLikeControlsSet {
     // A FutsalGameControlsState.
     property int controlsState: FutsalGameControlsState.None
+    // The configuration's switches. They hold in every state, not only in play, so that a button
+    // the game does not count never shows and the grid keeps its rows.
+    property bool isOutAllowed: true
+    property bool isCornerKickAllowed: true
     texts: "Futsal"
     penaltyKey: "Bullit"
     hasRemovePlayer: true
     isPenaltyResult: controlsState === FutsalGameControlsState.WaitingInGamePenaltyResult
                      || controlsState === FutsalGameControlsState.WaitingAfterGamePenaltyResult
-    isOutOffered: controlsState !== FutsalGameControlsState.PlayingWithoutOut
-                  && controlsState !== FutsalGameControlsState.PlayingWithoutOutAndCornerKick
-    isCornerKickOffered: controlsState !== FutsalGameControlsState.PlayingWithoutCornerKick
-                         && controlsState !== FutsalGameControlsState.PlayingWithoutOutAndCornerKick
+    isOutOffered: isOutAllowed
+    isCornerKickOffered: isCornerKickAllowed
 }

@@ -17,6 +17,8 @@ Control {
     property QtObject removePlayerCommand: null
     property bool isRightOriented: false
     property bool isButtonsEnabled: true
+    // Whether a player may leave or come back now (not before the start, not after the end).
+    property bool isRemovePlayerOffered: true
 
     readonly property bool isWaitingOpponentAttackResults: controlsState === KabaddiGameControlsState.WaitingOpponentAttackResults
     readonly property bool isWaitingAttackResults: controlsState === KabaddiGameControlsState.WaitingAttackResults
@@ -80,6 +82,7 @@ Control {
         }
         TextInGameButton {
             objectName: "RemovePlayerButton"
+            visible: set.isRemovePlayerOffered
             Layout.columnSpan: 2
             Layout.fillWidth: true
             text: Texts.Get("Kabaddi", "RemovePlayer")

@@ -95,8 +95,8 @@ void TestDartsViewModel::states_data()
     QTest::newRow("home's turn next") << false << DartsGameStatus::WaitingForServe << OpponentSide::Home << false << T::Throw << T::None << P::WaitingForThrow << true << false;
     QTest::newRow("home's turn next, swapped") << false << DartsGameStatus::WaitingForServe << OpponentSide::Home << true << T::None << T::Throw << P::WaitingForThrow << false << true;
     QTest::newRow("unknown status") << false << DartsGameStatus::Unknown << OpponentSide::Unknown << false << T::None << T::None << P::None << false << false;
-    // The side states look at the status and the thrower alone, also in a complete game.
-    QTest::newRow("complete") << true << DartsGameStatus::WaitingForServe << OpponentSide::Home << false << T::Throw << T::None << P::None << false << false;
+    // A complete game keeps the status of its last throw: neither side throws again.
+    QTest::newRow("complete") << true << DartsGameStatus::WaitingForServe << OpponentSide::Home << false << T::None << T::None << P::None << false << false;
 }
 
 void TestDartsViewModel::states()

@@ -482,6 +482,40 @@ private Q_SLOTS:
         m_server->resetToSeed();
     }
 
+    void hockeyGameOpensItsManagementPage()
+    {
+        BackToSignIn();
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QVERIFY(ClickLiveGame(102));
+
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
+        QVERIFY(!DialogService::Instance()->Current());
+        auto *pages = Find(QStringLiteral("pages"));
+        QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));
+        auto *page = pages->property("currentItem").value<QQuickItem *>();
+        QPointer<QObject> viewModel = page->property("viewModel").value<QObject *>();
+        QVERIFY(viewModel);
+        QVERIFY(viewModel->inherits("Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel"));
+        QCOMPARE(viewModel->property("Game").value<QObject *>()->property("ID").toInt(), 102);
+        QTRY_VERIFY(Requested(QStringLiteral("games/managegame?id=102")));
+        // The chat follows the managed game.
+        QTRY_COMPARE(App::Model()->Chat()->ActiveChatId(), qint64(7002));
+        Save(QStringLiteral("hockey-en"));
+
+        // Leaving the page ends its view model, but only once the page has slid out: a page that
+        // reads a view model already gone prints errors and shows empty texts on its way out.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|Cannot read property")));
+        QVERIFY(NavigationService::GoGamesListPage());
+        QTRY_VERIFY(pages->property("busy").toBool());
+        QVERIFY(viewModel);
+        QTRY_VERIFY(viewModel.isNull());
+        QVERIFY(!pages->property("busy").toBool());
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QVERIFY(!m_window->property("pageFrame").value<QObject *>());
+    }
+
     // The window's toast lies over no control of a management page, at the window's first size and
     // at its smallest, and goes after a few seconds.
     void toastLiesOverNoControlOfThePage()
@@ -518,40 +552,9 @@ private Q_SLOTS:
             QVERIFY2(under.isEmpty(), qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(under.join(QStringLiteral("; ")))));
         }
         m_window->resize(first);
-    }
-
-    void hockeyGameOpensItsManagementPage()
-    {
+        // The next test starts from the seed, with no game taken over.
         BackToSignIn();
-        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
-        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
-        QVERIFY(ClickLiveGame(102));
-
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::PageForSport(2));
-        QVERIFY(!DialogService::Instance()->Current());
-        auto *pages = Find(QStringLiteral("pages"));
-        QTRY_VERIFY(FindOnPage(QStringLiteral("UndoButton")));
-        auto *page = pages->property("currentItem").value<QQuickItem *>();
-        QPointer<QObject> viewModel = page->property("viewModel").value<QObject *>();
-        QVERIFY(viewModel);
-        QVERIFY(viewModel->inherits("Kelvane::Client::ViewModels::Games::HockeyGameManageViewModel"));
-        QCOMPARE(viewModel->property("Game").value<QObject *>()->property("ID").toInt(), 102);
-        QTRY_VERIFY(Requested(QStringLiteral("games/managegame?id=102")));
-        // The chat follows the managed game.
-        QTRY_COMPARE(App::Model()->Chat()->ActiveChatId(), qint64(7002));
-        Save(QStringLiteral("hockey-en"));
-
-        // Leaving the page ends its view model, but only once the page has slid out: a page that
-        // reads a view model already gone prints errors and shows empty texts on its way out.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|Cannot read property")));
-        QVERIFY(NavigationService::GoGamesListPage());
-        QTRY_VERIFY(pages->property("busy").toBool());
-        QVERIFY(viewModel);
-        QTRY_VERIFY(viewModel.isNull());
-        QVERIFY(!pages->property("busy").toBool());
-        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
-        QVERIFY(!m_window->property("pageFrame").value<QObject *>());
+        m_server->resetToSeed();
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
@@ -520,7 +521,10 @@ private Q_SLOTS:
     // at its smallest, and goes after a few seconds.
     void toastLiesOverNoControlOfThePage()
     {
-        QVERIFY(OpenLiveGame(101));
+        // Basketball: the sides' buttons run under the middle of the page down to its bottom.
+        QVERIFY(OpenLiveGame(103));
+        // The list has slid out: only the management page is on the screen.
+        QTRY_VERIFY(!Find(QStringLiteral("pages"))->property("busy").toBool());
         using Kelvane::Client::Helpers::NotificationService;
         NotificationService::SetDesktopSender(
             [](const QString &, const QString &, int, NotificationService::Done done) { done(false); });
@@ -536,10 +540,19 @@ private Q_SLOTS:
             QVERIFY(QQuickTest::qWaitForPolish(m_window));
             const QRectF toast = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
             QStringList under;
-            const auto items = m_window->contentItem()->findChildren<QQuickItem *>();
-            for (QQuickItem *item : items) {
-                if (!item->inherits("QQuickAbstractButton") || !item->isVisible() || !item->isEnabled()
-                    || item->width() <= 0 || item->height() <= 0 || card->isAncestorOf(item))
+            // By the visual tree: the buttons a repeater makes hang from it as visual children only.
+            QList<QQuickItem *> items;
+            const std::function<void(QQuickItem *)> walk = [&items, &walk](QQuickItem *parent) {
+                for (QQuickItem *child : parent->childItems()) {
+                    items << child;
+                    walk(child);
+                }
+            };
+            walk(m_window->contentItem());
+            for (QQuickItem *item : std::as_const(items)) {
+                // Disabled ones too: the next answer enables them under the toast.
+                if (!item->inherits("QQuickAbstractButton") || !item->isVisible() || item->width() <= 0
+                    || item->height() <= 0 || card->isAncestorOf(item))
                     continue;
                 bool shown = true;
                 for (QQuickItem *up = item; up && shown; up = up->parentItem())

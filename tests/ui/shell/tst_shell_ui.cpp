@@ -32,6 +32,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
@@ -482,44 +483,6 @@ private Q_SLOTS:
         m_server->resetToSeed();
     }
 
-    // The window's toast lies over no control of a management page, at the window's first size and
-    // at its smallest, and goes after a few seconds.
-    void toastLiesOverNoControlOfThePage()
-    {
-        QVERIFY(OpenLiveGame(101));
-        using Kelvane::Client::Helpers::NotificationService;
-        NotificationService::SetDesktopSender(
-            [](const QString &, const QString &, int, NotificationService::Done done) { done(false); });
-        NotificationService::Show(QStringLiteral("The message was not sent"),
-                                  QStringLiteral("The league service did not answer in time"));
-        NotificationService::SetDesktopSender({});
-        QTRY_VERIFY(Find(QStringLiteral("toastCard")) && Find(QStringLiteral("toastCard"))->isVisible());
-        QQuickItem *card = Find(QStringLiteral("toastCard"));
-        const QSize first = m_window->size();
-        for (const QSize &size : {first, Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->PreferredMinSize()}) {
-            m_window->resize(size);
-            QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
-            QVERIFY(QQuickTest::qWaitForPolish(m_window));
-            const QRectF toast = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
-            QStringList under;
-            const auto items = m_window->contentItem()->findChildren<QQuickItem *>();
-            for (QQuickItem *item : items) {
-                if (!item->inherits("QQuickAbstractButton") || !item->isVisible() || !item->isEnabled()
-                    || item->width() <= 0 || item->height() <= 0 || card->isAncestorOf(item))
-                    continue;
-                bool shown = true;
-                for (QQuickItem *up = item; up && shown; up = up->parentItem())
-                    shown = up->isVisible() && up->opacity() > 0;
-                const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                if (shown && place.intersects(toast))
-                    under << item->objectName() + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(',')
-                                 + QString::number(place.y());
-            }
-            QVERIFY2(under.isEmpty(), qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(under.join(QStringLiteral("; ")))));
-        }
-        m_window->resize(first);
-    }
-
     void hockeyGameOpensItsManagementPage()
     {
         BackToSignIn();
@@ -552,6 +515,59 @@ private Q_SLOTS:
         QVERIFY(!pages->property("busy").toBool());
         QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
         QVERIFY(!m_window->property("pageFrame").value<QObject *>());
+    }
+
+    // The window's toast lies over no control of a management page, at the window's first size and
+    // at its smallest, and goes after a few seconds.
+    void toastLiesOverNoControlOfThePage()
+    {
+        // Basketball: the sides' buttons run under the middle of the page down to its bottom.
+        QVERIFY(OpenLiveGame(103));
+        // The list has slid out: only the management page is on the screen.
+        QTRY_VERIFY(!Find(QStringLiteral("pages"))->property("busy").toBool());
+        using Kelvane::Client::Helpers::NotificationService;
+        NotificationService::SetDesktopSender(
+            [](const QString &, const QString &, int, NotificationService::Done done) { done(false); });
+        NotificationService::Show(QStringLiteral("The message was not sent"),
+                                  QStringLiteral("The league service did not answer in time"));
+        NotificationService::SetDesktopSender({});
+        QTRY_VERIFY(Find(QStringLiteral("toastCard")) && Find(QStringLiteral("toastCard"))->isVisible());
+        QQuickItem *card = Find(QStringLiteral("toastCard"));
+        const QSize first = m_window->size();
+        for (const QSize &size : {first, Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->PreferredMinSize()}) {
+            m_window->resize(size);
+            QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
+            const QRectF toast = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            QStringList under;
+            // By the visual tree: the buttons a repeater makes hang from it as visual children only.
+            QList<QQuickItem *> items;
+            const std::function<void(QQuickItem *)> walk = [&items, &walk](QQuickItem *parent) {
+                for (QQuickItem *child : parent->childItems()) {
+                    items << child;
+                    walk(child);
+                }
+            };
+            walk(m_window->contentItem());
+            for (QQuickItem *item : std::as_const(items)) {
+                // Disabled ones too: the next answer enables them under the toast.
+                if (!item->inherits("QQuickAbstractButton") || !item->isVisible() || item->width() <= 0
+                    || item->height() <= 0 || card->isAncestorOf(item))
+                    continue;
+                bool shown = true;
+                for (QQuickItem *up = item; up && shown; up = up->parentItem())
+                    shown = up->isVisible() && up->opacity() > 0;
+                const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (shown && place.intersects(toast))
+                    under << item->objectName() + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(',')
+                                 + QString::number(place.y());
+            }
+            QVERIFY2(under.isEmpty(), qPrintable(QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(under.join(QStringLiteral("; ")))));
+        }
+        m_window->resize(first);
+        // The next test starts from the seed, with no game taken over.
+        BackToSignIn();
+        m_server->resetToSeed();
     }
 };
 

@@ -350,35 +350,52 @@ void TestTennisBoardPages::cellSizeStates()
 
 void TestTennisBoardPages::cellsLieSideBySide_data()
 {
-    QTest::addColumn<bool>("tieBreak");
-    QTest::newRow("plain") << false;
-    QTest::newRow("tie-break") << true;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("size");
+    for (const char *page : {"Tennis/TennisProScoreboardFullView", "TennisTieBreak/TennisProScoreboardFullView"}) {
+        QTest::addRow("%s, full HD", page) << page << QSize(1920, 1080);
+        QTest::addRow("%s, a quarter of the screen", page) << page << QSize(800, 500);
+        QTest::addRow("%s, the smallest board", page) << page << QSize(640, 480);
+    }
 }
 
-// Each tile's outline is drawn whole: no tile of a half lies over the one before it, the sets won
-// included.
+// Every tile of a half, the sets won included, is outlined whole at every board size: however
+// small the half is drawn, no outline is thinner than a pixel (the edge of such a one is lost
+// where the next tile begins), and no tile lies over the one before it.
 void TestTennisBoardPages::cellsLieSideBySide()
 {
-    QFETCH(bool, tieBreak);
-    auto details = Create(QStringLiteral("TeamDetails"), {{QStringLiteral("isTieBreak"), tieBreak},
-                                                          {QStringLiteral("matchScore"), QStringLiteral("2")},
-                                                          {QStringLiteral("scoreHistory"), QVariantList{6, 3, 7, 10}}});
-    auto *half = qobject_cast<QQuickItem *>(details.get());
-    QList<QRectF> tiles;
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    Board board(Play(QStringLiteral("1:1|6:4;3:6;7:6|30:15"), 1));
+    auto view = Show(page, board.vm.get());
+    view->resize(size);
+    QTRY_COMPARE(view->rootObject()->size(), QSizeF(size));
+    QQuickItem *half = FindItem(view->rootObject(), QStringLiteral("TeamHomeDetails"));
+    QTRY_COMPARE(Cells(half).size(), 3);
+    QVERIFY(QuickItems::LaidOut(view.get()));
+    QList<QPair<QRectF, qreal>> tiles;
     const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         for (QQuickItem *child : item->childItems()) {
-            if (child->objectName() == QLatin1String("RootBorder") && child->isVisible())
-                tiles << child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            if (child->objectName() == QLatin1String("RootBorder") && child->isVisible()) {
+                const QRectF placed = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+                const qreal outline = child->property("border").value<QObject *>()
+                                          ? child->property("border").value<QObject *>()->property("width").toReal()
+                                          : 0;
+                tiles.append({placed, outline * placed.width() / child->width()});
+            }
             walk(child);
         }
     };
     walk(half);
-    QCOMPARE(tiles.size(), 5); // four sets and the sets won
-    std::sort(tiles.begin(), tiles.end(), [](const QRectF &a, const QRectF &b) { return a.x() < b.x(); });
-    for (qsizetype i = 1; i < tiles.size(); ++i)
-        QVERIFY2(tiles.at(i - 1).right() <= tiles.at(i).left(),
-                 qPrintable(QStringLiteral("tile %1 ends at %2, tile %3 starts at %4")
-                                .arg(i - 1).arg(tiles.at(i - 1).right()).arg(i).arg(tiles.at(i).left())));
+    QCOMPARE(tiles.size(), 4); // three sets and the sets won
+    std::sort(tiles.begin(), tiles.end(), [](const auto &a, const auto &b) { return a.first.x() < b.first.x(); });
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        QVERIFY2(tiles.at(i).second >= 0.99, qPrintable(QStringLiteral("tile %1 outlined %2 px wide").arg(i).arg(tiles.at(i).second)));
+        if (i > 0)
+            QVERIFY2(tiles.at(i - 1).first.right() <= tiles.at(i).first.left(),
+                     qPrintable(QStringLiteral("tile %1 ends at %2, tile %3 starts at %4")
+                                    .arg(i - 1).arg(tiles.at(i - 1).first.right()).arg(i).arg(tiles.at(i).first.left())));
+    }
 }
 
 QTEST_MAIN(TestTennisBoardPages)

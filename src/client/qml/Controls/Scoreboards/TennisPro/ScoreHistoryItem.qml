@@ -10,6 +10,9 @@ Item {
     property color color: "white"
     property bool isDoubleSigns: false
     property bool isCompressed: false
+    // The scale the cell is drawn at (a half narrower than its content draws it smaller): the
+    // outline keeps a whole number of pixels, at least one, so that no edge of it is lost.
+    property real drawnScale: 1
 
     implicitWidth: rootBorder.width
     implicitHeight: rootBorder.height
@@ -52,7 +55,7 @@ Item {
         height: 64
         radius: 6
         color: "#263238"
-        border.width: 2
+        border.width: Math.max(1, Math.round(2 * cell.drawnScale)) / Math.max(0.01, cell.drawnScale)
         border.color: cell.color
 
         Text {

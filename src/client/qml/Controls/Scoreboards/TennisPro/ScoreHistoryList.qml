@@ -7,6 +7,8 @@ Item {
     id: list
     property var scoreHistory: []
     property bool isTieBreak: false
+    // The scale the row is drawn at, handed to its cells.
+    property real drawnScale: 1
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -39,7 +41,10 @@ Item {
             delegate: Loader {
                 required property var modelData
                 sourceComponent: selector.selectTemplateCore(modelData)
-                onLoaded: item.value = Qt.binding(() => String(modelData))
+                onLoaded: {
+                    item.value = Qt.binding(() => String(modelData))
+                    item.drawnScale = Qt.binding(() => list.drawnScale)
+                }
             }
         }
     }

@@ -100,9 +100,11 @@ Rectangle {
                 objectName: "ScoreHistoryBlock"
                 isTieBreak: details.isTieBreak
                 scoreHistory: details.scoreHistory
+                drawnScale: details.fit
             }
             ScoreHistoryItem {
                 objectName: "MatchScoreBlock"
+                drawnScale: details.fit
                 color: "#80DEEA"
                 value: details.matchScore ?? ""
             }

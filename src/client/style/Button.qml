@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material as M
 
@@ -9,6 +10,23 @@ M.Button {
     // Material's white text cannot be read. Set as the foreground, so that buttons that lay out
     // labels of their own take it too.
     Material.foreground: highlighted && !flat ? "#212121" : undefined
+
+    // Material colours the caption of an accent button with a colour that does not follow the
+    // foreground (nor tell when it changes): the caption reads the foreground itself.
+    readonly property color captionColor: !enabled ? Material.hintTextColor
+                                        : flat && highlighted ? Material.accentColor
+                                        : Material.foreground
+    icon.color: captionColor
+
+    contentItem: IconLabel {
+        spacing: control.spacing
+        mirrored: control.mirrored
+        display: control.display
+        icon: control.icon
+        text: control.text
+        font: control.font
+        color: control.captionColor
+    }
 
     background: Rectangle {
         implicitWidth: 64

@@ -318,6 +318,12 @@ private Q_SLOTS:
                     QTest::addRow("%s, %s, %s theme", kind, state, light ? "light" : "dark")
                         << QString::fromLatin1(type) << properties << light << held;
             }
+            if (!light) {
+                // As the page lays it out, in the window's theme.
+                for (const auto &[state, held] : states)
+                    QTest::addRow("accent on the sign-in page, %s, dark theme", state)
+                        << QString() << QStringLiteral("loginButton") << light << held;
+            }
             QTest::addRow("shoot-out marks, %s theme", light ? "light" : "dark")
                 << QStringLiteral("ShootoutPanel") << QStringLiteral("resultsSource: host.attempts") << light << int(Held::No);
         }
@@ -340,9 +346,17 @@ private Q_SLOTS:
         attempts.At(0)->setResult(Kelvane::Api::Enums::PenaltyShootResult::Goal);
         attempts.At(1)->setResult(Kelvane::Api::Enums::PenaltyShootResult::Miss);
 
-        // Over the page, in the window's own style and accent; the light theme is set on the host.
-        QQmlComponent component(m_engine.get());
-        component.setData(QStringLiteral(R"(
+        // A control of the sign-in page where it stands, or one made over the page, in the window's
+        // own style and accent (the light theme set on the host).
+        QQuickItem *root = m_window->contentItem();
+        QColor base = m_window->color();
+        QQuickItem *probe = nullptr;
+        std::unique_ptr<QObject> made;
+        if (type.isEmpty()) {
+            probe = Find(properties);
+        } else {
+            QQmlComponent component(m_engine.get());
+            component.setData(QStringLiteral(R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material as M
@@ -366,17 +380,20 @@ Rectangle {
         %2 { objectName: "probe"; anchors.centerIn: parent; %3 }
     }
 })")
-                              .arg(light ? QStringLiteral("M.Material.theme: M.Material.Light") : QString(), type, properties)
-                              .toUtf8(),
-                          QUrl(QStringLiteral("qrc:/Kelvane/ContrastProbe.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{QStringLiteral("attempts"), QVariant::fromValue<QObject *>(&attempts)}}, m_engine->rootContext()));
-        auto *host = qobject_cast<QQuickItem *>(made.get());
-        QVERIFY2(host, qPrintable(component.errorString()));
-        host->setParentItem(m_window->contentItem());
-        host->setZ(1000);
-        QQuickItem *probe = host->findChild<QQuickItem *>(QStringLiteral("probe"));
+                                  .arg(light ? QStringLiteral("M.Material.theme: M.Material.Light") : QString(), type, properties)
+                                  .toUtf8(),
+                              QUrl(QStringLiteral("qrc:/Kelvane/ContrastProbe.qml")));
+            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+            made.reset(component.createWithInitialProperties(
+                {{QStringLiteral("attempts"), QVariant::fromValue<QObject *>(&attempts)}}, m_engine->rootContext()));
+            auto *host = qobject_cast<QQuickItem *>(made.get());
+            QVERIFY2(host, qPrintable(component.errorString()));
+            host->setParentItem(m_window->contentItem());
+            host->setZ(1000);
+            root = host;
+            base = host->property("color").value<QColor>();
+            probe = host->findChild<QQuickItem *>(QStringLiteral("probe"));
+        }
         QVERIFY(probe);
         const QPoint centre = probe->mapToScene(QPointF(probe->width() / 2, probe->height() / 2)).toPoint();
         QTest::mouseMove(m_window, Held(state) == Held::No ? QPoint(2, m_window->height() - 2) : centre);
@@ -393,14 +410,13 @@ Rectangle {
         qreal lowest = 100;
         for (QQuickItem *text : std::as_const(texts)) {
             const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
-            QColor below = host->property("color").value<QColor>();
-            const qreal hostOpacity = 1;
-            for (QQuickItem *child : host->childItems()) {
-                if (Paint(child, text, middle, hostOpacity, below))
+            QColor below = base;
+            for (QQuickItem *child : root->childItems()) {
+                if (Paint(child, text, middle, 1, below))
                     break;
             }
             qreal opacity = 1;
-            for (QQuickItem *up = text; up && up != host; up = up->parentItem())
+            for (QQuickItem *up = text; up && up != root; up = up->parentItem())
                 opacity *= up->opacity();
             const QColor ink = Over(text->property("color").value<QColor>(), below, opacity);
             const qreal ratio = Contrast(ink, below);

@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material as M
 import QtQuick.Templates as T
+// This style's own types by name: unqualified, Material's menu row would win over this folder's.
+import "." as Style
 
 M.ComboBox {
     id: control
 
     // The style's own row, with its highlight drawn in place (Material's row is the one with the ripple).
-    delegate: MenuItem {
+    delegate: Style.MenuItem {
         width: ListView.view.width
         text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
         Material.foreground: control.currentIndex === index ? ListView.view.contentItem.Material.accent : ListView.view.contentItem.Material.foreground

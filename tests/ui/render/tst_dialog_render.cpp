@@ -212,6 +212,7 @@ private Q_SLOTS:
         QTest::newRow("sign in, hovered") << signIn << QStringLiteral("loginButton") << hover;
         QTest::newRow("sign in, focused") << signIn << QStringLiteral("loginButton") << focus;
         QTest::newRow("language box, hovered") << signIn << QStringLiteral("languageBox") << hover;
+        QTest::newRow("language list row, hovered") << signIn << QStringLiteral("languageBox/English") << hover;
         QTest::newRow("remember me, hovered") << signIn << QStringLiteral("rememberBox") << hover;
         QTest::newRow("remember me, focused") << signIn << QStringLiteral("rememberBox") << focus;
         QTest::newRow("refresh, hovered") << games << QStringLiteral("refreshButton") << hover;
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QTest::newRow("top bar's settings, hovered") << games << QStringLiteral("goSettingsButton") << hover;
         QTest::newRow("top bar's edit, hovered") << manage << QStringLiteral("EditGameButton") << hover;
         QTest::newRow("top bar's actions, focused") << manage << QStringLiteral("ActionsButton") << focus;
-        QTest::newRow("actions menu row, hovered") << manage << QStringLiteral("TechMessageMenuItem") << hover;
+        QTest::newRow("actions menu row, hovered") << manage << QStringLiteral("ActionsMenu/TechMessageMenuItem") << hover;
         QTest::newRow("chat's send, hovered") << chat << QStringLiteral("SendButton") << hover;
         QTest::newRow("chat's send, focused") << chat << QStringLiteral("SendButton") << focus;
     }
@@ -230,28 +231,49 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, how);
         QVERIFY(Reach(Page(page)));
-        QObject *menu = Popup(QStringLiteral("ActionsMenu"));
-        const bool inMenu = name.endsWith(QLatin1String("MenuItem"));
-        if (inMenu) {
-            QMetaObject::invokeMethod(menu, "open");
-            QTRY_VERIFY(menu->property("opened").toBool());
+        // "owner/row": a row of the pop-up list of `owner` (a menu, or a box's list), by object name or text.
+        const QString owner = name.section(QLatin1Char('/'), 0, 0);
+        const QString row = name.section(QLatin1Char('/'), 1);
+        QObject *list = nullptr;
+        if (!row.isEmpty()) {
+            list = Popup(owner);
+            if (QQuickItem *box = Find(owner); box && box->property("popup").isValid())
+                list = box->property("popup").value<QObject *>();
+            QVERIFY2(list, qPrintable(owner));
         }
-        QQuickItem *control = Find(name);
+        const auto reopen = [&] {
+            QMetaObject::invokeMethod(list, "close");
+            QTRY_VERIFY(!list->property("visible").toBool());
+            QMetaObject::invokeMethod(list, "open");
+            QTRY_VERIFY(list->property("opened").toBool());
+        };
+        if (list)
+            reopen();
+        QQuickItem *control = list ? FindIn(list->property("contentItem").value<QQuickItem *>(), row) : Find(name);
         QVERIFY2(control && control->isVisible() && control->isEnabled(), qPrintable(name));
         const QRect box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height())).toAlignedRect();
 
-        // Nothing hovered, nothing focused, no menu row current.
+        // Nothing hovered, nothing focused, no list row current (a list opened afresh).
         const QPoint aside(2, m_window->height() - 2);
         const auto rest = [&] {
             QTest::mouseMove(m_window, aside);
-            if (inMenu)
-                menu->setProperty("currentIndex", -1);
+            if (list)
+                reopen();
             else if (QQuickItem *focused = m_window->activeFocusItem())
                 focused->setFocus(false);
             QTest::qWait(Settle);
         };
         rest();
         const QImage before = m_window->grabWindow();
+        // A list's highlighted row goes where the pointer is: the row that held it may change too.
+        QList<QRect> allowed{box.adjusted(-2, -2, 2, 2)};
+        if (list) {
+            const QList<QQuickItem *> rows = control->parentItem()->childItems();
+            for (QQuickItem *other : rows) {
+                if (other != control && other->property("highlighted").toBool())
+                    allowed << other->mapRectToScene(QRectF(0, 0, other->width(), other->height())).toAlignedRect();
+            }
+        }
         switch (Lit(how)) {
         case Lit::Hovered: QTest::mouseMove(m_window, box.center()); break;
         case Lit::Focused: control->forceActiveFocus(Qt::TabFocusReason); break;
@@ -262,14 +284,13 @@ private Q_SLOTS:
         const QImage lit = m_window->grabWindow();
         rest();
         const QImage after = m_window->grabWindow();
-        if (inMenu) {
-            QMetaObject::invokeMethod(menu, "close");
-            QTRY_VERIFY(!menu->property("visible").toBool());
+        if (list) {
+            QMetaObject::invokeMethod(list, "close");
+            QTRY_VERIFY(!list->property("visible").toBool());
         }
 
         // A pixel changed by the highlight differs from the window both before and after it (a
         // clock that ticks in between changes only one of them).
-        const QRect near = box.adjusted(-2, -2, 2, 2);
         int inside = 0;
         QRect outside;
         for (int y = 0; y < lit.height(); ++y) {
@@ -277,9 +298,9 @@ private Q_SLOTS:
                 const QColor pixel = lit.pixelColor(x, y);
                 if (SameColour(pixel, before.pixelColor(x, y)) || SameColour(pixel, after.pixelColor(x, y)))
                     continue;
-                if (near.contains(x, y))
+                if (allowed.first().contains(x, y))
                     ++inside;
-                else
+                else if (std::none_of(allowed.cbegin(), allowed.cend(), [x, y](const QRect &r) { return r.contains(x, y); }))
                     outside |= QRect(x, y, 1, 1);
             }
         }
@@ -508,6 +529,22 @@ private:
     static QString RectText(const QRect &r)
     {
         return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // Below `item`, the first shown one with that object name or text.
+    static QQuickItem *FindIn(QQuickItem *item, const QString &nameOrText)
+    {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == nameOrText
+            || (item->inherits("QQuickAbstractButton") && item->property("text").toString() == nameOrText))
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = FindIn(child, nameOrText))
+                return found;
+        }
+        return nullptr;
     }
 
     // By object name, also among the items that have no object parent (a list's rows, a drawer's

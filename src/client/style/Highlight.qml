@@ -20,6 +20,6 @@ Rectangle {
         radius: highlight.radius
         visible: highlight.pressed
         color: highlight.color
-        opacity: 0.4
+        opacity: 0.3
     }
 }

@@ -325,6 +325,8 @@ private Q_SLOTS:
             {"accent with own labels", "IconButton", QStringLiteral("glyph: \"\\u2714\"; text: \"Finish editing\"; highlighted: true")},
             {"filled", "Button", QStringLiteral("text: \"Refresh\"")},
             {"flat", "IconButton", QStringLiteral("glyph: \"\\u2190\"; text: \"Back\"; flat: true")},
+            {"filled, in the top bar", "ToolBar", QStringLiteral("width: 400; Button { anchors.centerIn: parent; text: \"Refresh\" }")},
+            {"flat, in the top bar", "ToolBar", QStringLiteral("width: 400; IconButton { anchors.centerIn: parent; glyph: \"\\u2699\"; text: \"Settings\"; flat: true }")},
             {"game flow", "TextGameActionButton", QStringLiteral("text: \"Start\"")},
             {"danger toggle, off", "WarnGameActionButton", QStringLiteral("text: \"Danger\"")},
             {"danger toggle, on", "WarnGameActionButton", QStringLiteral("text: \"Danger\"; isActive: true")},

@@ -1,10 +1,32 @@
 import QtQuick
+import QtQuick.Controls.impl
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as M
 
 M.Button {
     id: control
+
+    // Dark text on the accent fill: the accent (amber) is a light colour in both themes, on which
+    // Material's white text cannot be read. Set as the foreground, so that buttons that lay out
+    // labels of their own take it too.
+    Material.foreground: highlighted && !flat ? "#212121" : undefined
+
+    // Material colours the caption of an accent button with a colour that does not follow the
+    // foreground (nor tell when it changes): the caption reads the foreground itself.
+    readonly property color captionColor: !enabled ? Material.hintTextColor
+                                        : flat && highlighted ? Material.accentColor
+                                        : Material.foreground
+    icon.color: captionColor
+
+    contentItem: IconLabel {
+        spacing: control.spacing
+        mirrored: control.mirrored
+        display: control.display
+        icon: control.icon
+        text: control.text
+        font: control.font
+        color: control.captionColor
+    }
 
     background: Rectangle {
         implicitWidth: 64
@@ -15,13 +37,11 @@ M.Button {
                                                       : control.Material.highlightedButtonColor)
              : control.Material.buttonColor
 
-        Ripple {
-            clipRadius: 2
-            width: parent.width
-            height: parent.height
+        Highlight {
+            anchors.fill: parent
+            radius: parent.radius
             pressed: control.pressed
-            anchor: control
-            active: enabled && (control.down || control.visualFocus || control.hovered)
+            active: control.enabled && (control.down || control.visualFocus || control.hovered)
             color: control.flat && control.highlighted ? control.Material.highlightedRippleColor : control.Material.rippleColor
         }
     }

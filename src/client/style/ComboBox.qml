@@ -1,11 +1,21 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Controls.Material as M
 import QtQuick.Templates as T
+// This style's own types by name: unqualified, Material's menu row would win over this folder's.
+import "." as Style
 
 M.ComboBox {
     id: control
+
+    // The style's own row, with its highlight drawn in place (Material's row is the one with the ripple).
+    delegate: Style.MenuItem {
+        width: ListView.view.width
+        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData
+        Material.foreground: control.currentIndex === index ? ListView.view.contentItem.Material.accent : ListView.view.contentItem.Material.foreground
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: control.hoverEnabled
+    }
 
     background: Rectangle {
         implicitWidth: 120
@@ -21,16 +31,13 @@ M.ComboBox {
             color: control.editable && control.activeFocus ? control.Material.accentColor : control.Material.hintTextColor
         }
 
-        Ripple {
-            clip: control.flat
-            clipRadius: control.flat ? 0 : 2
+        Highlight {
             x: control.editable && control.indicator ? control.indicator.x : 0
             width: control.editable && control.indicator ? control.indicator.width : parent.width
             height: parent.height
+            radius: parent.radius
             pressed: control.pressed
-            anchor: control.editable && control.indicator ? control.indicator : control
-            active: enabled && (control.pressed || control.visualFocus || control.hovered)
-            color: control.Material.rippleColor
+            active: control.enabled && (control.pressed || control.visualFocus || control.hovered)
         }
     }
 

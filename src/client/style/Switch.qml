@@ -14,13 +14,14 @@ M.Switch {
         control: control
         Material.elevation: 0
 
-        Ripple {
+        Highlight {
             x: parent.handle.x + parent.handle.width / 2 - width / 2
             y: parent.handle.y + parent.handle.height / 2 - height / 2
             width: 28
             height: 28
+            radius: width / 2
             pressed: control.pressed
-            active: enabled && (control.down || control.visualFocus || control.hovered)
+            active: control.enabled && (control.down || control.visualFocus || control.hovered)
             color: control.checked ? control.Material.highlightedRippleColor : control.Material.rippleColor
         }
     }

@@ -8,7 +8,10 @@ M.ToolBar {
 
     background: Rectangle {
         implicitHeight: 48
-        color: control.Material.toolBarColor
+        // A darker bar in the dark theme, a lighter one in the light theme: on the primary colour
+        // itself the bar's text, and the buttons that Material lightens on it, read below 4.5:1.
+        color: control.Material.theme === Material.Dark ? Qt.darker(control.Material.toolBarColor, 2.2)
+                                                        : Qt.lighter(control.Material.toolBarColor, 1.6)
 
         Rectangle {
             width: parent.width

@@ -19,6 +19,10 @@ Control {
         default: return "#455A64"
         }
     }
+    // Dark on the light goal green, white on the others.
+    function resultTextColor(result) {
+        return result === 1 ? "#212121" : "#FFFFFF"
+    }
 
     implicitHeight: markSize
     padding: 0
@@ -50,7 +54,7 @@ Control {
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontSize
                     font.bold: true
-                    color: "#FFFFFF"
+                    color: root.resultTextColor(mark.item ? mark.item.Result : -1)
                 }
             }
         }

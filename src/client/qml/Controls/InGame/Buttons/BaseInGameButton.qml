@@ -22,8 +22,10 @@ Button {
     readonly property color textColor: "#ECEFF1"
     readonly property color disabledTextColor: "#78909C"
     readonly property color activeColor: "#2E7D32"
+    // White on the active green: the usual text colour reads too faintly there.
+    readonly property color activeTextColor: "#FFFFFF"
     readonly property color accentColor: "#FFC107"
-    readonly property color currentTextColor: enabled || isActive ? textColor : disabledTextColor
+    readonly property color currentTextColor: isActive ? activeTextColor : enabled ? textColor : disabledTextColor
     // The caption the look shows: the active text replaces the caption while it is set.
     readonly property string shownText: isActive && activeText.length > 0 ? activeText : text
 

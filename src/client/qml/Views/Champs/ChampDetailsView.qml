@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
+import "../../Controls/Common"
 import "../../Controls/Common/Buttons"
 import "../../Controls/Leagues"
 import "../../Controls/Teams"
@@ -116,7 +117,7 @@ Page {
                 textFormat: Text.PlainText
                 color: Theme.mutedTextColor
             }
-            ComboBox {
+            ChoiceBox {
                 objectName: "sportBox"
                 visible: page.viewModel.IsEditMode
                 model: page.viewModel.AvailableSport

@@ -37,25 +37,16 @@ Page {
         isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
     }
 
-    component RecordBox: ComboBox {
+    component RecordBox: ChoiceBox {
         id: recordBox
         property QtObject chosen: null
         property string placeholder: ""
         signal picked(QtObject record)
         currentIndex: (chosen, count, page.indexIn(model, chosen))
         displayText: chosen ? chosen.LocalizedName : placeholder
-        delegate: Component {
-            ItemDelegate {
-                required property var model
-                required property int index
-                width: recordBox.width
-                highlighted: recordBox.highlightedIndex === index
-                contentItem: Label {
-                    text: model.item.LocalizedName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-            }
+        function optionText(index) {
+            const record = model.Get(index)
+            return record ? record.LocalizedName : ""
         }
         onActivated: (row) => picked(model.Get(row))
     }

@@ -78,22 +78,6 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
     QString m_renderer;
     QString m_language;
 
-    QQuickItem *Page() const
-    {
-        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-
-    QQuickItem *OnPage(const QString &name) const
-    {
-        QList<QQuickItem *> found;
-        if (QQuickItem *page = Page())
-            CollectItems(page, name, found);
-        return found.value(0);
-    }
-
-    QObject *ViewModel() const { return Page() ? Page()->property("viewModel").value<QObject *>() : nullptr; }
-
     static void Run(QObject *owner, const char *command)
     {
         auto *c = owner ? owner->property(command).value<ICommand *>() : nullptr;
@@ -101,25 +85,18 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
         c->Execute({});
     }
 
-    // On `page`, the page standing still.
-    [[nodiscard]] bool Shown(const QString &page) const
-    {
-        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
-        return QTest::qWaitFor([&] { return Page() && Page()->objectName() == page && !pages->property("busy").toBool(); }, 10000);
-    }
-
     // Signed in as the demo operator, on the live games page.
     void GoLiveList()
     {
         if (NavigationService::RootFrame()->CurrentPage() == NavigationService::AuthView) {
-            QTRY_VERIFY(OnPage(QStringLiteral("loginBox")));
-            OnPage(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
-            OnPage(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
-            QVERIFY(QMetaObject::invokeMethod(OnPage(QStringLiteral("loginButton")), "clicked"));
+            QTRY_VERIFY(PageItem(QStringLiteral("loginBox")));
+            PageItem(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
+            PageItem(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
+            QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("loginButton")), "clicked"));
         } else {
             QVERIFY(NavigationService::GoGamesListPage());
         }
-        QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+        QVERIFY(ComesToPage(QStringLiteral("AvailableGamesView")));
     }
 
     // Lets the positioners and layouts follow what changed.
@@ -161,7 +138,7 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
             for (QQuickItem *child : item->childItems())
                 walk(child);
         };
-        if (QQuickItem *page = Page())
+        if (QQuickItem *page = ShownPage())
             walk(page);
         return boxes;
     }
@@ -288,18 +265,18 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
     void OpenGameCreation()
     {
         GoLiveList();
-        QTRY_VERIFY(OnPage(QStringLiteral("createButton")));
-        QVERIFY(QMetaObject::invokeMethod(OnPage(QStringLiteral("createButton")), "clicked"));
-        QVERIFY(Shown(QStringLiteral("GameCreateView")));
+        QTRY_VERIFY(PageItem(QStringLiteral("createButton")));
+        QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("createButton")), "clicked"));
+        QVERIFY(ComesToPage(QStringLiteral("GameCreateView")));
     }
 
     // Chooses the game type whose view-model flag is `flag`.
     void ChooseGameType(const char *flag)
     {
-        QQuickItem *types = OnPage(QStringLiteral("gameTypeBox"));
+        QQuickItem *types = PageItem(QStringLiteral("gameTypeBox"));
         for (int row = 0; row < types->property("count").toInt(); ++row) {
             QVERIFY(Choose(types, row));
-            if (ViewModel()->property(flag).toBool())
+            if (PageViewModel()->property(flag).toBool())
                 return;
         }
         QFAIL(flag);
@@ -308,7 +285,7 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
     // The picked championship of the box, the first one that has a record for `ready`.
     void ChooseChampionship(const std::function<bool()> &ready)
     {
-        QQuickItem *champs = OnPage(QStringLiteral("championshipBox"));
+        QQuickItem *champs = PageItem(QStringLiteral("championshipBox"));
         QTRY_VERIFY(champs->property("count").toInt() > 0);
         for (int row = 0; row < champs->property("count").toInt(); ++row) {
             QVERIFY(Choose(champs, row));
@@ -379,13 +356,13 @@ private Q_SLOTS:
         m_language = language;
         StringService::SetLanguageCode(language);
         OpenGameCreation();
-        QObject *vm = ViewModel();
+        QObject *vm = PageViewModel();
         QStringList findings;
 
-        CheckBox(OnPage(QStringLiteral("gameTypeBox")), QStringLiteral("game creation"), findings);
+        CheckBox(PageItem(QStringLiteral("gameTypeBox")), QStringLiteral("game creation"), findings);
 
         ChooseGameType("IsManualGame");
-        QQuickItem *sports = OnPage(QStringLiteral("sportBox"));
+        QQuickItem *sports = PageItem(QStringLiteral("sportBox"));
         const int count = sports->property("count").toInt();
         QVERIFY(count > 0);
         CheckList(sports, QStringLiteral("game creation by hand"), findings);
@@ -405,18 +382,18 @@ private Q_SLOTS:
         }
 
         ChooseGameType("IsScheduledGame");
-        ChooseChampionship([this] { return OnPage(QStringLiteral("scheduledGameBox"))->property("count").toInt() > 0; });
-        CheckBox(OnPage(QStringLiteral("championshipBox")), QStringLiteral("game creation from the schedule"), findings,
-                 OnPage(QStringLiteral("championshipBox"))->property("currentIndex").toInt());
-        CheckBox(OnPage(QStringLiteral("scheduledGameBox")), QStringLiteral("game creation from the schedule"), findings, 0,
+        ChooseChampionship([this] { return PageItem(QStringLiteral("scheduledGameBox"))->property("count").toInt() > 0; });
+        CheckBox(PageItem(QStringLiteral("championshipBox")), QStringLiteral("game creation from the schedule"), findings,
+                 PageItem(QStringLiteral("championshipBox"))->property("currentIndex").toInt());
+        CheckBox(PageItem(QStringLiteral("scheduledGameBox")), QStringLiteral("game creation from the schedule"), findings, 0,
                  QStringLiteral("game-create-scheduled-list"));
 
         ChooseGameType("IsChampionshipGame");
-        ChooseChampionship([this] { return OnPage(QStringLiteral("leagueBox"))->property("count").toInt() > 0; });
-        CheckBox(OnPage(QStringLiteral("leagueBox")), QStringLiteral("game creation in a championship"), findings);
+        ChooseChampionship([this] { return PageItem(QStringLiteral("leagueBox"))->property("count").toInt() > 0; });
+        CheckBox(PageItem(QStringLiteral("leagueBox")), QStringLiteral("game creation in a championship"), findings);
 
         Run(vm, "CancelCommand");
-        QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+        QVERIFY(ComesToPage(QStringLiteral("AvailableGamesView")));
         Report(findings);
     }
 
@@ -430,18 +407,18 @@ private Q_SLOTS:
         StringService::SetLanguageCode(language);
         GoLiveList();
         QVERIFY(NavigationService::GoChampsListPage());
-        QVERIFY(Shown(QStringLiteral("ChampsListView")));
-        QTRY_VERIFY(OnPage(QStringLiteral("champRow")));
-        ViewModel()->setProperty("SelectedChamp", OnPage(QStringLiteral("champRow"))->property("champ"));
-        Run(ViewModel(), "EditChampCommand");
-        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
+        QVERIFY(ComesToPage(QStringLiteral("ChampsListView")));
+        QTRY_VERIFY(PageItem(QStringLiteral("champRow")));
+        PageViewModel()->setProperty("SelectedChamp", PageItem(QStringLiteral("champRow"))->property("champ"));
+        Run(PageViewModel(), "EditChampCommand");
+        QVERIFY(ComesToPage(QStringLiteral("ChampDetailsView")));
         QStringList findings;
-        QQuickItem *sports = OnPage(QStringLiteral("sportBox"));
+        QQuickItem *sports = PageItem(QStringLiteral("sportBox"));
         QVERIFY(sports && sports->isVisible());
         CheckBox(sports, QStringLiteral("championship in edit mode"), findings, sports->property("currentIndex").toInt(),
                  QStringLiteral("champ-edit-sport-list"));
-        Run(ViewModel(), "CancelCommand");
-        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
+        Run(PageViewModel(), "CancelCommand");
+        QVERIFY(ComesToPage(QStringLiteral("ChampDetailsView")));
         Report(findings);
     }
 
@@ -466,10 +443,10 @@ private Q_SLOTS:
         EnterTeams(teams);
         GoLiveList();
         QVERIFY(NavigationService::GoChampsListPage());
-        QVERIFY(Shown(QStringLiteral("ChampsListView")));
-        QTRY_VERIFY(OnPage(QStringLiteral("champRow")));
+        QVERIFY(ComesToPage(QStringLiteral("ChampsListView")));
+        QTRY_VERIFY(PageItem(QStringLiteral("champRow")));
         QList<QQuickItem *> rows;
-        CollectItems(Page(), QStringLiteral("champRow"), rows);
+        CollectItems(ShownPage(), QStringLiteral("champRow"), rows);
         QObject *champ = nullptr;
         for (QQuickItem *row : std::as_const(rows)) {
             auto *record = row->property("champ").value<QObject *>();
@@ -477,23 +454,19 @@ private Q_SLOTS:
                 champ = record;
         }
         QVERIFY(champ);
-        ViewModel()->setProperty("SelectedChamp", QVariant::fromValue(champ));
-        Run(ViewModel(), "EditChampCommand");
-        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
-        QQuickItem *entered = OnPage(QStringLiteral("champTeams"));
-        QQuickItem *offered = OnPage(QStringLiteral("availableTeams"));
+        PageViewModel()->setProperty("SelectedChamp", QVariant::fromValue(champ));
+        Run(PageViewModel(), "EditChampCommand");
+        QVERIFY(ComesToPage(QStringLiteral("ChampDetailsView")));
+        QQuickItem *entered = PageItem(QStringLiteral("champTeams"));
+        QQuickItem *offered = PageItem(QStringLiteral("availableTeams"));
         QVERIFY(entered && offered);
         QTRY_COMPARE(entered->property("count").toInt(), teams);
         QTRY_VERIFY(offered->property("count").toInt() >= 3);
 
         QStringList findings;
         for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
-            m_window->resize(size);
-            QTRY_COMPARE(m_window->size(), size);
-            QTest::qWait(250);
-            m_window->grabWindow();
-            QTest::qWait(50);
-            const QImage frame = m_window->grabWindow();
+            const QImage frame = FrameAt(size);
+            QVERIFY(!frame.isNull());
             const QString what = QStringLiteral("championship in edit mode with %1 teams").arg(teams);
             findings << LayoutCheck::Check(m_window, frame, Place(what));
             auto *list = entered->findChild<QQuickItem *>(QStringLiteral("teamList"));
@@ -517,8 +490,8 @@ private Q_SLOTS:
                 QVERIFY(frame.save(folder + QStringLiteral("/champ-edit-") + m_language + QStringLiteral(".png")));
         }
         m_window->resize(1280, 800);
-        Run(ViewModel(), "CancelCommand");
-        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
+        Run(PageViewModel(), "CancelCommand");
+        QVERIFY(ComesToPage(QStringLiteral("ChampDetailsView")));
         Report(findings);
     }
 };

@@ -18,6 +18,7 @@
 #include "utils/logging/LogHelper.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
@@ -101,6 +102,47 @@ protected:
         using Kelvane::Client::Helpers::DialogService;
         while (DialogService::Instance()->Current())
             DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+    }
+
+    // The page the window shows now, an item of it by object name (along the visual tree, where
+    // list rows hang), and its view model.
+    [[nodiscard]] QQuickItem *ShownPage() const
+    {
+        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
+        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    [[nodiscard]] QQuickItem *PageItem(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        if (QQuickItem *page = ShownPage())
+            CollectItems(page, name, found);
+        return found.value(0);
+    }
+    [[nodiscard]] QObject *PageViewModel() const
+    {
+        return ShownPage() ? ShownPage()->property("viewModel").value<QObject *>() : nullptr;
+    }
+
+    // Whether the window comes to show `page`, standing still, within ten seconds.
+    [[nodiscard]] bool ComesToPage(const QString &page) const
+    {
+        auto *pages = m_window->findChild<QQuickItem *>(QStringLiteral("pages"));
+        return QTest::qWaitFor([&] { return ShownPage() && ShownPage()->objectName() == page && !pages->property("busy").toBool(); },
+                               10000);
+    }
+
+    // The window at `size` as drawn once its layouts have followed the size (and whatever
+    // arrived last); a null image when the window does not take the size.
+    [[nodiscard]] QImage FrameAt(QSize size)
+    {
+        m_window->resize(size);
+        if (!QTest::qWaitFor([&] { return m_window->size() == size; }, 5000))
+            return {};
+        QTest::qWait(250);
+        // A grab lays out what is pending first; items made by that pass settle by the next.
+        m_window->grabWindow();
+        QTest::qWait(50);
+        return m_window->grabWindow();
     }
 
     // With KELVANE_SCREENSHOTS_DIR set, keeps a picture of the window there under `name`.

@@ -123,6 +123,7 @@ class App : public QObject
     KELVANE_TEXT(ScheduleGameDetails_Edit_Title)
     KELVANE_TEXT(ScheduleGameDetails_League_Title)
     KELVANE_TEXT(ScheduleGameDetails_New_Title)
+    KELVANE_TEXT(ScheduleGameDetails_StartPassed)
     KELVANE_TEXT(ScoreboardType_Colorful)
     KELVANE_TEXT(ScoreboardType_Fullscreen)
     KELVANE_TEXT(ScoreboardType_Scaled)

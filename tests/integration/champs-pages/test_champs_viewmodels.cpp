@@ -517,6 +517,68 @@ private Q_SLOTS:
         QCOMPARE(TeamIds(page->ChampTeams()), (QList<int>{6, 7, 8, 77}));
     }
 
+    void cancelShowsTheTeamsTheServiceHolds_data()
+    {
+        QTest::addColumn<bool>("afterCreate"); // edit mode of a championship just created on its page
+        QTest::addColumn<QString>("change");   // "enter", "withdraw" or "both"
+        QTest::newRow("a team entered") << false << QStringLiteral("enter");
+        QTest::newRow("a team withdrawn") << false << QStringLiteral("withdraw");
+        QTest::newRow("one entered, one withdrawn") << false << QStringLiteral("both");
+        QTest::newRow("a team entered after the create") << true << QStringLiteral("enter");
+    }
+
+    // Entries go to the service at once; Cancel drops only what was typed into the fields.
+    void cancelShowsTheTeamsTheServiceHolds()
+    {
+        QFETCH(bool, afterCreate);
+        QFETCH(QString, change);
+        std::unique_ptr<ChampsListViewModel> list;
+        std::unique_ptr<ChampDetailsViewModel> view;
+        std::unique_ptr<ChampDetailsViewModel> page;
+        int id = 2;
+        if (afterCreate) {
+            const Championship empty;
+            view = Open(&empty, false, true);
+            QVERIFY(view);
+            view->Championship()->setName(QStringLiteral("Spring Cup"));
+            view->Championship()->setSport(SportItem::Find(2));
+            view->Submit();
+            QVERIFY(m_f->WaitForEvent(QStringLiteral("ChampionshipCreated")));
+            id = view->Championship()->ID();
+            view->Edit();
+            page = Open(Shown().Championship(), true);
+        } else {
+            list = LoadedList();
+            QVERIFY(list);
+            page = Open(Row(*list, id), true);
+        }
+        QVERIFY(page);
+        const QString name = page->Championship()->Name();
+        if (change != QLatin1String("withdraw")) {
+            page->AddTeam(page->AvailableTeams()->At(0)->Team());
+            QVERIFY(m_f->WaitForEvent(QStringLiteral("ChampTeamsUpdated")));
+            m_f->events.Clear();
+        }
+        if (change != QLatin1String("enter")) {
+            page->RemoveTeam(page->ChampTeams()->At(0)->Team());
+            QVERIFY(m_f->WaitForEvent(QStringLiteral("ChampTeamsUpdated")));
+        }
+        const QList<int> listed = TeamIds(page->ChampTeams());
+        page->Championship()->setName(QStringLiteral("Typed, not saved"));
+
+        page->Cancel();
+        QCOMPARE(m_f->frame->CurrentPage(), NavigationService::ChampDetailsView);
+        QVERIFY(!Shown().IsEdit);
+        QCOMPARE(Shown().Championship()->Name(), name);
+        auto shown = Open(Shown().Championship(), false);
+        QVERIFY(shown);
+        QList<int> held;
+        for (const qint32 team : m_f->standin->Server().store().championship(id)->teamIds)
+            held << team;
+        QCOMPARE(TeamIds(shown->ChampTeams()), held);
+        QCOMPARE(TeamIds(shown->ChampTeams()), listed);
+    }
+
     void createTeamOnTheWay()
     {
         auto list = LoadedList();

@@ -4,6 +4,7 @@
 #include "client/model/ChampionshipsModel.h"
 #include "client/model/ScheduleGameModel.h"
 #include "client/model/SessionContext.h"
+#include "client/resources/App.h"
 #include "client/resources/Error.h"
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
@@ -273,17 +274,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("missing"); // "", "championship", "home" or "away"
         QTest::addColumn<int>("startFromNow"); // seconds
         QTest::addColumn<bool>("sent");
-        QTest::addColumn<bool>("told"); // the blank-field message
-        QTest::newRow("no championship") << false << "championship" << 60 << false << true;
-        QTest::newRow("no home team") << false << "home" << 60 << false << true;
-        QTest::newRow("no away team") << false << "away" << 60 << false << true;
-        QTest::newRow("start in the past") << false << "" << -2 * 86400 << false << false;
-        QTest::newRow("start a second ago") << false << "" << -1 << false << false;
-        QTest::newRow("start now") << false << "" << 0 << false << false;
-        QTest::newRow("start a second ahead") << false << "" << 1 << true << false;
-        QTest::newRow("start a minute ahead") << false << "" << 60 << true << false;
-        QTest::newRow("edit: start now") << true << "" << 0 << false << false;
-        QTest::newRow("edit: start a minute ahead") << true << "" << 60 << true << false;
+        QTest::addColumn<QString>("told"); // "", "fields" (the blank-field message) or "start" (the start has passed)
+        QTest::newRow("no championship") << false << "championship" << 60 << false << "fields";
+        QTest::newRow("no home team") << false << "home" << 60 << false << "fields";
+        QTest::newRow("no away team") << false << "away" << 60 << false << "fields";
+        QTest::newRow("start in the past") << false << "" << -2 * 86400 << false << "start";
+        QTest::newRow("start a second ago") << false << "" << -1 << false << "start";
+        QTest::newRow("start now") << false << "" << 0 << false << "start";
+        QTest::newRow("start a second ahead") << false << "" << 1 << true << "";
+        QTest::newRow("start a minute ahead") << false << "" << 60 << true << "";
+        QTest::newRow("edit: start now") << true << "" << 0 << false << "start";
+        QTest::newRow("edit: start a minute ahead") << true << "" << 60 << true << "";
     }
 
     void submitIsSentOnlyWithEveryChoiceAndAStartAhead()
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, missing);
         QFETCH(int, startFromNow);
         QFETCH(bool, sent);
-        QFETCH(bool, told);
+        QFETCH(QString, told);
         ActionLogCapture log;
         Games::SetLastScheduleChampID(1);
         auto vm = Form(edit ? 3 : 0, edit);
@@ -331,9 +332,27 @@ private Q_SLOTS:
             QVERIFY(!vm->IsSubmitting());
             QCOMPARE(m_frame->History().size(), 1);
         }
-        QCOMPARE(DialogService::Instance()->Current() != nullptr, told);
-        if (told)
+        QCOMPARE(DialogService::Instance()->Current() != nullptr, !told.isEmpty());
+        const QString passed = Kelvane::Client::Resources::App::ScheduleGameDetails_StartPassed();
+        if (told == QLatin1String("fields"))
             QCOMPARE(DialogService::Instance()->Current()->Content(), Kelvane::Client::Resources::Error::SomeFieldsEmpty());
+        if (told == QLatin1String("start"))
+            QCOMPARE(DialogService::Instance()->Current()->Content(), passed);
+        // The start field is marked while the start has passed, and nothing typed is lost.
+        QCOMPARE(vm->StartError(), told == QLatin1String("start") ? passed : QString());
+        QCOMPARE(vm->StartAt(), start);
+        if (!sent && missing.isEmpty()) {
+            QVERIFY(vm->Championship() && vm->OpponentHome() && vm->OpponentAway());
+            // A start moved ahead takes the mark off, and the same press then sends.
+            while (DialogService::Instance()->Current())
+                DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+            const QDateTime later = now.addSecs(120);
+            vm->setStartDate(later.date().startOfDay());
+            vm->setStartTime(later.time().msecsSinceStartOfDay() / 1000);
+            QCOMPARE(vm->StartError(), QString());
+            vm->SubmitCommand()->Execute({});
+            QTRY_COMPARE(Bodies(route).size(), 1);
+        }
         // The press is written down whether or not anything is sent.
         const QString member = edit ? QStringLiteral("SaveGame") : QStringLiteral("CreateGame");
         QVERIFY(log.Actions().contains(QStringLiteral("%1 click ScheduleGameDetailsView %1 -").arg(member)));

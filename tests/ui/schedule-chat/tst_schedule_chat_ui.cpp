@@ -2,6 +2,7 @@
 
 #include "client/model/AppModel.h"
 #include "client/model/ChatService.h"
+#include "client/resources/App.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
@@ -25,6 +26,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -326,6 +328,62 @@ private Q_SLOTS:
         QTRY_COMPARE(OnPage(QStringLiteral("gamesList"))->property("count").toInt(), 4);
         QCOMPARE(Count(QStringLiteral("schedule/deletegame")), 1);
         QVERIFY(!ScheduledRow(QStringLiteral("WES")));
+    }
+
+    // A start that has come: said in a message and beside the marked pickers; the form keeps what
+    // was chosen, and a later start takes the mark off and goes.
+    void aStartThatHasComeIsMarkedAndTheFormKept()
+    {
+        if (QTime::currentTime() < QTime(0, 5))
+            QSKIP("today's midnight has to lie a few minutes back");
+        // The game made at the end goes with the test.
+        const auto reset = qScopeGuard([this] { m_server->resetToSeed(); });
+        const int sent = Count(QStringLiteral("schedule/addgame"));
+        SignIn();
+        NavigationService::GoScheduleGamesListPage();
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleEditorView);
+        QTRY_VERIFY(OnPage(QStringLiteral("ChampionshipBox")) && OnPage(QStringLiteral("ChampionshipBox"))->property("count").toInt() == 4);
+        QVERIFY(QMetaObject::invokeMethod(OnPage(QStringLiteral("ChampionshipBox")), "activated", Q_ARG(int, 0)));
+        QVERIFY(Click(OnPage(QStringLiteral("createButton"))));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleGameDetailsView);
+        QTRY_VERIFY(OnPage(QStringLiteral("OpponentHomeSuggest")) && OnPage(QStringLiteral("OpponentHomeSuggest"))->isEnabled());
+        PickTeam(QStringLiteral("OpponentHomeSuggest"), QStringLiteral("west"), QStringLiteral("WES"));
+        PickTeam(QStringLiteral("OpponentAwaySuggest"), QStringLiteral("east"), QStringLiteral("EAS"));
+        QVERIFY(!OnPage(QStringLiteral("StartMark"))->isVisible());
+        QVERIFY(!OnPage(QStringLiteral("StartErrorText"))->isVisible());
+        // Today at midnight.
+        const QDate today = QDate::currentDate();
+        Step(OnPage(QStringLiteral("DayBox")), today.day());
+        Step(OnPage(QStringLiteral("MonthBox")), today.month());
+        Step(OnPage(QStringLiteral("YearBox")), today.year());
+        Step(OnPage(QStringLiteral("HourBox")), 0);
+        Step(OnPage(QStringLiteral("MinuteBox")), 0);
+
+        QVERIFY(Click(OnPage(QStringLiteral("SubmitButton"))));
+        const QString passed = Kelvane::Client::Resources::App::ScheduleGameDetails_StartPassed();
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Content(), passed);
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::Primary);
+        QTRY_VERIFY(OnPage(QStringLiteral("StartMark"))->isVisible());
+        QVERIFY(OnPage(QStringLiteral("StartErrorText"))->isVisible());
+        QCOMPARE(OnPage(QStringLiteral("StartErrorText"))->property("text").toString(), passed);
+        QCOMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleGameDetailsView);
+        QCOMPARE(Count(QStringLiteral("schedule/addgame")), sent);
+        QCOMPARE(OnPage(QStringLiteral("OpponentHomeSuggest"))->property("text").toString(), QStringLiteral("WES"));
+        QCOMPARE(OnPage(QStringLiteral("OpponentAwaySuggest"))->property("text").toString(), QStringLiteral("EAS"));
+        QCOMPARE(OnPage(QStringLiteral("HourBox"))->property("value").toInt(), 0);
+        QCOMPARE(OnPage(QStringLiteral("DayBox"))->property("value").toInt(), today.day());
+
+        // Two months on.
+        const QDate later = today.addMonths(2);
+        Step(OnPage(QStringLiteral("DayBox")), 1);
+        Step(OnPage(QStringLiteral("MonthBox")), later.month());
+        Step(OnPage(QStringLiteral("YearBox")), later.year());
+        QTRY_VERIFY(!OnPage(QStringLiteral("StartMark"))->isVisible());
+        QVERIFY(!OnPage(QStringLiteral("StartErrorText"))->isVisible());
+        QVERIFY(Click(OnPage(QStringLiteral("SubmitButton"))));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::ScheduleEditorView);
+        QCOMPARE(Count(QStringLiteral("schedule/addgame")), sent + 1);
     }
 
     void chatOnTheManagementPage()

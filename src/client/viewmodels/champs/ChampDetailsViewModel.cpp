@@ -540,6 +540,10 @@ void ChampDetailsViewModel::Championships_TeamsUpdated()
     if (!m_Championship || !m_championships)
         return;
     m_Championship->UpdateTeams(m_championships->Teams());
+    // The entries are the service's as soon as it took them: Cancel drops the fields typed since
+    // the page opened, never the teams entered or withdrawn meanwhile.
+    if (m_original)
+        m_original->UpdateTeams(m_championships->Teams());
     RebuildTeamRows();
 }
 

@@ -268,12 +268,14 @@ QVariantList ScheduleGameDetailsViewModel::Player2FoundResults() const
 
 void ScheduleGameDetailsViewModel::setStartDate(const QDateTime &value)
 {
-    Set(m_StartDate, value, "StartDate");
+    if (Set(m_StartDate, value, "StartDate"))
+        Set(m_StartError, QStringLiteral(""), "StartError");
 }
 
 void ScheduleGameDetailsViewModel::setStartTime(int value)
 {
-    Set(m_StartTime, value, "StartTime");
+    if (Set(m_StartTime, value, "StartTime"))
+        Set(m_StartError, QStringLiteral(""), "StartError");
 }
 
 QDateTime ScheduleGameDetailsViewModel::StartAt() const
@@ -406,11 +408,15 @@ ScheduleGameDetailsViewModel::Refusal ScheduleGameDetailsViewModel::BuildGame(Sc
     return Refusal::None;
 }
 
-bool ScheduleGameDetailsViewModel::Accepted(Refusal refusal) const
+bool ScheduleGameDetailsViewModel::Accepted(Refusal refusal)
 {
-    // A blank field is named; a start that has come is simply not sent (the pickers show it).
+    // The form keeps every choice: the operator mends the one named and sends again.
     if (refusal == Refusal::FieldsEmpty)
         DialogService::ShowErrorDialogAsync(Resources::Error::SomeFieldsEmpty());
+    if (refusal == Refusal::StartNotAhead) {
+        Set(m_StartError, Resources::App::ScheduleGameDetails_StartPassed(), "StartError");
+        DialogService::ShowErrorDialogAsync(m_StartError);
+    }
     return refusal == Refusal::None;
 }
 

@@ -64,6 +64,9 @@ class ScheduleGameDetailsViewModel : public Model::BaseDataModel, public QQmlPar
     KELVANE_READONLY_PROPERTY(QDateTime, MinStartYear)
     KELVANE_READONLY_PROPERTY(QDateTime, MaxStartYear)
     KELVANE_READONLY_PROPERTY(bool, IsSubmitting)
+    // Why the last submit refused the start (it had come already), or empty; the start pickers
+    // are marked while it is set. Cleared once the date or the time is changed.
+    KELVANE_READONLY_PROPERTY(QString, StartError)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *SubmitCommand READ SubmitCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CancelCommand READ CancelCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoGamesListCommand READ GoGamesListCommand CONSTANT)
@@ -131,6 +134,7 @@ public:
     [[nodiscard]] QDateTime MaxStartYear() const { return m_maxStartYear; }
     // A create or save is on its way: further submits are ignored until the service answers.
     [[nodiscard]] bool IsSubmitting() const { return m_isSubmitting; }
+    [[nodiscard]] QString StartError() const { return m_StartError; }
 
     [[nodiscard]] Commands::ICommand *SubmitCommand() const { return m_SubmitCommand; }
     [[nodiscard]] Commands::ICommand *CancelCommand() const { return m_CancelCommand; }
@@ -167,8 +171,8 @@ private:
     // Builds the request record; a refusal (and nothing built) without a championship or both
     // teams, or for a start that is not later than now.
     Refusal BuildGame(Model::Data::ScheduleGame &game) const;
-    // False, after telling the operator what is missing where that is the reason, when refused.
-    bool Accepted(Refusal refusal) const;
+    // False, after telling the operator why, when refused.
+    bool Accepted(Refusal refusal);
     void SetSubmitting(bool value);
     [[nodiscard]] QVariantList FoundResults(const QString &query, const Model::Data::Team *other) const;
 
@@ -195,6 +199,7 @@ private:
     QDateTime m_minStartYear;
     QDateTime m_maxStartYear;
     bool m_isSubmitting = false;
+    QString m_StartError = QStringLiteral("");
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     Commands::RelayCommand<> *m_SubmitCommand = nullptr;
     Commands::RelayCommand<> *m_CancelCommand = nullptr;

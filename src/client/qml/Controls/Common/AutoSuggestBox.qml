@@ -111,13 +111,14 @@ TextField {
                 required property int index
                 objectName: "suggestion"
                 width: ListView.view.width
-                implicitHeight: Theme.controlHeight
+                // A long name takes further lines rather than being cut.
+                implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
                 focusPolicy: Qt.NoFocus
                 highlighted: ListView.isCurrentItem
                 contentItem: Label {
                     text: modelData && modelData.Title !== undefined ? modelData.Title : ""
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                     font.italic: !modelData || modelData.Value === undefined || modelData.Value === null
                 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
+import "../../Controls/Common"
 import "../../Controls/Common/Buttons"
 import "../../Controls/Leagues"
 import "../../Controls/Teams"
@@ -15,6 +16,8 @@ Page {
     property var navigationParameter
     readonly property ChampDetailsViewModel viewModel: ChampDetailsViewModel {}
     readonly property QtObject champ: viewModel.Championship
+    // One row of a team list (TeamListItem's height).
+    readonly property real teamRowHeight: Theme.controlHeight + 12
 
     Component.onCompleted: viewModel.OnNavigatedTo(navigationParameter)
     StackView.onRemoved: viewModel.Destroy()
@@ -114,7 +117,7 @@ Page {
                 textFormat: Text.PlainText
                 color: Theme.mutedTextColor
             }
-            ComboBox {
+            ChoiceBox {
                 objectName: "sportBox"
                 visible: page.viewModel.IsEditMode
                 model: page.viewModel.AvailableSport
@@ -181,8 +184,12 @@ Page {
                 selectionMode: ClientEnums.ListViewSelectionMode.None
                 teams: page.viewModel.ChampTeams
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 60
+                // Beside the teams on offer, the entered ones take the room their rows need and
+                // the offer the rest; only a window too low for both makes them scroll.
+                Layout.fillHeight: !page.viewModel.ShowAvailableTeams
+                Layout.preferredHeight: implicitHeight
+                Layout.maximumHeight: page.viewModel.ShowAvailableTeams ? implicitHeight : Number.POSITIVE_INFINITY
+                Layout.minimumHeight: Math.min(implicitHeight, page.teamRowHeight)
             }
             Label {
                 objectName: "availableTeamsCount"
@@ -207,7 +214,9 @@ Page {
                 teams: page.viewModel.AvailableTeams
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: 60
+                // At the least one row: the entered teams come first when the room runs short.
+                Layout.preferredHeight: Layout.minimumHeight
+                Layout.minimumHeight: Math.min(implicitHeight, page.teamRowHeight)
             }
             Button {
                 objectName: "createTeamButton"

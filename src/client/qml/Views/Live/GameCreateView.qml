@@ -41,12 +41,11 @@ Page {
     }
 
     // A choice among {Title, Value} options, written back on every choice.
-    component OptionBox: ComboBox {
+    component OptionBox: ChoiceBox {
         id: optionBox
         property var value
         signal picked(var value)
         width: page.inputWidth
-        implicitHeight: Theme.controlHeight
         textRole: "Title"
         valueRole: "Value"
         currentIndex: {
@@ -63,11 +62,10 @@ Page {
     }
 
     // A choice among plain texts (or numbers), written back on every choice.
-    component TextChoiceBox: ComboBox {
+    component TextChoiceBox: ChoiceBox {
         property var value
         signal picked(var value)
         width: page.inputWidth
-        implicitHeight: Theme.controlHeight
         currentIndex: model ? model.indexOf(value) : -1
         displayText: currentIndex < 0 ? (value !== undefined && value !== null && String(value).length > 0
                                          ? String(value) : Texts.App("EditView_NotSelected"))
@@ -77,13 +75,16 @@ Page {
 
     // A choice among the records of a session list, shown by name. The records are read through
     // the list's item role, never handed to the script engine as its own.
-    component RecordBox: ComboBox {
+    component RecordBox: ChoiceBox {
         id: recordBox
         property var selected: null
         property string nameProperty: "Name"
         signal picked(var record)
+        function optionText(index) {
+            const item = valueAt(index)
+            return item && item[nameProperty] ? item[nameProperty] : ""
+        }
         width: page.inputWidth
-        implicitHeight: Theme.controlHeight
         valueRole: "item"
         currentIndex: {
             if (!model || !selected || count === 0)
@@ -96,15 +97,6 @@ Page {
             return -1
         }
         displayText: selected && selected[nameProperty] ? selected[nameProperty] : Texts.App("EditView_NotSelected")
-        delegate: ItemDelegate {
-            required property var item
-            width: ListView.view ? ListView.view.width : implicitWidth
-            contentItem: Label {
-                text: item && item[recordBox.nameProperty] ? item[recordBox.nameProperty] : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-            }
-        }
         onActivated: index => picked(valueAt(index))
     }
 
@@ -296,12 +288,11 @@ Page {
                 FormRow {
                     spacing: Theme.spacing
                     Caption { text: Texts.App("CreateGame_Sport") }
-                    ComboBox {
+                    ChoiceBox {
                         id: sportBox
                         objectName: "sportBox"
                         enabled: false
                         width: page.inputWidth
-                        implicitHeight: Theme.controlHeight
                         model: page.vm.AvailableSport
                         textRole: "Name"
                         currentIndex: {

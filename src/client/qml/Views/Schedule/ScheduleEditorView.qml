@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
+import "../../Controls/Common"
 import "../../Controls/Common/Buttons"
 
 // The schedule: the scheduled games of the championship chosen above (remembered between visits),
@@ -51,7 +52,7 @@ Page {
                     textFormat: Text.PlainText
                     color: Theme.mutedTextColor
                 }
-                ComboBox {
+                ChoiceBox {
                     id: championships
                     objectName: "ChampionshipBox"
                     Layout.preferredWidth: 420
@@ -59,16 +60,9 @@ Page {
                     currentIndex: (page.viewModel.SelectedChampionship, championships.count, page.indexOfChampionship())
                     displayText: page.viewModel.SelectedChampionship ? page.viewModel.SelectedChampionship.LocalizedName
                                                                      : Texts.App("Schedule_Championship_Placeholder")
-                    delegate: ItemDelegate {
-                        required property var model
-                        required property int index
-                        width: championships.width
-                        highlighted: championships.highlightedIndex === index
-                        contentItem: Label {
-                            text: model.item.LocalizedName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
+                    function optionText(index) {
+                        const champ = page.viewModel.Championships.Get(index)
+                        return champ ? champ.LocalizedName : ""
                     }
                     onActivated: (row) => page.viewModel.SelectedChampionship = page.viewModel.Championships.Get(row)
                 }

@@ -37,25 +37,16 @@ Page {
         isGoSettingsAvailable: NavigationService.IsPageAvailable("AppSettingsView")
     }
 
-    component RecordBox: ComboBox {
+    component RecordBox: ChoiceBox {
         id: recordBox
         property QtObject chosen: null
         property string placeholder: ""
         signal picked(QtObject record)
         currentIndex: (chosen, count, page.indexIn(model, chosen))
         displayText: chosen ? chosen.LocalizedName : placeholder
-        delegate: Component {
-            ItemDelegate {
-                required property var model
-                required property int index
-                width: recordBox.width
-                highlighted: recordBox.highlightedIndex === index
-                contentItem: Label {
-                    text: model.item.LocalizedName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-            }
+        function optionText(index) {
+            const record = model.Get(index)
+            return record ? record.LocalizedName : ""
         }
         onActivated: (row) => picked(model.Get(row))
     }
@@ -135,21 +126,48 @@ Page {
             }
 
             Caption { text: Texts.App("CreateScheduleGame_GameStartDate") }
-            Row {
-                id: startRow
-                spacing: Theme.margin
-                DatePicker {
-                    objectName: "StartDatePicker"
-                    date: page.vm.StartDate
-                    minYear: page.vm.MinStartYear.getFullYear()
-                    maxYear: page.vm.MaxStartYear.getFullYear()
-                    onDateEdited: (date) => page.vm.StartDate = date
+            // A start that has already come is marked here, with the reason below it.
+            Item {
+                objectName: "StartField"
+                readonly property bool marked: page.vm.StartError.length > 0
+                width: startRow.implicitWidth
+                height: startRow.implicitHeight
+                Rectangle {
+                    objectName: "StartMark"
+                    anchors.fill: parent
+                    visible: parent.marked
+                    color: "transparent"
+                    radius: 4
+                    border.width: 2
+                    border.color: Theme.errorColor
                 }
-                TimePicker {
-                    objectName: "StartTimePicker"
-                    seconds: page.vm.StartTime
-                    onTimeEdited: (seconds) => page.vm.StartTime = seconds
+                Row {
+                    id: startRow
+                    // Room for the mark around the pickers.
+                    padding: 4
+                    spacing: Theme.margin
+                    DatePicker {
+                        objectName: "StartDatePicker"
+                        date: page.vm.StartDate
+                        minYear: page.vm.MinStartYear.getFullYear()
+                        maxYear: page.vm.MaxStartYear.getFullYear()
+                        onDateEdited: (date) => page.vm.StartDate = date
+                    }
+                    TimePicker {
+                        objectName: "StartTimePicker"
+                        seconds: page.vm.StartTime
+                        onTimeEdited: (seconds) => page.vm.StartTime = seconds
+                    }
                 }
+            }
+            Label {
+                objectName: "StartErrorText"
+                width: parent.width
+                visible: text.length > 0
+                text: page.vm.StartError
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.errorColor
             }
 
             Row {

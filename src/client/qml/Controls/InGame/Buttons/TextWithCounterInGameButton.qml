@@ -22,11 +22,11 @@ CounterInGameButton {
             horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             // The caption names the action: on two lines, and smaller where two do not hold it,
-            // never cut ("Shot" and "Shot on target" must stay apart).
+            // never cut ("Shot" and "Shot on target" must stay apart). The height keeps it to two
+            // lines: a line limit on top of it leaves the caption cut at every size.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
             fontSizeMode: Text.Fit
-            minimumPixelSize: Theme.fontSize - 6
+            minimumPixelSize: Theme.fontSize - 8
         }
         Rectangle {
             Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, 48)

@@ -134,10 +134,8 @@ Page {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
-        // The column's rows give up to a fifth of their height before it scrolls.
-        readonly property real shortestColumn: Math.ceil(column.implicitHeight * 0.8)
         // The column does not fit: it scrolls, with its bar beside it rather than over its buttons.
-        readonly property bool scrolls: shortestColumn > height + 1
+        readonly property bool scrolls: column.implicitHeight > height + 1
         readonly property real columnWidth: width - (scrolls ? bar.width + 4 : 0)
         implicitWidth: column.implicitWidth
         clip: true
@@ -167,6 +165,8 @@ Page {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: Theme.spacing
+        // Room for the sides' last row of buttons below a banner in the smallest usual window.
+        anchors.bottomMargin: Theme.spacing
 
         Column {
             id: upper
@@ -334,7 +334,7 @@ Page {
                     width: leftHolder.columnWidth
                     // At the bottom of the half when the column is shorter than it.
                     y: Math.max(0, leftHolder.height - height)
-                    height: Math.min(implicitHeight, Math.max(leftHolder.shortestColumn, leftHolder.height))
+                    height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled
                 }
@@ -348,7 +348,7 @@ Page {
                     width: rightHolder.columnWidth
                     // At the bottom of the half when the column is shorter than it.
                     y: Math.max(0, rightHolder.height - height)
-                    height: Math.min(implicitHeight, Math.max(rightHolder.shortestColumn, rightHolder.height))
+                    height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled
                 }

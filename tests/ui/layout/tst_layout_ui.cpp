@@ -112,10 +112,11 @@ class LayoutUiTest : public QObject, protected ClientWindow
 
     // The window at each size, checked; the findings gathered. `picture` names the picture kept at
     // 1280x800 (none when empty).
-    void Check(const QString &what, const QString &picture, QStringList &findings)
+    void Check(const QString &what, const QString &picture, QStringList &findings,
+               const QList<QSize> &sizes = {QSize(1280, 800), QSize(1920, 1080)})
     {
         const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        for (const QSize size : sizes) {
             m_window->resize(size);
             QTRY_COMPARE(m_window->size(), size);
             // The layouts follow the new size, and whatever arrived last, on the next frames.
@@ -134,7 +135,10 @@ class LayoutUiTest : public QObject, protected ClientWindow
 
     static void Report(const QStringList &findings)
     {
-        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("\n") + findings.join(QLatin1Char('\n'))));
+        // A failure's message is cut short by the test library: each finding goes to the log whole.
+        for (const QString &finding : findings)
+            qInfo("finding: %s", qPrintable(finding));
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings, the first:\n%2").arg(findings.size()).arg(findings.value(0))));
     }
 
     // The dialog of the host, once it has come in.
@@ -333,31 +337,134 @@ private Q_SLOTS:
         Report(findings);
     }
 
+    // Each step of a page's walk: "state: Command Command:left Command:right", the commands run in
+    // turn (a side's command with that side) from the state before; a question they ask is answered
+    // yes. The states where the sides' controls or the banner change: each must be reached without
+    // the service refusing a command.
     void sportPages_data()
     {
         QTest::addColumn<int>("game");
-        QTest::newRow("soccer") << 101;
-        QTest::newRow("hockey") << 102;
-        QTest::newRow("basketball") << 103;
-        QTest::newRow("tennis") << 104;
-        QTest::newRow("volleyball") << 107;
-        QTest::newRow("boxing") << 111;
-        QTest::newRow("tabletennis") << 112;
-        QTest::newRow("billiard") << 114;
-        QTest::newRow("futsal") << 115;
-        QTest::newRow("badminton") << 116;
-        QTest::newRow("darts") << 117;
-        QTest::newRow("cricket") << 118;
-        QTest::newRow("penalty") << 120;
-        QTest::newRow("rounds") << 123;
-        QTest::newRow("icebasketball") << 124;
-        QTest::newRow("kabaddi") << 125;
+        QTest::addColumn<QStringList>("states");
+        QTest::addColumn<QStringList>("pictures");
+        // What soccer, futsal and handball share after their start and first half.
+        const QStringList soccerLikeEnd{
+            "period break: CompletePeriodCommand",
+            "second half: StartPeriodCommand",
+            "after regular time: CompletePeriodCommand",
+            "overtime: StartOvertimeCommand",
+            "overtime paused: PauseCommand",
+            "overtime break: ResumeGameCommand CompletePeriodCommand",
+            "shoot-out: StartBullitsCommand",
+            "shoot-out kicks: GoalBullitCommand:left MissBullitCommand:right GoalBullitCommand:left",
+            "complete: CompleteGameCommand"};
+        QTest::newRow("soccer") << 101
+                                << (QStringList{"playing: StartGameCommand",
+                                                "paused: PauseCommand",
+                                                "video review: ToggleVARCommand",
+                                                "paused after the review: ToggleVARCommand",
+                                                "fouls and cards: ResumeGameCommand FoulCommand:left YellowCardCommand:left RedCardCommand:right",
+                                                "penalty awaited: PenaltyCommand:left",
+                                                "penalty taken: GoalBullitCommand:left"}
+                                    + soccerLikeEnd)
+                                << QStringList{"paused", "video review"};
+        QTest::newRow("hockey") << 102
+                                << QStringList{"playing: StartGameCommand",
+                                               "paused: PauseGameCommand",
+                                               "video review: ToggleVARCommand",
+                                               "timeout: ToggleVARCommand ResumeGameCommand TimeoutCommand",
+                                               "removals: ResumeGameCommand RemovePlayerCommand:left RemovePlayerCommand:right RemovePlayerCommand:left",
+                                               "period break with removals: CompletePeriodCommand",
+                                               "second period: StartPeriodCommand",
+                                               "third period: CompletePeriodCommand StartPeriodCommand",
+                                               "after regular time: CompletePeriodCommand",
+                                               "overtime: StartOvertimeCommand",
+                                               "overtime break: CompletePeriodCommand",
+                                               "shoot-out: StartBullitsCommand",
+                                               "shoot-out shots: GoalBullitCommand:left MissBullitCommand:right",
+                                               "complete: CompleteGameCommand"}
+                                << QStringList{};
+        const QStringList basketLike{"playing: StartGameCommand",
+                                     "paused: PauseGameCommand",
+                                     "timeout: ResumeGameCommand TimeoutCommand:left",
+                                     "foul: ResumeGameCommand FoulCommand:left",
+                                     "free throws: TwoFreeThrowCommand:left",
+                                     "free throws taken: PointFreeThrowCommand:right MissFreeThrowCommand:right",
+                                     "quarter break: CompletePeriodCommand",
+                                     "second quarter: StartPeriodCommand",
+                                     "fourth quarter: CompletePeriodCommand StartPeriodCommand CompletePeriodCommand StartPeriodCommand",
+                                     "after regular time: CompletePeriodCommand",
+                                     "overtime: StartOvertimeCommand",
+                                     "overtime paused: PauseGameCommand",
+                                     "overtime break: ResumeGameCommand CompleteOvertimeCommand",
+                                     "complete: CompleteGameCommand"};
+        QTest::newRow("basketball") << 103 << basketLike << QStringList{};
+        QTest::newRow("tennis") << 104
+                                << QStringList{"warm-up: StartWarmUpCommand", "playing: StartGameCommand", "timeout: TimeoutCommand",
+                                               "complete: ResumeGameCommand CompleteGameCommand"}
+                                << QStringList{};
+        QTest::newRow("volleyball") << 107
+                                    << QStringList{"playing: StartCommand", "timeout: TimeoutCommand:left",
+                                                   "complete: ResumeGameCommand CompleteGameCommand"}
+                                    << QStringList{};
+        QTest::newRow("boxing") << 111
+                                << QStringList{"playing: StartGameCommand", "paused: PauseCommand", "timeout: ResumeCommand TimeoutCommand",
+                                               "round break: ResumeCommand CompletePeriodCommand", "second round: StartPeriodCommand",
+                                               "complete: CompleteGameCommand"}
+                                << QStringList{};
+        QTest::newRow("tabletennis") << 112
+                                     << QStringList{"playing: StartGameCommand StartSetCommand", "timeout: TimeoutCommand:left",
+                                                    "set complete: ResumeCommand ServeCommand:left PointCommand:left CompleteSetCommand", "second set: StartSetCommand",
+                                                    "complete: CompleteGameCommand"}
+                                     << QStringList{};
+        QTest::newRow("billiard") << 114 << QStringList{"playing: ServeCommand:left", "complete: CompleteGameCommand"} << QStringList{};
+        QTest::newRow("futsal") << 115
+                                << (QStringList{"playing: StartGameCommand",
+                                                "paused: PauseCommand",
+                                                "video review: ToggleVARCommand",
+                                                "timeout: ToggleVARCommand ResumeGameCommand TimeoutCommand",
+                                                "fouls: ResumeGameCommand FoulCommand:left FoulCommand:left FoulCommand:left FoulCommand:left FoulCommand:left FoulCommand:left",
+                                                "removals: RemovePlayerCommand:left RemovePlayerCommand:right RemovePlayerCommand:left",
+                                                "removals paused: PauseCommand",
+                                                "penalty awaited: ResumeGameCommand PenaltyCommand:right",
+                                                "penalty taken: MissBullitCommand:right"}
+                                    + soccerLikeEnd)
+                                << QStringList{"period break"};
+        QTest::newRow("badminton") << 116 << QStringList{"playing: ServeCommand:left", "timeout: TimeoutCommand:left",
+                                                         "complete: ResumeGameCommand CompleteGameCommand"}
+                                   << QStringList{};
+        QTest::newRow("darts") << 117 << QStringList{"playing: ThrowCommand:left", "complete: CompleteGameCommand"} << QStringList{};
+        QTest::newRow("cricket") << 118
+                                 << QStringList{"playing: StartGameCommand", "ball: ServeCommand:left", "timeout: TimeoutCommand:left",
+                                                "over complete: ResumeCommand CompleteOverCommand", "next over: StartOverCommand",
+                                                "complete: CompleteGameCommand"}
+                                 << QStringList{};
+        QTest::newRow("penalty") << 120
+                                 << QStringList{"playing: StartGameCommand", "first shot: FirstShootCommand:left",
+                                                "shots: GoalPenaltyCommand:left MissPenaltyCommand:right", "complete: CompleteGameCommand"}
+                                 << QStringList{};
+        QTest::newRow("rounds") << 123
+                                << QStringList{"playing: StartGameCommand", "timeout: LeftPlayerTimeoutCommand",
+                                               "points: ResumeGameCommand LeftPlayerPointCommand RightPlayerPointCommand",
+                                               "complete: CompleteGameCommand"}
+                                << QStringList{};
+        QTest::newRow("icebasketball") << 124 << basketLike << QStringList{};
+        QTest::newRow("kabaddi") << 125
+                                 << QStringList{"playing: StartGameCommand", "attack: AttackCommand:left",
+                                                "removals: StopAttackCommand:left RemovePlayerCommand:left RemovePlayerCommand:right",
+                                                "paused: PauseCommand", "timeout: ResumeGameCommand TimeoutCommand",
+                                                "half break: ResumeGameCommand CompletePeriodCommand", "second half: StartPeriodCommand",
+                                                "complete: CompleteGameCommand"}
+                                 << QStringList{};
     }
 
-    // A sport's management page taken over from the live list, before its start and in play.
+    // A sport's management page taken over from the live list, before its start and in play; then
+    // walked through its states, each checked at 1280x800 and at the smallest window the client
+    // allows.
     void sportPages()
     {
         QFETCH(int, game);
+        QFETCH(QStringList, states);
+        QFETCH(QStringList, pictures);
         const QString sport = QString::fromLatin1(QTest::currentDataTag());
         // Each game starts from the league's seed, with nothing taken over.
         if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AuthView) {
@@ -382,18 +489,55 @@ private Q_SLOTS:
         QVERIFY(Shown(Page()->objectName()));
         QObject *vm = ViewModel();
         QStringList findings;
-        if (!managed->property("IsStarted").toBool())
+        const QList<QSize> smallest{QSize(1280, 800), m_window->minimumSize()};
+        if (!managed->property("IsStarted").toBool()) {
             Check(sport + QStringLiteral(" page before the start"), sport + QStringLiteral("-page-start"), findings);
-        // Sports of sets start with their first set, the others with the game.
-        const char *start = vm->property("StartGameCommand").isValid() ? "StartGameCommand" : "StartCommand";
-        if (vm->property(start).value<ICommand *>()) {
-            Run(vm, start);
-            // Some sports go through a warm-up or a toss first: what the command shows is what is checked.
-            if (!QTest::qWaitFor([managed] { return managed->property("IsStarted").toBool(); }, 3000))
-                qInfo("%s: not started yet, checked as the command left it", qPrintable(sport));
+            Check(sport + QStringLiteral(" page, waiting"), QString(), findings, {m_window->minimumSize()});
         }
-        Check(sport + QStringLiteral(" page in play"), sport + QStringLiteral("-page"), findings);
+        for (const QString &step : std::as_const(states)) {
+            const QString state = step.section(QLatin1Char(':'), 0, 0);
+            const QStringList commands = step.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &command : commands) {
+                RunStep(vm, command);
+                if (QTest::currentTestFailed())
+                    return;
+                const QString refused = vm->property("ErrorNotice").toString();
+                QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("%1, %2: %3 refused: %4").arg(sport, state, command, refused)));
+            }
+            QString picture = pictures.contains(state) ? sport + QStringLiteral("-page-") + QString(state).replace(QLatin1Char(' '), QLatin1Char('-')) : QString();
+            QList<QSize> sizes = smallest;
+            // In play, the page is also checked on the large screen, and is the page's picture.
+            if (state == QLatin1String("playing")) {
+                picture = sport + QStringLiteral("-page");
+                sizes.append(QSize(1920, 1080));
+            }
+            Check(QStringLiteral("%1 page, %2").arg(sport, state), picture, findings, sizes);
+        }
         Report(findings);
+    }
+
+private:
+    // Runs one command of a page's walk ("Name" or "Name:left" / "Name:right") and waits for its
+    // answer; a question it asks is answered yes.
+    void RunStep(QObject *vm, const QString &step)
+    {
+        using Kelvane::Client::Helpers::DialogRequest;
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString side = step.section(QLatin1Char(':'), 1);
+        QVariant parameter;
+        if (!side.isEmpty())
+            parameter = vm->property(side == QLatin1String("left") ? "LeftPlayer" : "RightPlayer");
+        auto *command = vm->property(name.toLatin1().constData()).value<ICommand *>();
+        QVERIFY2(command, qPrintable(name));
+        QVERIFY2(command->CanExecute(parameter), qPrintable(name));
+        // The buttons' lock of the command before has passed.
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        command->Execute(parameter);
+        if (QTest::qWaitFor([] { return DialogService::Instance()->Current() != nullptr; }, 300))
+            DialogService::Instance()->Current()->Close(DialogRequest::Result::Primary);
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        // The answer and the updates after it.
+        QTest::qWait(300);
     }
 };
 

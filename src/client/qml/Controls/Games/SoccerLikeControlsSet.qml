@@ -48,9 +48,14 @@ Control {
 
     padding: 0
 
+    // In a narrow window a caption beside its count keeps more of the button's width.
+    readonly property real eventPadding: width < 560 ? Theme.spacing / 2 : Theme.spacing
+
     component Event: TextWithCounterInGameButton {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        leftPadding: set.eventPadding
+        rightPadding: set.eventPadding
         isRightOriented: set.isRightOriented
         commandParameter: set.commandParameter
         enabled: set.isButtonsEnabled

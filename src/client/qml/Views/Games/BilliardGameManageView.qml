@@ -21,7 +21,6 @@ GameManagePage {
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
         BilliardGameControlsSet {
             objectName: (column.isLeft ? "Left" : "Right") + "PlayerControls"
             Layout.fillWidth: true

@@ -57,7 +57,6 @@ GameManagePage {
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
         ShootoutPanel {
             objectName: column.side + "PlayerShootoutPanel"
             visible: page.shootout

@@ -125,14 +125,29 @@ Page {
         editColorCommand: isLeft ? page.vm.ShowLeftPlayerColorEditorCommand : page.vm.ShowRightPlayerColorEditorCommand
     }
 
-    // Holds one side's column at the bottom of its half, as tall as the column wants.
-    component SideHolder: Item {
+    // Holds one side's column in its half: the column stands at the bottom when it fits, and scrolls
+    // inside the half when it does not (a small window, a banner, removal timers), so that it never
+    // reaches over the block above it and takes its clicks.
+    component SideHolder: Flickable {
+        id: holder
         required property Item column
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
+        // The column does not fit: it scrolls, with its bar beside it rather than over its buttons.
+        readonly property bool scrolls: column.implicitHeight > height + 1
+        readonly property real columnWidth: width - (scrolls ? bar.width + 4 : 0)
         implicitWidth: column.implicitWidth
-        implicitHeight: column.implicitHeight
+        clip: true
+        contentWidth: width
+        contentHeight: column.y + column.height
+        flickableDirection: Flickable.VerticalFlick
+        interactive: scrolls
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            policy: holder.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
     }
 
     // What the situation is called; tests and logs read it.
@@ -150,6 +165,8 @@ Page {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: Theme.spacing
+        // Room for the sides' last row of buttons below a banner in the smallest usual window.
+        anchors.bottomMargin: Theme.spacing
 
         Column {
             id: upper
@@ -248,32 +265,51 @@ Page {
                 border.color: "#FFC107"
             }
 
-            // The game-flow buttons of the situation, in a plain row: they come and go with almost
-            // every answer.
-            Row {
-                id: flow
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.spacing
+            // The game-flow buttons of the situation, in a plain positioner: they come and go with
+            // almost every answer. As wide as its buttons in one row and centred; where the window
+            // is narrower than that, the buttons go on in a second row rather than out of it.
+            Item {
+                width: parent.width
+                height: flow.height
 
-                Repeater {
-                    model: page.flowButtons
-                    delegate: TextGameActionButton {
-                        required property QtObject modelData
-                        objectName: modelData.key + "ActionButton"
-                        visible: page.activeRule !== null && page.activeRule.show.indexOf(modelData.key) >= 0
-                        enabled: !modelData.locked || page.vm.IsButtonsEnabled
-                        text: modelData.text
-                        command: modelData.command
+                Flow {
+                    id: flow
+                    readonly property real rowWidth: {
+                        let sum = 0
+                        let count = 0
+                        for (let i = 0; i < children.length; ++i) {
+                            const button = children[i]
+                            if (button.visible && button.implicitWidth > 0) {
+                                sum += button.implicitWidth
+                                ++count
+                            }
+                        }
+                        return sum + Math.max(0, count - 1) * spacing
                     }
-                }
-                // Waits for the button lock like the sides' buttons.
-                WarnGameActionButton {
-                    objectName: "DangerActionButton"
-                    visible: page.dangerModeAvailable && page.game?.IsComplete !== true
-                    enabled: page.vm.IsButtonsEnabled
-                    isActive: page.game?.IsDangerMode === true
-                    text: Texts.Get("Game", "Button_DangerMode")
-                    command: page.vm.ToggleDangerModeCommand
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, rowWidth)
+                    spacing: Theme.spacing
+
+                    Repeater {
+                        model: page.flowButtons
+                        delegate: TextGameActionButton {
+                            required property QtObject modelData
+                            objectName: modelData.key + "ActionButton"
+                            visible: page.activeRule !== null && page.activeRule.show.indexOf(modelData.key) >= 0
+                            enabled: !modelData.locked || page.vm.IsButtonsEnabled
+                            text: modelData.text
+                            command: modelData.command
+                        }
+                    }
+                    // Waits for the button lock like the sides' buttons.
+                    WarnGameActionButton {
+                        objectName: "DangerActionButton"
+                        visible: page.dangerModeAvailable && page.game?.IsComplete !== true
+                        enabled: page.vm.IsButtonsEnabled
+                        isActive: page.game?.IsDangerMode === true
+                        text: Texts.Get("Game", "Button_DangerMode")
+                        command: page.vm.ToggleDangerModeCommand
+                    }
                 }
             }
         }
@@ -290,25 +326,29 @@ Page {
             spacing: Theme.margin * 2
 
             SideHolder {
+                id: leftHolder
                 column: leftSlot
                 ColumnLayout {
                     id: leftSlot
                     objectName: "LeftSide"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    width: leftHolder.columnWidth
+                    // At the bottom of the half when the column is shorter than it.
+                    y: Math.max(0, leftHolder.height - height)
+                    height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled
                 }
             }
             SideHolder {
+                id: rightHolder
                 column: rightSlot
                 ColumnLayout {
                     id: rightSlot
                     objectName: "RightSide"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    width: rightHolder.columnWidth
+                    // At the bottom of the half when the column is shorter than it.
+                    y: Math.max(0, rightHolder.height - height)
+                    height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled
                 }

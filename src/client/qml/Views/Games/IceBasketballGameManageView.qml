@@ -53,7 +53,6 @@ GameManagePage {
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
         IceBasketballGameControlsSet {
             id: controls
             objectName: column.side + "GameControlsSet"

@@ -55,7 +55,6 @@ GameManagePage {
         Layout.fillWidth: true
         spacing: Theme.spacing
 
-        Item { Layout.fillHeight: true }
         ShootoutPanel {
             objectName: column.side + "PlayerShootoutPanel"
             visible: page.shootout

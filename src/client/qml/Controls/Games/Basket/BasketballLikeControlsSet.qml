@@ -57,7 +57,8 @@ Control {
             id: playButtons
             objectName: "PlayButtons"
             Layout.fillWidth: true
-            columns: set.hasFourPoint ? 4 : 3
+            // Four in a row only where each keeps room for its caption beside its count.
+            columns: set.hasFourPoint && set.width >= 560 ? 4 : 3
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing
             layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight

@@ -47,6 +47,9 @@ Control {
     // Ice basketball: a four-point basket, and the side in possession cannot take it again.
     property bool hasFourPoint: false
     property bool isPossessionLockedWhileActive: false
+    // A side in state None has nothing to record (a break, a timeout, the other side's free throws
+    // or throw-in): its buttons stay in place but take no press, as the service would refuse it.
+    readonly property bool isOffering: isButtonsEnabled && controlsState !== BasketballGameControlsState.None
 
     padding: 0
 
@@ -70,7 +73,7 @@ Control {
                 text: Texts.Get("Basket", "OnePoint")
                 command: set.onePointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TwoPointButton"
@@ -79,7 +82,7 @@ Control {
                 text: Texts.Get("Basket", "TwoPoint")
                 command: set.twoPointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "ThreePointButton"
@@ -88,7 +91,7 @@ Control {
                 text: Texts.Get("Basket", "ThreePoint")
                 command: set.threePointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "FourPointButton"
@@ -98,7 +101,7 @@ Control {
                 text: Texts.Get("Basket", "FourPoint")
                 command: set.fourPointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextWithCounterInGameButton {
                 objectName: "FoulButton"
@@ -109,7 +112,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.foulCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TimeoutButton"
@@ -118,7 +121,7 @@ Control {
                 text: Texts.Get("Basket", "Timeout")
                 command: set.timeoutCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "PossessionButton"
@@ -128,7 +131,7 @@ Control {
                 isActive: set.isPossessionActive
                 command: set.possessionCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled && !(set.isPossessionLockedWhileActive && set.isPossessionActive)
+                enabled: set.isOffering && !(set.isPossessionLockedWhileActive && set.isPossessionActive)
             }
             TextWithCounterInGameButton {
                 objectName: "RemovePlayerButton"
@@ -140,7 +143,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.removePlayerCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled && set.isRemovePlayersAvailable
+                enabled: set.isOffering && set.isRemovePlayersAvailable
             }
         }
 
@@ -163,7 +166,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.addTeamFoulCommand
                 commandParameter: set.commandParameter
-                enabled: set.isAddFoulAvailable && set.isButtonsEnabled
+                enabled: set.isAddFoulAvailable && set.isOffering
             }
             TextInGameButton {
                 objectName: "BackInGameButton"
@@ -172,7 +175,7 @@ Control {
                 text: Texts.Get("Basket", "BackInGame")
                 command: set.backInGameCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 
@@ -192,7 +195,7 @@ Control {
                 text: Texts.Get("Basket", "OneThrow")
                 command: set.oneFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TwoThrowButton"
@@ -201,7 +204,7 @@ Control {
                 text: Texts.Get("Basket", "TwoThrow")
                 command: set.twoFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "ThreeThrowButton"
@@ -210,7 +213,7 @@ Control {
                 text: Texts.Get("Basket", "ThreeThrow")
                 command: set.threeFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 
@@ -230,7 +233,7 @@ Control {
                 text: Texts.Get("Basket", "Point")
                 command: set.pointFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "FreeThrowMissedButton"
@@ -239,7 +242,7 @@ Control {
                 text: Texts.Get("Basket", "FreeThrowMissed")
                 command: set.missFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 

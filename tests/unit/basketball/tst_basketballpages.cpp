@@ -86,6 +86,30 @@ bool OnlyOffered(QQuickView *view, const char *offered, const char *withheld)
     });
 }
 
+// A basketball or ice basketball game record and its view model, the game's seeded id.
+struct OpenedGame
+{
+    std::unique_ptr<Kelvane::Client::Model::Data::Game> Record;
+    std::unique_ptr<Kelvane::Client::Model::BaseDataModel> Vm;
+};
+
+OpenedGame Open(bool ice, const GameManageContext &context)
+{
+    OpenedGame opened;
+    if (ice) {
+        auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
+        record->setID(kIceBasketball);
+        opened.Record.reset(record);
+        opened.Vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
+    } else {
+        auto *record = new Kelvane::Client::Model::Data::BasketballGame;
+        record->setID(kBasketball);
+        opened.Record.reset(record);
+        opened.Vm = std::make_unique<BasketballGameManageViewModel>(record, context);
+    }
+    return opened;
+}
+
 class BoardSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
 {
 public:
@@ -483,20 +507,9 @@ void TestBasketballPages::sidesOfferOnlyWhatTheStateAllows()
     QFETCH(QStringList, right);
     const QString route = ice ? QStringLiteral("basketballice") : QStringLiteral("basketball");
     const int id = ice ? kIceBasketball : kBasketball;
-    std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
-    std::unique_ptr<Kelvane::Client::Model::BaseDataModel> vm;
-    const GameManageContext context{m_shell.get(), m_pages.get()};
-    if (ice) {
-        auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
-        record->setID(id);
-        game.reset(record);
-        vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
-    } else {
-        auto *record = new Kelvane::Client::Model::Data::BasketballGame;
-        record->setID(id);
-        game.reset(record);
-        vm = std::make_unique<BasketballGameManageViewModel>(record, context);
-    }
+    OpenedGame opened = Open(ice, GameManageContext{m_shell.get(), m_pages.get()});
+    auto &game = opened.Record;
+    auto &vm = opened.Vm;
     const auto closePage = qScopeGuard([this, &vm] {
         m_view.reset();
         vm->Destroy();
@@ -554,22 +567,11 @@ void TestBasketballPages::boardLooksFollowTheSettingAndTheAnswers()
         const char *page;
     };
     for (const bool ice : {false, true}) {
-        std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
-        std::unique_ptr<Kelvane::Client::Model::BaseDataModel> vm;
+        OpenedGame opened = Open(ice, GameManageContext{ShellGameManageShell::Instance(), m_pages.get()});
+        auto &game = opened.Record;
+        auto &vm = opened.Vm;
         BoardSession boards;
         ScoreboardWindows::Install(m_engine.get(), &boards);
-        const GameManageContext context{ShellGameManageShell::Instance(), m_pages.get()};
-        if (ice) {
-            auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
-            record->setID(kIceBasketball);
-            game.reset(record);
-            vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
-        } else {
-            auto *record = new Kelvane::Client::Model::Data::BasketballGame;
-            record->setID(kBasketball);
-            game.reset(record);
-            vm = std::make_unique<BasketballGameManageViewModel>(record, context);
-        }
         boards.Active = game.get();
         QTRY_VERIFY_WITH_TIMEOUT(game->IsActive(), 5000);
         vm->property("StartGameCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
@@ -628,19 +630,9 @@ void TestBasketballPages::picturesInBothLanguages()
     const QVariant away = QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Away);
 
     for (const bool ice : {false, true}) {
-        std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
-        std::unique_ptr<Kelvane::Client::Model::BaseDataModel> vm;
-        if (ice) {
-            auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
-            record->setID(kIceBasketball);
-            game.reset(record);
-            vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
-        } else {
-            auto *record = new Kelvane::Client::Model::Data::BasketballGame;
-            record->setID(kBasketball);
-            game.reset(record);
-            vm = std::make_unique<BasketballGameManageViewModel>(record, context);
-        }
+        OpenedGame opened = Open(ice, context);
+        auto &game = opened.Record;
+        auto &vm = opened.Vm;
         QTRY_VERIFY_WITH_TIMEOUT(game->IsActive(), 5000);
         m_view = Show(ice ? QStringLiteral("IceBasketballGameManageView") : QStringLiteral("BasketballGameManageView"),
                       vm.get());

@@ -86,6 +86,30 @@ bool OnlyOffered(QQuickView *view, const char *offered, const char *withheld)
     });
 }
 
+// A basketball or ice basketball game record and its view model, the game's seeded id.
+struct OpenedGame
+{
+    std::unique_ptr<Kelvane::Client::Model::Data::Game> Record;
+    std::unique_ptr<Kelvane::Client::Model::BaseDataModel> Vm;
+};
+
+OpenedGame Open(bool ice, const GameManageContext &context)
+{
+    OpenedGame opened;
+    if (ice) {
+        auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
+        record->setID(kIceBasketball);
+        opened.Record.reset(record);
+        opened.Vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
+    } else {
+        auto *record = new Kelvane::Client::Model::Data::BasketballGame;
+        record->setID(kBasketball);
+        opened.Record.reset(record);
+        opened.Vm = std::make_unique<BasketballGameManageViewModel>(record, context);
+    }
+    return opened;
+}
+
 class BoardSession : public Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession
 {
 public:
@@ -106,6 +130,8 @@ private Q_SLOTS:
 
     void basketballGameThroughThePage();
     void iceBasketballGameThroughThePage();
+    void sidesOfferOnlyWhatTheStateAllows_data();
+    void sidesOfferOnlyWhatTheStateAllows();
     void boardLooksFollowTheSettingAndTheAnswers();
     void picturesInBothLanguages_data();
     void picturesInBothLanguages();
@@ -116,6 +142,8 @@ private:
     // Presses a visible, enabled button of a side's set ("Left"/"Right") or of the page.
     bool Click(const char *side, const char *name);
     QQuickItem *Clickable(const char *side, const char *name);
+    // The buttons of a side's set that can be pressed now, by name, sorted.
+    QStringList Offered(const char *side);
     // The game's requests on the sport's route since the last call, as path and query.
     QStringList Requests(const QString &route);
     // Presses and waits for exactly that request.
@@ -212,6 +240,23 @@ QQuickItem *TestBasketballPages::Clickable(const char *side, const char *name)
     if (!item || !item->isVisible() || !item->isEnabled())
         return nullptr;
     return item;
+}
+
+QStringList TestBasketballPages::Offered(const char *side)
+{
+    QStringList names;
+    QQuickItem *set = VisualItem(m_view->rootObject(), QLatin1String(QByteArray(side) + "GameControlsSet"));
+    if (!set)
+        return {QStringLiteral("no set")};
+    QList<QQuickItem *> pending = set->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (item->objectName().endsWith(QLatin1String("Button")) && item->isVisible() && item->isEnabled())
+            names << item->objectName();
+        pending += item->childItems();
+    }
+    names.sort();
+    return names;
 }
 
 QStringList TestBasketballPages::Requests(const QString &route)
@@ -419,6 +464,100 @@ void TestBasketballPages::iceBasketballGameThroughThePage()
     vm->Destroy();
 }
 
+void TestBasketballPages::sidesOfferOnlyWhatTheStateAllows_data()
+{
+    QTest::addColumn<bool>("ice");
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("right");
+
+    const QStringList none;
+    const QStringList decision{QStringLiteral("AddFoulButton"), QStringLiteral("BackInGameButton")};
+    const QStringList award{QStringLiteral("OneThrowButton"), QStringLiteral("ThreeThrowButton"),
+                            QStringLiteral("TwoThrowButton")};
+    const QStringList shooting{QStringLiteral("FreeThrowMissedButton"), QStringLiteral("PointButton")};
+    const QStringList throwIn{QStringLiteral("BackInGameButton")};
+    for (const bool ice : {false, true}) {
+        QStringList play{QStringLiteral("FoulButton"),     QStringLiteral("OnePointButton"),
+                         QStringLiteral("PossessionButton"), QStringLiteral("ThreePointButton"),
+                         QStringLiteral("TimeoutButton"),  QStringLiteral("TwoPointButton")};
+        play << (ice ? QStringLiteral("FourPointButton") : QStringLiteral("RemovePlayerButton"));
+        play.sort();
+        const char *sport = ice ? "ice basketball" : "basketball";
+        auto row = [sport](const char *situation) -> QTestData & { return QTest::addRow("%s, %s", sport, situation); };
+        // The away side (right) fouls the home side (left).
+        row("waiting for the start") << ice << QStringLiteral("waiting") << none << none;
+        row("play") << ice << QStringLiteral("play") << play << play;
+        row("pause") << ice << QStringLiteral("pause") << play << play;
+        row("timeout") << ice << QStringLiteral("timeout") << none << none;
+        row("break") << ice << QStringLiteral("break") << none << none;
+        row("foul decision") << ice << QStringLiteral("foul") << award << decision;
+        row("free throws") << ice << QStringLiteral("free throws") << shooting << none;
+        row("throw-in wait") << ice << QStringLiteral("throw-in") << none << throwIn;
+    }
+}
+
+// Each side offers what its controls state allows and nothing the service would refuse: no play
+// button while the game stands still or the other side settles its foul.
+void TestBasketballPages::sidesOfferOnlyWhatTheStateAllows()
+{
+    QFETCH(bool, ice);
+    QFETCH(QString, situation);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, right);
+    const QString route = ice ? QStringLiteral("basketballice") : QStringLiteral("basketball");
+    const int id = ice ? kIceBasketball : kBasketball;
+    OpenedGame opened = Open(ice, GameManageContext{m_shell.get(), m_pages.get()});
+    auto &game = opened.Record;
+    auto &vm = opened.Vm;
+    const auto closePage = qScopeGuard([this, &vm] {
+        m_view.reset();
+        vm->Destroy();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(game->IsActive(), 5000);
+    m_view = Show(ice ? QStringLiteral("IceBasketballGameManageView") : QStringLiteral("BasketballGameManageView"),
+                  vm.get());
+    QVERIFY(m_view);
+    auto query = [id](const char *command, int side, const QString &more = QString()) {
+        return QStringLiteral("%1?gameID=%2&nomPlayer=%3%4").arg(QLatin1String(command)).arg(id).arg(side).arg(more);
+    };
+    auto state = [&vm] { return BasketballGameState(vm->property("GameState").toInt()); };
+
+    BasketballGameState expected = BasketballGameState::WaitingForStart;
+    if (situation != QLatin1String("waiting")) {
+        PRESS(nullptr, "StartGameActionButton", route, QStringLiteral("start?gameID=%1").arg(id));
+        expected = BasketballGameState::Playing;
+    }
+    if (situation == QLatin1String("pause")) {
+        PRESS(nullptr, "PauseActionButton", route, QStringLiteral("pause?gameID=%1").arg(id));
+        expected = BasketballGameState::Paused;
+    } else if (situation == QLatin1String("timeout")) {
+        PRESS("Left", "TimeoutButton", route, query("timeout", 1));
+        expected = BasketballGameState::Timeout;
+    } else if (situation == QLatin1String("break")) {
+        END_PERIOD("CompletePeriodActionButton", route, id);
+        expected = BasketballGameState::MainPeriodFinished;
+    } else if (situation != QLatin1String("waiting") && situation != QLatin1String("play")) {
+        QTRY_COMPARE(state(), expected);
+        PRESS("Right", "FoulButton", route, query("foulteam", 2));
+        expected = BasketballGameState::PossibleFoul;
+        if (situation != QLatin1String("foul")) {
+            QTRY_COMPARE(state(), expected);
+            PRESS("Left", "TwoThrowButton", route, query("setfreethrow", 1, QStringLiteral("&count=2")));
+            expected = BasketballGameState::FreeThrow;
+        }
+        if (situation == QLatin1String("throw-in")) {
+            QTRY_COMPARE(state(), expected);
+            PRESS("Left", "PointButton", route, query("freethrowresult", 1, QStringLiteral("&result=1")));
+            PRESS("Left", "FreeThrowMissedButton", route, query("freethrowresult", 1, QStringLiteral("&result=0")));
+            expected = BasketballGameState::WaitForThrowIn;
+        }
+    }
+    QTRY_COMPARE(state(), expected);
+    QTRY_COMPARE(Offered("Left"), left);
+    QTRY_COMPARE(Offered("Right"), right);
+}
+
 void TestBasketballPages::boardLooksFollowTheSettingAndTheAnswers()
 {
     using Kelvane::Client::ViewModels::Scoreboard::ScoreboardWindows;
@@ -428,22 +567,11 @@ void TestBasketballPages::boardLooksFollowTheSettingAndTheAnswers()
         const char *page;
     };
     for (const bool ice : {false, true}) {
-        std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
-        std::unique_ptr<Kelvane::Client::Model::BaseDataModel> vm;
+        OpenedGame opened = Open(ice, GameManageContext{ShellGameManageShell::Instance(), m_pages.get()});
+        auto &game = opened.Record;
+        auto &vm = opened.Vm;
         BoardSession boards;
         ScoreboardWindows::Install(m_engine.get(), &boards);
-        const GameManageContext context{ShellGameManageShell::Instance(), m_pages.get()};
-        if (ice) {
-            auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
-            record->setID(kIceBasketball);
-            game.reset(record);
-            vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
-        } else {
-            auto *record = new Kelvane::Client::Model::Data::BasketballGame;
-            record->setID(kBasketball);
-            game.reset(record);
-            vm = std::make_unique<BasketballGameManageViewModel>(record, context);
-        }
         boards.Active = game.get();
         QTRY_VERIFY_WITH_TIMEOUT(game->IsActive(), 5000);
         vm->property("StartGameCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
@@ -502,19 +630,9 @@ void TestBasketballPages::picturesInBothLanguages()
     const QVariant away = QVariant::fromValue(Kelvane::Api::Enums::OpponentSide::Away);
 
     for (const bool ice : {false, true}) {
-        std::unique_ptr<Kelvane::Client::Model::Data::Game> game;
-        std::unique_ptr<Kelvane::Client::Model::BaseDataModel> vm;
-        if (ice) {
-            auto *record = new Kelvane::Client::Model::Data::IceBasketballGame;
-            record->setID(kIceBasketball);
-            game.reset(record);
-            vm = std::make_unique<IceBasketballGameManageViewModel>(record, context);
-        } else {
-            auto *record = new Kelvane::Client::Model::Data::BasketballGame;
-            record->setID(kBasketball);
-            game.reset(record);
-            vm = std::make_unique<BasketballGameManageViewModel>(record, context);
-        }
+        OpenedGame opened = Open(ice, context);
+        auto &game = opened.Record;
+        auto &vm = opened.Vm;
         QTRY_VERIFY_WITH_TIMEOUT(game->IsActive(), 5000);
         m_view = Show(ice ? QStringLiteral("IceBasketballGameManageView") : QStringLiteral("BasketballGameManageView"),
                       vm.get());

@@ -47,6 +47,9 @@ Control {
     // Ice basketball: a four-point basket, and the side in possession cannot take it again.
     property bool hasFourPoint: false
     property bool isPossessionLockedWhileActive: false
+    // A side in state None has nothing to record (a break, a timeout, the other side's free throws
+    // or throw-in): its buttons stay in place but take no press, as the service would refuse it.
+    readonly property bool isOffering: isButtonsEnabled && controlsState !== BasketballGameControlsState.None
 
     padding: 0
 
@@ -71,7 +74,7 @@ Control {
                 text: Texts.Get("Basket", "OnePoint")
                 command: set.onePointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TwoPointButton"
@@ -80,7 +83,7 @@ Control {
                 text: Texts.Get("Basket", "TwoPoint")
                 command: set.twoPointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "ThreePointButton"
@@ -89,7 +92,7 @@ Control {
                 text: Texts.Get("Basket", "ThreePoint")
                 command: set.threePointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "FourPointButton"
@@ -99,7 +102,7 @@ Control {
                 text: Texts.Get("Basket", "FourPoint")
                 command: set.fourPointCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextWithCounterInGameButton {
                 objectName: "FoulButton"
@@ -110,7 +113,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.foulCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TimeoutButton"
@@ -119,7 +122,7 @@ Control {
                 text: Texts.Get("Basket", "Timeout")
                 command: set.timeoutCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "PossessionButton"
@@ -129,7 +132,7 @@ Control {
                 isActive: set.isPossessionActive
                 command: set.possessionCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled && !(set.isPossessionLockedWhileActive && set.isPossessionActive)
+                enabled: set.isOffering && !(set.isPossessionLockedWhileActive && set.isPossessionActive)
             }
             TextWithCounterInGameButton {
                 objectName: "RemovePlayerButton"
@@ -141,7 +144,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.removePlayerCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled && set.isRemovePlayersAvailable
+                enabled: set.isOffering && set.isRemovePlayersAvailable
             }
         }
 
@@ -164,7 +167,7 @@ Control {
                 isRightOriented: set.isRightOriented
                 command: set.addTeamFoulCommand
                 commandParameter: set.commandParameter
-                enabled: set.isAddFoulAvailable && set.isButtonsEnabled
+                enabled: set.isAddFoulAvailable && set.isOffering
             }
             TextInGameButton {
                 objectName: "BackInGameButton"
@@ -173,7 +176,7 @@ Control {
                 text: Texts.Get("Basket", "BackInGame")
                 command: set.backInGameCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 
@@ -193,7 +196,7 @@ Control {
                 text: Texts.Get("Basket", "OneThrow")
                 command: set.oneFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "TwoThrowButton"
@@ -202,7 +205,7 @@ Control {
                 text: Texts.Get("Basket", "TwoThrow")
                 command: set.twoFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "ThreeThrowButton"
@@ -211,7 +214,7 @@ Control {
                 text: Texts.Get("Basket", "ThreeThrow")
                 command: set.threeFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 
@@ -231,7 +234,7 @@ Control {
                 text: Texts.Get("Basket", "Point")
                 command: set.pointFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
             TextInGameButton {
                 objectName: "FreeThrowMissedButton"
@@ -240,7 +243,7 @@ Control {
                 text: Texts.Get("Basket", "FreeThrowMissed")
                 command: set.missFreeThrowCommand
                 commandParameter: set.commandParameter
-                enabled: set.isButtonsEnabled
+                enabled: set.isOffering
             }
         }
 

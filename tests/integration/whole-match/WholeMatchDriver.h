@@ -240,16 +240,14 @@ private:
         }
     }
 
-    // What an undo must bring back: the score, the statuses, the period, the possession and the review.
-    [[nodiscard]] static QString Situation(const QJsonObject &game)
+    // What an undo must bring back: the whole game but its clocks, its looks and who runs it.
+    [[nodiscard]] static QString Situation(QJsonObject game)
     {
-        QStringList parts;
-        for (const char *key : {"Score", "Status", "StatusGame", "Period", "PeriodStatus", "StatusPeriod", "PossessionSide", "IsVARMode"}) {
-            const QJsonValue value = game.value(QLatin1String(key));
-            parts << QLatin1String(key) + u'='
-                    + (value.isString() ? value.toString() : value.isBool() ? QString::number(value.toBool()) : QString::number(value.toInteger()));
-        }
-        return parts.join(u' ');
+        for (const char *key : {"Time", "TotalTime", "TimeAttack", "WarmupTime", "Date", "isEnabledUndo", "LastAction",
+                                "IsPlayTime", "RemovePlayers", "Config", "Champ", "Subchamp", "Team1", "Team2", "CountXMsg",
+                                "Ticker", "OperatorName", "OperatorID", "IsActive"})
+            game.remove(QLatin1String(key));
+        return QString::fromUtf8(QJsonDocument(game).toJson(QJsonDocument::Compact));
     }
 
     QString Step(const QString &name, const QString &param, const QString &answer)
@@ -359,8 +357,16 @@ private:
         return param.isEmpty() ? name : name + u':' + param;
     }
 
-    // The requests the stand-in received so far.
-    [[nodiscard]] qsizetype Requests() const { return m_server.journal().toJson().size(); }
+    // The requests the stand-in received so far (read on from the last one counted: the journal
+    // keeps only its latest entries).
+    [[nodiscard]] qsizetype Requests()
+    {
+        const QJsonArray fresh = m_server.journal().toJson(m_lastSeq);
+        if (!fresh.isEmpty())
+            m_lastSeq = fresh.last().toObject().value(QLatin1String("seq")).toInteger();
+        m_requests += fresh.size();
+        return m_requests;
+    }
 
     // Presses one command, answers the dialogs it opens, waits for its answers and checks them.
     QString Press(ICommand *relay, const QVariant &parameter, const QString &answer, const QString &label)
@@ -389,6 +395,9 @@ private:
             return error;
         if (!m_tally.States.contains(State()))
             m_tally.States << State();
+        // WHOLE_MATCH_TRACE=1 lists every press with the situation it led to.
+        if (qEnvironmentVariableIsSet("WHOLE_MATCH_TRACE"))
+            qInfo().noquote() << label << "->" << State() << m_vm->LeftPlayerScore() << ':' << m_vm->RightPlayerScore();
         return Verify(label);
     }
 
@@ -540,6 +549,8 @@ private:
     std::unique_ptr<QQuickView> m_view;
     QHash<ICommand *, QString> m_names;
     QSet<QString> m_explored;
+    qint64 m_lastSeq = 0;
+    qsizetype m_requests = 0;
     QStringList m_mismatches;
     QHash<QString, int> m_kinds;
     Tally m_tally;

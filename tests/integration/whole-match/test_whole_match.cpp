@@ -91,24 +91,25 @@ void TestWholeMatch::wholeMatch_data()
                             << QList<SideCheck>{kScore, kFoulsPart1};
     // The football family: soccer (101: two halves of 45 minutes, overtime of 15), futsal (115) and
     // handball (110) on the futsal page.
-    const QStringList football{"StartGame", "Goal:L", "PauseGame", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
+    const QStringList football{"StartGame", "Goal:L", "Pause", "Color:L=#1E88E5", "Color:R=#e53935", "Time=600",
                                "ResumeGame", "Ticker", "Tech", "CompletePeriod", "StartPeriod", "Goal:R",
                                "CompletePeriod", "StartOvertime", "CompletePeriod", "StartBullits"};
     QTest::newRow("soccer") << 1 << 101 << football + shootout << QList<SideCheck>{kScore};
     QTest::newRow("futsal") << 14 << 115 << football + shootout << QList<SideCheck>{kScore};
     QTest::newRow("handball") << 8 << 110 << football + shootout << QList<SideCheck>{kScore};
     // Basketball (103: four periods of 10 minutes, overtime of 5) and ice basketball (124).
-    const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "AddTeamFoul:L", "Foul:R",
-                                 "TwoFreeThrow:R", "PointFreeThrow:L", "MissFreeThrow:L", "PauseGame", "Color:L=#1E88E5",
+    const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "TwoFreeThrow:R",
+                                 "PointFreeThrow:R", "MissFreeThrow:R", "Foul:R", "BackInGame:R", "PauseGame", "Color:L=#1E88E5",
                                  "Color:R=#e53935", "Time=300", "ResumeGame", "Ticker", "Tech", "CompletePeriod",
                                  "StartPeriod", "CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod",
                                  "CompletePeriod", "StartOvertime", "OnePoint:L", "CompleteOvertime", "Complete"};
     QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore};
     QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore};
     // The penalty series: hockey (120), basketball (121) and futsal (122) shoot-outs.
+    // Three goals to none after three rounds of five decide; the operator completes the series.
     const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "Ticker", "Tech",
                                 "Color:L=#1E88E5", "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R",
-                                "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R", "Complete"};
+                                "Complete"};
     QTest::newRow("hockey shoot-out") << 201 << 120 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("basketball shoot-out") << 301 << 121 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("futsal penalties") << 1401 << 122 << penalties << QList<SideCheck>{kScore};

@@ -7,13 +7,16 @@ import ".."
 SoccerLikeControlsSet {
     // A FutsalGameControlsState.
     property int controlsState: FutsalGameControlsState.None
+    // The game's configuration, which also holds outside play, where the state says nothing of it.
+    property bool isOutAllowed: true
+    property bool isCornerKickAllowed: true
     texts: "Futsal"
     penaltyKey: "Bullit"
     hasRemovePlayer: true
     isPenaltyResult: controlsState === FutsalGameControlsState.WaitingInGamePenaltyResult
                      || controlsState === FutsalGameControlsState.WaitingAfterGamePenaltyResult
-    isOutOffered: controlsState !== FutsalGameControlsState.PlayingWithoutOut
+    isOutOffered: isOutAllowed && controlsState !== FutsalGameControlsState.PlayingWithoutOut
                   && controlsState !== FutsalGameControlsState.PlayingWithoutOutAndCornerKick
-    isCornerKickOffered: controlsState !== FutsalGameControlsState.PlayingWithoutCornerKick
+    isCornerKickOffered: isCornerKickAllowed && controlsState !== FutsalGameControlsState.PlayingWithoutCornerKick
                          && controlsState !== FutsalGameControlsState.PlayingWithoutOutAndCornerKick
 }

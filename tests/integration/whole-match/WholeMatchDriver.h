@@ -45,7 +45,8 @@ using Kelvane::Client::Commands::ICommand;
 using Kelvane::Client::ViewModels::Games::BaseGameManageViewModel;
 
 // A check of one side's text against the stand-in's game: the view model's property (without
-// Left or Right) and how the side's value is read from the stand-in's game answer.
+// Left or Right) and how the side's value is read from the stand-in's game answer (a null text
+// where the check does not apply).
 struct SideCheck
 {
     QString Property;
@@ -505,7 +506,10 @@ private:
                     config.value(QLatin1String(s == OpponentSide::Home ? "ColorTeam1" : "ColorTeam2")).toString());
             for (const SideCheck &check : std::as_const(m_checks)) {
                 const QString property = prefix + check.Property;
-                compare(property, m_vm->property(property.toLatin1().constData()).toString(), check.Expected(held, s));
+                const QString expected = check.Expected(held, s);
+                // A null text: the check does not apply in this situation.
+                if (!expected.isNull())
+                    compare(property, m_vm->property(property.toLatin1().constData()).toString(), expected);
             }
         }
         const QJsonObject home = held.value(QLatin1String("Score1Sets")).toObject();

@@ -6,6 +6,8 @@
 
 #include "../../support/StandinSession.h"
 
+#include "client/resources/games/Basket.h"
+
 #include <QRegularExpression>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -14,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 using namespace WholeMatch;
 using Kelvane::Client::ViewModels::Games::GameManageContext;
+using Kelvane::Client::Resources::Games::Basket;
 
 Q_DECLARE_METATYPE(QList<WholeMatch::SideCheck>)
 
@@ -24,6 +27,19 @@ const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, O
 
 // Hockey's fouls: the second part of the score text.
 const SideCheck kFoulsPart1{QStringLiteral("PlayerFouls"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 1); }};
+
+// Basketball's fouls, and the free throw under way while a series is: counted from the throws
+// already taken, and the throws awarded.
+const SideCheck kFouls{QStringLiteral("PlayerFouls"),
+                       [](const QJsonObject &g, OpponentSide s) { return Member(g, s, "Foul1", "Foul2"); }};
+const SideCheck kFreeThrows{QStringLiteral("PlayerFreeThrowsStatus"), [](const QJsonObject &g, OpponentSide s) {
+    const QJsonObject info = g.value(QLatin1String(s == OpponentSide::Home ? "FoulTeam1" : "FoulTeam2")).toObject();
+    const int awarded = info.value(QLatin1String("ThrowAppointed")).toInt();
+    const qsizetype taken = info.value(QLatin1String("Results")).toArray().size();
+    if (!info.value(QLatin1String("Active")).toBool() || awarded == 0 || taken >= awarded)
+        return QString();
+    return QStringLiteral("%1 %2 %3 %4").arg(Basket::ThrowsTitle()).arg(taken + 1).arg(Basket::ThrowsOf()).arg(awarded);
+}};
 
 } // namespace
 
@@ -99,12 +115,12 @@ void TestWholeMatch::wholeMatch_data()
     QTest::newRow("handball") << 8 << 110 << football + shootout << QList<SideCheck>{kScore};
     // Basketball (103: four periods of 10 minutes, overtime of 5) and ice basketball (124).
     const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "TwoFreeThrow:R",
-                                 "PointFreeThrow:R", "MissFreeThrow:R", "Foul:R", "BackInGame:R", "PauseGame", "Color:L=#1E88E5",
+                                 "PointFreeThrow:R", "MissFreeThrow:R", "BackInGame:L", "Foul:R", "BackInGame:R", "PauseGame", "Color:L=#1E88E5",
                                  "Color:R=#e53935", "Time=300", "ResumeGame", "Ticker", "Tech", "CompletePeriod",
                                  "StartPeriod", "CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod",
                                  "CompletePeriod", "StartOvertime", "OnePoint:L", "CompleteOvertime", "Complete"};
-    QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore};
-    QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore};
+    QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore, kFouls, kFreeThrows};
+    QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore, kFouls, kFreeThrows};
     // The penalty series: hockey (120), basketball (121) and futsal (122) shoot-outs.
     // Three goals to none after three rounds of five decide; the operator completes the series.
     const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "Ticker", "Tech",

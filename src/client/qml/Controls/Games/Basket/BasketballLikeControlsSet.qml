@@ -57,6 +57,9 @@ Control {
             id: playButtons
             objectName: "PlayButtons"
             Layout.fillWidth: true
+            // A side with nothing to record (before the start, in a break, while the other side's
+            // throw-in is awaited) shows its buttons disabled.
+            enabled: set.controlsState !== BasketballGameControlsState.None
             columns: set.hasFourPoint ? 4 : 3
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing

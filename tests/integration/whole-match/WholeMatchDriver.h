@@ -154,13 +154,18 @@ public:
 
     // Runs the script: each step is "Command", "Command:L" or ":R" (the side shown on the left or
     // the right), "Command:value" (the button's parameter), "…*N" for N presses, and "…=answer"
-    // for the dialog it opens. "Color:L=#RRGGBB", "Time=seconds", "Ticker", "Tech", "Undo" and
+    // for the dialog it opens; "Rally:L" serves where a serve is awaited, then wins the point. "Color:L=#RRGGBB", "Time=seconds", "Ticker", "Tech", "Undo" and
     // "Complete" run the top bar's and the edit mode's commands. Empty when every step was
     // offered, accepted and shown.
     QString Play(const QStringList &script)
     {
         for (const QString &line : script) {
             QString step = line;
+            // "!Command": a command that decides the game, pressed only where the script says.
+            if (step.startsWith(u'!')) {
+                m_reserved.insert(step.mid(1) + QStringLiteral("Command"));
+                continue;
+            }
             QString answer;
             int repeat = 1;
             if (const qsizetype eq = step.indexOf(QLatin1Char('=')); eq >= 0) {
@@ -220,7 +225,7 @@ private:
                 m_tally.States << state;
             const QList<Offer> offers = Offered();
             auto fresh = std::find_if(offers.cbegin(), offers.cend(), [&](const Offer &offer) {
-                return !m_explored.contains(state + u'|' + Label(offer));
+                return !m_explored.contains(state + u'|' + Label(offer)) && !m_reserved.contains(offer.Command);
             });
             if (fresh == offers.cend())
                 return QString();
@@ -267,8 +272,34 @@ private:
             return Press(m_vm->CompleteGameCommand(), {}, {}, name);
         if (name == QLatin1String("Color") || name == QLatin1String("Time"))
             return InEditMode(name, param, answer);
-        const QList<Offer> offers = Offered();
-        const QString wanted = name + QStringLiteral("Command");
+        QList<Offer> offers = Offered();
+        // Between games the stand-in moves on by itself after a short while: the operator waits,
+        // and the page's polls bring the next situation.
+        for (int wait = 0; wait < 40 && !Offers(offers, name, param); ++wait) {
+            QTest::qWait(100);
+            m_log.Clear();
+            const qsizetype polled = Requests();
+            if (auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->Model()->UpdateTimer());
+                poll && poll->IsEnabled())
+                poll->Fire();
+            if (const QString error = Settle(polled, {}); !error.isEmpty())
+                return error;
+            if (const QString error = Refusals(QStringLiteral("the poll")); !error.isEmpty())
+                return error;
+            offers = Offered();
+        }
+        // "Rally:L": the serve awaited (by whichever side), then the rally's point.
+        if (name == QLatin1String("Rally")) {
+            for (const Offer &offer : std::as_const(offers)) {
+                if (offer.Command == QLatin1String("ServeCommand")) {
+                    if (const QString error = Press(offer.Relay, offer.Parameter, {}, Label(offer)); !error.isEmpty())
+                        return error;
+                    break;
+                }
+            }
+            offers = Offered();
+        }
+        const QString wanted = (name == QLatin1String("Rally") ? QStringLiteral("Point") : name) + QStringLiteral("Command");
         for (const Offer &offer : offers) {
             if (offer.Command == wanted && (param.isEmpty() || ParamText(offer.Parameter) == param))
                 return Press(offer.Relay, offer.Parameter, answer, Label(offer));
@@ -276,7 +307,18 @@ private:
         QStringList offered;
         for (const Offer &offer : offers)
             offered << Label(offer);
-        return QStringLiteral("not offered in %1 (offered: %2)").arg(State(), offered.join(QStringLiteral(", ")));
+        return QStringLiteral("not offered in %1 (offered: %2); the stand-in holds %3")
+            .arg(State(), offered.join(QStringLiteral(", ")), Situation(Held()));
+    }
+
+    // Whether the step can be pressed among these offers.
+    [[nodiscard]] bool Offers(const QList<Offer> &offers, const QString &name, const QString &param) const
+    {
+        const QString wanted = (name == QLatin1String("Rally") ? QStringLiteral("Point") : name) + QStringLiteral("Command");
+        return std::any_of(offers.cbegin(), offers.cend(), [&](const Offer &offer) {
+            return (offer.Command == wanted && (param.isEmpty() || ParamText(offer.Parameter) == param))
+                || (name == QLatin1String("Rally") && offer.Command == QLatin1String("ServeCommand"));
+        });
     }
 
     // The colour and time editors are reached in edit mode, as on the page.
@@ -530,7 +572,9 @@ private:
                 if (rightMap.contains(key) && leftMap.contains(key))
                     items << QStringLiteral("%1:%2").arg(leftMap.value(key).toInt()).arg(rightMap.value(key).toInt());
             }
-            compare(QStringLiteral("ScoreHistory"), m_vm->ScoreHistory(), items.join(u' '));
+            // The line under the clock, where the sport's record takes the maps.
+            if (!m_game->ScoreHistoryHome().isEmpty() || !m_game->ScoreHistoryAway().isEmpty())
+                compare(QStringLiteral("ScoreHistory"), m_vm->ScoreHistory(), items.join(u' '));
         }
         // A text shown wrong does not stop the match: what else is wrong shows in the same run.
         for (const QString &text : std::as_const(wrong)) {
@@ -553,6 +597,7 @@ private:
     std::unique_ptr<QQuickView> m_view;
     QHash<ICommand *, QString> m_names;
     QSet<QString> m_explored;
+    QSet<QString> m_reserved;
     qint64 m_lastSeq = 0;
     qsizetype m_requests = 0;
     QStringList m_mismatches;

@@ -25,6 +25,9 @@ namespace {
 // The side's score: the first part of the stand-in's score text.
 const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 0); }};
 
+// Billiard's running frame: the third part of the score text.
+const SideCheck kFramePoints{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 2); }};
+
 // Hockey's fouls: the second part of the score text.
 const SideCheck kFoulsPart1{QStringLiteral("PlayerFouls"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 1); }};
 
@@ -129,6 +132,30 @@ void TestWholeMatch::wholeMatch_data()
     QTest::newRow("hockey shoot-out") << 201 << 120 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("basketball shoot-out") << 301 << 121 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("futsal penalties") << 1401 << 122 << penalties << QList<SideCheck>{kScore};
+    // The set sports: beach volleyball (108), two sets to win.
+    QTest::newRow("beach volleyball") << 29 << 108
+                                      << QStringList{"Start", "Rally:L", "Rally:R", "Ticker", "Tech", "Color:L=#1E88E5",
+                                                     "Rally:L*30", "Rally:L*30"}
+                                      << QList<SideCheck>{};
+    // Tennis (104), two sets to win.
+    QTest::newRow("tennis") << 4 << 104
+                            << QStringList{"StartWarmUp", "StartGame", "Rally:L", "Rally:R", "Ticker", "Tech",
+                                           "Color:L=#1E88E5", "Rally:L*24", "Rally:L*24"}
+                            << QList<SideCheck>{};
+    // Billiard (114), three frames of 8 to win.
+    QTest::newRow("billiard") << 12 << 114
+                              << QStringList{"Rally:L", "Serve:L", "Miss:L", "Rally:R", "Serve:R", "Miss:R", "Ticker", "Tech", "Color:L=#1E88E5", "Rally:L*30"}
+                              << QList<SideCheck>{kFramePoints};
+    // Rounds (123), three rounds to win.
+    QTest::newRow("rounds") << 609 << 123
+                            << QStringList{"StartGame", "LeftPlayerPoint", "RightPlayerPoint", "Draw", "Ticker", "Tech",
+                                           "Color:L=#1E88E5", "LeftPlayerPoint*3"}
+                            << QList<SideCheck>{kScore};
+    // Boxing (111), twelve rounds of 3 minutes: a knock-out decides.
+    QTest::newRow("boxing") << 9 << 111
+                            << QStringList{"!KnockOut", "StartGame", "OnePoint:L", "TwoPoint:R", "Ticker", "Tech", "Color:L=#1E88E5",
+                                           "CompletePeriod", "StartPeriod", "FivePoint:L", "KnockOut:L"}
+                            << QList<SideCheck>{kScore};
 }
 
 void TestWholeMatch::wholeMatch()

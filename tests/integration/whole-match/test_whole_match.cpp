@@ -28,6 +28,9 @@ const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, O
 // Billiard's running frame: the third part of the score text.
 const SideCheck kFramePoints{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 2); }};
 
+// Cricket's runs, as the stand-in counts them.
+const SideCheck kRuns{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return Member(g, s, "Points1", "Points2"); }};
+
 // Hockey's fouls: the second part of the score text.
 const SideCheck kFoulsPart1{QStringLiteral("PlayerFouls"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 1); }};
 
@@ -151,6 +154,25 @@ void TestWholeMatch::wholeMatch_data()
                             << QStringList{"StartGame", "LeftPlayerPoint", "RightPlayerPoint", "Draw", "Ticker", "Tech",
                                            "Color:L=#1E88E5", "LeftPlayerPoint*3"}
                             << QList<SideCheck>{kScore};
+    // Darts (117), three legs of 501 to win: nine darts a leg for the left, misses for the right.
+    const QStringList leg{"Throw:L", "Point:T20*3", "Throw:R", "Miss*3", "Throw:L", "Point:T20*3", "Throw:R", "Miss*3",
+                          "Throw:L", "Point:T20", "Point:T19", "Point:D12"};
+    QTest::newRow("darts") << 21 << 117 << QStringList{"Ticker", "Tech", "Color:L=#1E88E5"} + leg + leg + leg
+                           << QList<SideCheck>{};
+    // Kabaddi (125), two halves of 20 minutes, raids of 30 seconds.
+    QTest::newRow("kabaddi") << 6601 << 125
+                             << QStringList{"StartGame", "Attack:L", "TwoPoint:L", "StopAttack", "Attack:R", "OnePoint:R",
+                                            "StopAttack", "Pause", "Color:L=#1E88E5", "ResumeGame", "Ticker",
+                                            "Tech", "CompletePeriod", "StartPeriod", "Attack:L", "OnePoint:L", "StopAttack",
+                                            "CompletePeriod", "Complete"}
+                             << QList<SideCheck>{kScore};
+    // Cricket (118), two innings.
+    QTest::newRow("cricket") << 66 << 118
+                             << QStringList{"StartGame", "Serve:L", "FourPoint:R", "CompleteBall", "Serve:L", "SixPoint:R",
+                                            "CompleteBall", "Ticker", "Tech", "Color:L=#1E88E5", "CompleteOver",
+                                            "StartOver", "CompleteInning", "Serve:R", "OnePoint:L", "CompleteBall",
+                                            "CompleteOver", "StartOver", "Complete"}
+                             << QList<SideCheck>{kRuns};
     // Boxing (111), twelve rounds of 3 minutes: a knock-out decides.
     QTest::newRow("boxing") << 9 << 111
                             << QStringList{"!KnockOut", "StartGame", "OnePoint:L", "TwoPoint:R", "Ticker", "Tech", "Color:L=#1E88E5",

@@ -25,8 +25,8 @@ namespace {
 // The side's score: the first part of the stand-in's score text.
 const SideCheck kScore{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 0); }};
 
-// Billiard's running frame: the third part of the score text.
-const SideCheck kFramePoints{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 2); }};
+// The running set, game or frame (the set sports, tennis, billiard): the score text's third part.
+const SideCheck kRunning{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return ScorePart(g, s, 2); }};
 
 // Cricket's runs, as the stand-in counts them.
 const SideCheck kRuns{QStringLiteral("PlayerScore"), [](const QJsonObject &g, OpponentSide s) { return Member(g, s, "Points1", "Points2"); }};
@@ -139,16 +139,16 @@ void TestWholeMatch::wholeMatch_data()
     QTest::newRow("beach volleyball") << 29 << 108
                                       << QStringList{"Start", "Rally:L", "Rally:R", "Ticker", "Tech", "Color:L=#1E88E5",
                                                      "Rally:L*30", "Rally:L*30"}
-                                      << QList<SideCheck>{};
+                                      << QList<SideCheck>{kRunning};
     // Tennis (104), two sets to win.
     QTest::newRow("tennis") << 4 << 104
                             << QStringList{"StartWarmUp", "StartGame", "Rally:L", "Rally:R", "Ticker", "Tech",
                                            "Color:L=#1E88E5", "Rally:L*24", "Rally:L*24"}
-                            << QList<SideCheck>{};
+                            << QList<SideCheck>{kRunning};
     // Billiard (114), three frames of 8 to win.
     QTest::newRow("billiard") << 12 << 114
                               << QStringList{"Rally:L", "Serve:L", "Miss:L", "Rally:R", "Serve:R", "Miss:R", "Ticker", "Tech", "Color:L=#1E88E5", "Rally:L*30"}
-                              << QList<SideCheck>{kFramePoints};
+                              << QList<SideCheck>{kRunning};
     // Rounds (123), three rounds to win.
     QTest::newRow("rounds") << 609 << 123
                             << QStringList{"StartGame", "LeftPlayerPoint", "RightPlayerPoint", "Draw", "Ticker", "Tech",

@@ -625,11 +625,18 @@ void TestStandinGameScripts::boxing()
     QCOMPARE(num(g, "StatePlayer1"), 2);
     QCOMPARE(num(g, "StatePlayer2"), 4);
     QVERIFY(!g.value("IsPlayTime"_L1).toBool());
-    // Decided: the bout is complete, so the page offers nothing and nothing more is taken.
-    COMPLETED_BY_ITSELF();
-    for (const QString &word : {u"points?gameID=9&nomPlayer=2&value=1"_s, u"pause?gameID=9"_s, u"timeout?gameID=9"_s,
-                                u"break?gameID=9"_s})
-        REFUSED(u"boxing/"_s + word, 6);
+    // Decided: no more scoring, but the round flow the page offers until the bout is completed is
+    // taken, and the round clock stays held.
+    QCOMPARE(num(g, "Status"), 2);
+    REFUSED(u"boxing/points?gameID=9&nomPlayer=2&value=1"_s, 4);
+    REFUSED(u"boxing/knockout?gameID=9&nomPlayer=2"_s, 4);
+    for (const QString &word : {u"pause?gameID=9"_s, u"resume?gameID=9"_s, u"timeout?gameID=9"_s, u"resume?gameID=9"_s,
+                                u"break?gameID=9"_s}) {
+        DO(u"boxing/"_s + word);
+        QVERIFY(!g.value("IsPlayTime"_L1).toBool());
+    }
+    QCOMPARE(num(g, "StatePlayer1"), 2);
+    QVERIFY(d.get(u"games/completegame?gameID=9"_s).isOk());
     g = poll(d, id);
     QCOMPARE(num(g, "Status"), 4);
     QCOMPARE(num(g, "StatePlayer1"), 2);

@@ -262,13 +262,18 @@ void TestBasketballPages::PlayLeftButtons(QObject *vm, const QString &route, int
     PRESS("Right", "BackInGameButton", route, side("foulteamcomplete", right));
     QTRY_COMPARE(state(), playing);
 
-    // The left side fouls. The stand-in marks the team foul as counted with the foul itself, so
-    // the team-foul button says so and cannot count it twice; play goes on.
+    // The left side fouls: the team-foul button counts it once, then says so and cannot count it
+    // twice; play goes on.
     PRESS("Left", "FoulButton", route, side("foulteam", left));
     QTRY_COMPARE(state(), int(BasketballGameState::PossibleFoul));
     QQuickItem *leftSet = VisualItem(m_view->rootObject(), QLatin1String("LeftGameControlsSet"));
     QQuickItem *addFoul = VisualItem(leftSet, QLatin1String("AddFoulButton"));
+    QTRY_VERIFY(addFoul->isVisible() && addFoul->isEnabled());
+    QCOMPARE(addFoul->property("text").toString(), Kelvane::Client::Resources::Games::Basket::AddFoul());
+    const int foulsBefore = addFoul->property("counter").toString().toInt();
+    PRESS("Left", "AddFoulButton", route, side("foulteamresult", left));
     QTRY_VERIFY(addFoul->isVisible() && !addFoul->isEnabled());
+    QCOMPARE(addFoul->property("counter").toString(), QString::number(foulsBefore + 1));
     QCOMPARE(addFoul->property("text").toString(), Kelvane::Client::Resources::Games::Basket::FoulAdded());
     PRESS("Left", "BackInGameButton", route, side("foulteamcomplete", left));
     QTRY_COMPARE(state(), playing);

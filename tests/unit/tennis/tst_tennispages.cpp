@@ -403,12 +403,13 @@ void TestTennisPages::matchToTheEndThroughThePage()
         if (run.game->IsComplete())
             break;
         sawTieBreak = sawTieBreak || run.game->IsTieBreak();
-        // In tennis's first set the side behind in games wins the next, up to six all.
+        // In tennis's first set the side behind in games wins the next, up to six all. The
+        // running set's games are its item in the set history (the score is the game's points).
         const bool firstSet = run.game->MatchScoreHome() == QLatin1String("0")
             && run.game->MatchScoreAway() == QLatin1String("0");
         OpponentSide winner = OpponentSide::Home;
         if (id == kTennis && firstSet && !run.game->IsTieBreak()
-            && run.game->ScoreHome().toInt() > run.game->ScoreAway().toInt())
+            && run.game->ScoreHistoryHome().value(0) > run.game->ScoreHistoryAway().value(0))
             winner = OpponentSide::Away;
         QVERIFY(PlayPoint(run, winner, doubleFaults && winner != run.game->ServePlayer()));
     }
@@ -501,8 +502,9 @@ void TestTennisPages::boardOpenedFromThePageFollowsIt()
     QCOMPARE(run.game->ServePlayer(), OpponentSide::Away);
     QTRY_VERIFY(shown(right, rightServe));
     QVERIFY(!shown(left, leftServe));
+    // The game score is the running game's points: the first game is won, the next starts at 0.
     if (id != kTieBreakTennis)
-        QCOMPARE(text(left, leftScore), QStringLiteral("1"));
+        QCOMPARE(text(left, leftScore), QStringLiteral("0"));
     window.reset();
     run.vm->Destroy();
 }

@@ -157,12 +157,15 @@ void TestTennisBoardsStandin::boardsFollowTheAnswers()
         QVERIFY(send([&] { service.Point(OpponentSide::Home); }));
         QTRY_COMPARE(TextOf(view, left, score), game.ScoreHome());
         QCOMPARE(TextOf(view, right, rightScore), game.ScoreAway());
+        if (rally == 0)
+            QCOMPARE(TextOf(view, left, score), QLatin1String(id == 104 ? "15" : "1"));
     }
     QCOMPARE(game.ServePlayer(), OpponentSide::Away);
     QTRY_VERIFY(Shown(view, right, rightServe));
     QVERIFY(!Shown(view, left, leftServe));
+    // The game score is the running game's points: the first game is won, the next starts at 0.
     if (id == 104)
-        QCOMPARE(TextOf(view, left, score), QStringLiteral("1")); // the first game won
+        QCOMPARE(TextOf(view, left, score), QStringLiteral("0"));
 
     board->Destroy();
     service.Complete();

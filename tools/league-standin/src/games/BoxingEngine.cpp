@@ -45,7 +45,9 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
     }
     if (status == Unknown)
         return CommandOutcome::notNow(QStringLiteral("the bout has not started"));
-    if (decided)
+    // A decided bout scores nothing more; the round flow (pause, timeout, break) the page still
+    // offers until the operator completes it is taken, with the clock held.
+    if (decided && (w == QLatin1String("points") || w == QLatin1String("knockout")))
         return CommandOutcome::notNow(QStringLiteral("the bout is decided"));
 
     if (w == QLatin1String("pause")) {
@@ -77,11 +79,11 @@ CommandOutcome BoxingEngine::apply(LiveGameState &g, const GameCommand &c) const
             return CommandOutcome::notNow(QStringLiteral("points are 1 to 10"));
         addPoints(g, QStringLiteral("Points"), side, int(value));
     } else if (w == QLatin1String("knockout")) {
-        // A knock-out decides the bout: it is complete, so nothing more is offered or taken.
         ws(g, sideKey(QStringLiteral("StatePlayer"), side), KnockOut);
         ws(g, sideKey(QStringLiteral("StatePlayer"), other(side)), LoseWithKnockOut);
-        finishGame(g);
     }
+    if (decided || w == QLatin1String("knockout"))
+        stopClock(g);
     return CommandOutcome::ok();
 }
 

@@ -277,14 +277,7 @@ private:
         // and the page's polls bring the next situation.
         for (int wait = 0; wait < 40 && !Offers(offers, name, param); ++wait) {
             QTest::qWait(100);
-            m_log.Clear();
-            const qsizetype polled = Requests();
-            if (auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->Model()->UpdateTimer());
-                poll && poll->IsEnabled())
-                poll->Fire();
-            if (const QString error = Settle(polled, {}); !error.isEmpty())
-                return error;
-            if (const QString error = Refusals(QStringLiteral("the poll")); !error.isEmpty())
+            if (const QString error = Poll(QStringLiteral("the poll")); !error.isEmpty())
                 return error;
             offers = Offered();
         }
@@ -427,14 +420,7 @@ private:
         if (const QString error = Refusals(label); !error.isEmpty())
             return error;
         // A poll after every press: its answer, too, must be accepted and shown.
-        m_log.Clear();
-        const qsizetype polled = Requests();
-        if (auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->Model()->UpdateTimer());
-            poll && poll->IsEnabled())
-            poll->Fire();
-        if (const QString error = Settle(polled, {}); !error.isEmpty())
-            return error;
-        if (const QString error = Refusals(label + QStringLiteral(" (poll)")); !error.isEmpty())
+        if (const QString error = Poll(label + QStringLiteral(" (poll)")); !error.isEmpty())
             return error;
         if (!m_tally.States.contains(State()))
             m_tally.States << State();
@@ -442,6 +428,19 @@ private:
         if (qEnvironmentVariableIsSet("WHOLE_MATCH_TRACE"))
             qInfo().noquote() << label << "->" << State() << m_vm->LeftPlayerScore() << ':' << m_vm->RightPlayerScore();
         return Verify(label);
+    }
+
+    // One poll of the page, as its timer would fire it; its answer must be accepted.
+    QString Poll(const QString &label)
+    {
+        m_log.Clear();
+        const qsizetype polled = Requests();
+        if (auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->Model()->UpdateTimer());
+            poll && poll->IsEnabled())
+            poll->Fire();
+        if (const QString error = Settle(polled, {}); !error.isEmpty())
+            return error;
+        return Refusals(label);
     }
 
     // Answers every dialog (confirmations yes, editors with `answer`), then waits until every

@@ -173,10 +173,10 @@ void TestWholeMatch::wholeMatch_data()
                                             "StartOver", "CompleteInning", "Serve:R", "OnePoint:L", "CompleteBall",
                                             "CompleteOver", "StartOver", "Complete"}
                              << QList<SideCheck>{kRuns};
-    // Boxing (111), twelve rounds of 3 minutes: a knock-out decides.
+    // Boxing (111), twelve rounds of 3 minutes: a knock-out decides, the operator completes the bout.
     QTest::newRow("boxing") << 9 << 111
                             << QStringList{"!KnockOut", "StartGame", "OnePoint:L", "TwoPoint:R", "Ticker", "Tech", "Color:L=#1E88E5",
-                                           "CompletePeriod", "StartPeriod", "FivePoint:L", "KnockOut:L"}
+                                           "CompletePeriod", "StartPeriod", "FivePoint:L", "KnockOut:L", "Complete"}
                             << QList<SideCheck>{kScore};
 }
 

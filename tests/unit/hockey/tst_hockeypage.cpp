@@ -259,8 +259,10 @@ private Q_SLOTS:
 void TestHockeyPage::leftGoalFollowsTheSwap()
 {
     Kelvane::Platform::ManualDispatcherTimerFactory timers;
-    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}}));
-    const auto game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), {{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}});
+    // Out of the fixture's video review, when the sides record nothing.
+    const QJsonObject changes{{"Op1", "Ice Wolves"}, {"Op2", "Polar Bears"}, {"IsVARMode", false}};
+    const auto league = StartLeague(FixtureData(QStringLiteral("hockey.json"), changes));
+    const auto game = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), changes);
     league->SetDefault(Unchanged());
     FakeShell shell;
     FakeSession session;

@@ -45,7 +45,8 @@ using Kelvane::Client::Commands::ICommand;
 using Kelvane::Client::ViewModels::Games::BaseGameManageViewModel;
 
 // A check of one side's text against the stand-in's game: the view model's property (without
-// Left or Right) and how the side's value is read from the stand-in's game answer.
+// Left or Right) and how the side's value is read from the stand-in's game answer (a null text
+// where the check does not apply).
 struct SideCheck
 {
     QString Property;
@@ -153,13 +154,18 @@ public:
 
     // Runs the script: each step is "Command", "Command:L" or ":R" (the side shown on the left or
     // the right), "Command:value" (the button's parameter), "…*N" for N presses, and "…=answer"
-    // for the dialog it opens. "Color:L=#RRGGBB", "Time=seconds", "Ticker", "Tech", "Undo" and
+    // for the dialog it opens; "Rally:L" serves where a serve is awaited, then wins the point. "Color:L=#RRGGBB", "Time=seconds", "Ticker", "Tech", "Undo" and
     // "Complete" run the top bar's and the edit mode's commands. Empty when every step was
     // offered, accepted and shown.
     QString Play(const QStringList &script)
     {
         for (const QString &line : script) {
             QString step = line;
+            // "!Command": a command that decides the game, pressed only where the script says.
+            if (step.startsWith(u'!')) {
+                m_reserved.insert(step.mid(1) + QStringLiteral("Command"));
+                continue;
+            }
             QString answer;
             int repeat = 1;
             if (const qsizetype eq = step.indexOf(QLatin1Char('=')); eq >= 0) {
@@ -219,7 +225,7 @@ private:
                 m_tally.States << state;
             const QList<Offer> offers = Offered();
             auto fresh = std::find_if(offers.cbegin(), offers.cend(), [&](const Offer &offer) {
-                return !m_explored.contains(state + u'|' + Label(offer));
+                return !m_explored.contains(state + u'|' + Label(offer)) && !m_reserved.contains(offer.Command);
             });
             if (fresh == offers.cend())
                 return QString();
@@ -240,16 +246,14 @@ private:
         }
     }
 
-    // What an undo must bring back: the score, the statuses, the period, the possession and the review.
-    [[nodiscard]] static QString Situation(const QJsonObject &game)
+    // What an undo must bring back: the whole game but its clocks, its looks and who runs it.
+    [[nodiscard]] static QString Situation(QJsonObject game)
     {
-        QStringList parts;
-        for (const char *key : {"Score", "Status", "StatusGame", "Period", "PeriodStatus", "StatusPeriod", "PossessionSide", "IsVARMode"}) {
-            const QJsonValue value = game.value(QLatin1String(key));
-            parts << QLatin1String(key) + u'='
-                    + (value.isString() ? value.toString() : value.isBool() ? QString::number(value.toBool()) : QString::number(value.toInteger()));
-        }
-        return parts.join(u' ');
+        for (const char *key : {"Time", "TotalTime", "TimeAttack", "WarmupTime", "Date", "isEnabledUndo", "LastAction",
+                                "IsPlayTime", "RemovePlayers", "Config", "Champ", "Subchamp", "Team1", "Team2", "CountXMsg",
+                                "Ticker", "OperatorName", "OperatorID", "IsActive"})
+            game.remove(QLatin1String(key));
+        return QString::fromUtf8(QJsonDocument(game).toJson(QJsonDocument::Compact));
     }
 
     QString Step(const QString &name, const QString &param, const QString &answer)
@@ -268,8 +272,27 @@ private:
             return Press(m_vm->CompleteGameCommand(), {}, {}, name);
         if (name == QLatin1String("Color") || name == QLatin1String("Time"))
             return InEditMode(name, param, answer);
-        const QList<Offer> offers = Offered();
-        const QString wanted = name + QStringLiteral("Command");
+        QList<Offer> offers = Offered();
+        // Between games the stand-in moves on by itself after a short while: the operator waits,
+        // and the page's polls bring the next situation.
+        for (int wait = 0; wait < 40 && !Offers(offers, name, param); ++wait) {
+            QTest::qWait(100);
+            if (const QString error = Poll(QStringLiteral("the poll")); !error.isEmpty())
+                return error;
+            offers = Offered();
+        }
+        // "Rally:L": the serve awaited (by whichever side), then the rally's point.
+        if (name == QLatin1String("Rally")) {
+            for (const Offer &offer : std::as_const(offers)) {
+                if (offer.Command == QLatin1String("ServeCommand")) {
+                    if (const QString error = Press(offer.Relay, offer.Parameter, {}, Label(offer)); !error.isEmpty())
+                        return error;
+                    break;
+                }
+            }
+            offers = Offered();
+        }
+        const QString wanted = (name == QLatin1String("Rally") ? QStringLiteral("Point") : name) + QStringLiteral("Command");
         for (const Offer &offer : offers) {
             if (offer.Command == wanted && (param.isEmpty() || ParamText(offer.Parameter) == param))
                 return Press(offer.Relay, offer.Parameter, answer, Label(offer));
@@ -277,7 +300,18 @@ private:
         QStringList offered;
         for (const Offer &offer : offers)
             offered << Label(offer);
-        return QStringLiteral("not offered in %1 (offered: %2)").arg(State(), offered.join(QStringLiteral(", ")));
+        return QStringLiteral("not offered in %1 (offered: %2); the stand-in holds %3")
+            .arg(State(), offered.join(QStringLiteral(", ")), Situation(Held()));
+    }
+
+    // Whether the step can be pressed among these offers.
+    [[nodiscard]] bool Offers(const QList<Offer> &offers, const QString &name, const QString &param) const
+    {
+        const QString wanted = (name == QLatin1String("Rally") ? QStringLiteral("Point") : name) + QStringLiteral("Command");
+        return std::any_of(offers.cbegin(), offers.cend(), [&](const Offer &offer) {
+            return (offer.Command == wanted && (param.isEmpty() || ParamText(offer.Parameter) == param))
+                || (name == QLatin1String("Rally") && offer.Command == QLatin1String("ServeCommand"));
+        });
     }
 
     // The colour and time editors are reached in edit mode, as on the page.
@@ -359,8 +393,16 @@ private:
         return param.isEmpty() ? name : name + u':' + param;
     }
 
-    // The requests the stand-in received so far.
-    [[nodiscard]] qsizetype Requests() const { return m_server.journal().toJson().size(); }
+    // The requests the stand-in received so far (read on from the last one counted: the journal
+    // keeps only its latest entries).
+    [[nodiscard]] qsizetype Requests()
+    {
+        const QJsonArray fresh = m_server.journal().toJson(m_lastSeq);
+        if (!fresh.isEmpty())
+            m_lastSeq = fresh.last().toObject().value(QLatin1String("seq")).toInteger();
+        m_requests += fresh.size();
+        return m_requests;
+    }
 
     // Presses one command, answers the dialogs it opens, waits for its answers and checks them.
     QString Press(ICommand *relay, const QVariant &parameter, const QString &answer, const QString &label)
@@ -378,6 +420,19 @@ private:
         if (const QString error = Refusals(label); !error.isEmpty())
             return error;
         // A poll after every press: its answer, too, must be accepted and shown.
+        if (const QString error = Poll(label + QStringLiteral(" (poll)")); !error.isEmpty())
+            return error;
+        if (!m_tally.States.contains(State()))
+            m_tally.States << State();
+        // WHOLE_MATCH_TRACE=1 lists every press with the situation it led to.
+        if (qEnvironmentVariableIsSet("WHOLE_MATCH_TRACE"))
+            qInfo().noquote() << label << "->" << State() << m_vm->LeftPlayerScore() << ':' << m_vm->RightPlayerScore();
+        return Verify(label);
+    }
+
+    // One poll of the page, as its timer would fire it; its answer must be accepted.
+    QString Poll(const QString &label)
+    {
         m_log.Clear();
         const qsizetype polled = Requests();
         if (auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->Model()->UpdateTimer());
@@ -385,11 +440,7 @@ private:
             poll->Fire();
         if (const QString error = Settle(polled, {}); !error.isEmpty())
             return error;
-        if (const QString error = Refusals(label + QStringLiteral(" (poll)")); !error.isEmpty())
-            return error;
-        if (!m_tally.States.contains(State()))
-            m_tally.States << State();
-        return Verify(label);
+        return Refusals(label);
     }
 
     // Answers every dialog (confirmations yes, editors with `answer`), then waits until every
@@ -496,7 +547,10 @@ private:
                     config.value(QLatin1String(s == OpponentSide::Home ? "ColorTeam1" : "ColorTeam2")).toString());
             for (const SideCheck &check : std::as_const(m_checks)) {
                 const QString property = prefix + check.Property;
-                compare(property, m_vm->property(property.toLatin1().constData()).toString(), check.Expected(held, s));
+                const QString expected = check.Expected(held, s);
+                // A null text: the check does not apply in this situation.
+                if (!expected.isNull())
+                    compare(property, m_vm->property(property.toLatin1().constData()).toString(), expected);
             }
         }
         const QJsonObject home = held.value(QLatin1String("Score1Sets")).toObject();
@@ -517,7 +571,9 @@ private:
                 if (rightMap.contains(key) && leftMap.contains(key))
                     items << QStringLiteral("%1:%2").arg(leftMap.value(key).toInt()).arg(rightMap.value(key).toInt());
             }
-            compare(QStringLiteral("ScoreHistory"), m_vm->ScoreHistory(), items.join(u' '));
+            // The line under the clock, where the sport's record takes the maps.
+            if (!m_game->ScoreHistoryHome().isEmpty() || !m_game->ScoreHistoryAway().isEmpty())
+                compare(QStringLiteral("ScoreHistory"), m_vm->ScoreHistory(), items.join(u' '));
         }
         // A text shown wrong does not stop the match: what else is wrong shows in the same run.
         for (const QString &text : std::as_const(wrong)) {
@@ -540,6 +596,9 @@ private:
     std::unique_ptr<QQuickView> m_view;
     QHash<ICommand *, QString> m_names;
     QSet<QString> m_explored;
+    QSet<QString> m_reserved;
+    qint64 m_lastSeq = 0;
+    qsizetype m_requests = 0;
     QStringList m_mismatches;
     QHash<QString, int> m_kinds;
     Tally m_tally;

@@ -42,8 +42,8 @@ GameManagePage {
         FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
         FlowRule { name: "TimeoutGameControlsState"; when: page.game?.IsTimeout === true; show: ["Resume"] },
         FlowRule { name: "PenaltyGameControlsState"; when: page.game?.IsPenalty === true },
-        FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"] },
-        FlowRule { name: "PeriodFinnishedGameControlsState"; when: page.game?.IsBreak === true; show: ["StartPeriod", "StartOvertime", "StartBullits"] },
+        FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"]; sidesEnabled: false },
+        FlowRule { name: "PeriodFinnishedGameControlsState"; when: page.game?.IsBreak === true; show: ["StartPeriod", "StartOvertime", "StartBullits"]; sidesEnabled: false },
         FlowRule { name: "AfterGamePenaltyGameControlsState"; when: page.game?.IsBullits === true; shootout: true },
         FlowRule { name: "PlayingGameControlsState"; when: page.game?.IsStarted === true; show: ["Pause", "Timeout", "CompletePeriod", "StartVar"] }
     ]
@@ -76,6 +76,8 @@ GameManagePage {
             Layout.fillWidth: true
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState
+            isOutAllowed: page.game?.Config?.IsOutAllowed !== false
+            isCornerKickAllowed: page.game?.Config?.IsCornerKickAllowed !== false
             commandParameter: column.isLeft ? column.vm.LeftPlayer : column.vm.RightPlayer
             isButtonsEnabled: column.vm.IsButtonsEnabled
             isOutAllowed: column.vm.IsOutAllowed

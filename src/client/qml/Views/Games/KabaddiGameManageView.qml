@@ -49,11 +49,13 @@ GameManagePage {
         FlowButton { key: "Pause"; text: Texts.Get("Kabaddi", "Pause"); command: page.viewModel.PauseCommand },
         FlowButton { key: "CompletePeriod"; text: Texts.Get("Kabaddi", "CompletePeriod"); command: page.viewModel.CompletePeriodCommand }
     ]
-    // The two pauses come and go together.
+    // The two pauses come and go together. Before the start and after the end the sides have
+    // nothing to record.
     flowRules: [
         FlowRule {
             name: "KabaddiControlsState"
             when: true
+            sidesEnabled: page.viewModel.IsStartGameAvailable !== true && page.game?.IsComplete !== true
             show: [page.viewModel.IsStartGameAvailable ? "StartGame" : "",
                    page.viewModel.IsTimeoutAvailable ? "Timeout" : "",
                    page.viewModel.IsStartPeriodAvailable ? "StartPeriod" : "",

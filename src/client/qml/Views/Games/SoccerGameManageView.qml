@@ -40,8 +40,8 @@ GameManagePage {
         FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
         FlowRule { name: "PausedGameControlsState"; when: page.game?.IsPaused === true; show: ["Resume", "CompletePeriod", "StartVar"] },
         FlowRule { name: "PenaltyGameControlsState"; when: page.game?.IsPenalty === true },
-        FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"] },
-        FlowRule { name: "PeriodFinnishedGameControlsState"; when: page.game?.IsBreak === true; show: ["StartPeriod", "StartOvertime", "StartBullits"] },
+        FlowRule { name: "OvertimeFinnishedGameControlsState"; when: page.game?.IsBreak === true && page.game?.IsOvertime === true; show: ["StartOvertime", "StartBullits"]; sidesEnabled: false },
+        FlowRule { name: "PeriodFinnishedGameControlsState"; when: page.game?.IsBreak === true; show: ["StartPeriod", "StartOvertime", "StartBullits"]; sidesEnabled: false },
         FlowRule { name: "AfterGamePenaltyGameControlsState"; when: page.game?.IsBullits === true; shootout: true },
         FlowRule { name: "PlayingGameControlsState"; when: page.game?.IsStarted === true; show: ["Pause", "CompletePeriod", "StartVar"] }
     ]

@@ -76,8 +76,6 @@ GameManagePage {
             Layout.fillWidth: true
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState
-            isOutAllowed: page.game?.Config?.IsOutAllowed !== false
-            isCornerKickAllowed: page.game?.Config?.IsCornerKickAllowed !== false
             commandParameter: column.isLeft ? column.vm.LeftPlayer : column.vm.RightPlayer
             isButtonsEnabled: column.vm.IsButtonsEnabled
             isOutAllowed: column.vm.IsOutAllowed

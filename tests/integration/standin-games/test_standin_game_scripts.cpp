@@ -365,6 +365,8 @@ void TestStandinGameScripts::basketball()
     DO(u"basketball/resume?gameID=3"_s);
     DO(u"basketball/break?gameId=3"_s);
     QCOMPARE(num(g, "StatusGame"), 4);
+    // Overtime only once every regular period has been played; the page offers it only then.
+    REFUSED(u"basketball/overtime?gameID=3"_s, 4);
     DO(u"basketball/resumebreak?gameId=3"_s);
     QCOMPARE(num(g, "Period"), 2);
     DO(u"basketball/goal?gameID=3&nomPlayer=2&point=1"_s);
@@ -374,6 +376,7 @@ void TestStandinGameScripts::basketball()
     DO(u"basketball/goal?gameID=3&nomPlayer=2&point=2"_s);
     QCOMPARE(score(g), u"4:5"_s);
     DO(u"basketball/break?gameId=3"_s);
+    REFUSED(u"basketball/resumebreak?gameId=3"_s, 4);
     DO(u"basketball/overtime?gameID=3"_s);
     QCOMPARE(num(g, "StatusPeriod"), 2);
     QVERIFY(d.get(u"games/completegame?gameID=3"_s).isOk());

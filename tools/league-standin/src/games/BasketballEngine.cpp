@@ -148,10 +148,14 @@ CommandOutcome BasketballEngine::apply(LiveGameState &g, const GameCommand &c) c
     } else if (w == QLatin1String("resumebreak") || w == QLatin1String("overtime")) {
         if (status != Break)
             return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
-        // In a break the operator picks another period or an overtime, as the page offers them.
         const int period = wi(g, QStringLiteral("Period"));
         const bool regular = w == QLatin1String("resumebreak");
+        const int periods = config(g, QStringLiteral("CountPeriods"), 4);
         const int periodType = wi(g, QStringLiteral("StatusPeriod"));
+        if (regular && periodType == 1 && period >= periods)
+            return CommandOutcome::notNow(QStringLiteral("every regular period has been played"));
+        if (!regular && period < periods)
+            return CommandOutcome::notNow(QStringLiteral("regular periods are still to be played"));
         startPeriod(g, period + 1, regular ? periodType : 2, Playing);
     } else if (w == QLatin1String("changetime")) {
         return setClockTime(g, c.arg(QStringLiteral("time")));

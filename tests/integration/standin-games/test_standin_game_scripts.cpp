@@ -302,9 +302,11 @@ void TestStandinGameScripts::penaltySeries()
     QCOMPARE(ints(g, "Penalty2"), (QList<int>{0, 0}));
     QCOMPARE(score(g), u"2:0"_s);
     QCOMPARE(num(g, "TeamPenalty"), 0);
-    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s, 4);
-    QVERIFY(d.get(u"games/completegame?gameID=1401"_s).isOk());
-    QCOMPARE(num(poll(d, id), "Status"), 4);
+    // The decided series is complete: no further kick, and no first shot chosen again.
+    QCOMPARE(num(g, "Status"), 4);
+    QVERIFY(!g.value("isEnabledUndo"_L1).toBool());
+    REFUSED(u"penalty_ms/resultpenalty?gameID=1401&nomPlayer=1&result=1"_s, 6);
+    REFUSED(u"penalty_ms/teampenalty?gameID=1401&nomPlayer=1"_s, 6);
 }
 
 void TestStandinGameScripts::basketball()
@@ -589,12 +591,16 @@ void TestStandinGameScripts::cricket()
     DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
     DO(u"cricket/point?gameID=66&nomPlayer=1&value=1"_s);
     QCOMPARE(num(g, "Points1"), 7);
-    REFUSED(u"cricket/completeInning?gameID=66"_s, 4);
     QCOMPARE(score(g), u"0:0"_s);
-    const GameAnswer done = d.get(u"games/completegame?gameID=66"_s);
-    QVERIFY(done.isOk());
-    QCOMPARE(score(done.data()), u"1:0"_s);
-    QCOMPARE(num(done.data(), "Status"), 4);
+    // The end of the last innings, where the page offers it, ends the match.
+    DO(u"cricket/completeball?gameID=66"_s);
+    QCOMPARE(num(g, "StatusGame"), 1);
+    DO(u"cricket/completeInning?gameID=66"_s);
+    QCOMPARE(num(g, "Status"), 4);
+    QCOMPARE(score(g), u"1:0"_s);
+    QVERIFY(!g.value("isEnabledUndo"_L1).toBool());
+    REFUSED(u"cricket/serve?gameID=66&nomPlayer=2"_s, 6);
+    REFUSED(u"cricket/completeInning?gameID=66"_s, 6);
 }
 
 void TestStandinGameScripts::boxing()

@@ -128,10 +128,11 @@ void TestWholeMatch::wholeMatch_data()
     QTest::newRow("basketball") << 3 << 103 << basketball << QList<SideCheck>{kScore, kFouls, kFreeThrows};
     QTest::newRow("ice basketball") << 3001 << 124 << basketball << QList<SideCheck>{kScore, kFouls, kFreeThrows};
     // The penalty series: hockey (120), basketball (121) and futsal (122) shoot-outs.
-    // Three goals to none after three rounds of five decide; the operator completes the series.
+    // Three goals to none after three rounds of five decide, and the deciding kick ends the series:
+    // a first shot still offered after it is pressed.
     const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "Ticker", "Tech",
                                 "Color:L=#1E88E5", "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L", "MissPenalty:R",
-                                "Complete"};
+                                "FirstShoot:L"};
     QTest::newRow("hockey shoot-out") << 201 << 120 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("basketball shoot-out") << 301 << 121 << penalties << QList<SideCheck>{kScore};
     QTest::newRow("futsal penalties") << 1401 << 122 << penalties << QList<SideCheck>{kScore};
@@ -166,12 +167,12 @@ void TestWholeMatch::wholeMatch_data()
                                             "Tech", "CompletePeriod", "StartPeriod", "Attack:L", "OnePoint:L", "StopAttack",
                                             "CompletePeriod", "Complete"}
                              << QList<SideCheck>{kScore};
-    // Cricket (118), two innings.
+    // Cricket (118), two innings: the end of the last one ends the match.
     QTest::newRow("cricket") << 66 << 118
                              << QStringList{"StartGame", "Serve:L", "FourPoint:R", "CompleteBall", "Serve:L", "SixPoint:R",
                                             "CompleteBall", "Ticker", "Tech", "Color:L=#1E88E5", "CompleteOver",
                                             "StartOver", "CompleteInning", "Serve:R", "OnePoint:L", "CompleteBall",
-                                            "CompleteOver", "StartOver", "Complete"}
+                                            "CompleteOver", "StartOver", "CompleteInning"}
                              << QList<SideCheck>{kRuns};
     // Boxing (111), twelve rounds of 3 minutes: a knock-out decides, the operator completes the bout.
     QTest::newRow("boxing") << 9 << 111

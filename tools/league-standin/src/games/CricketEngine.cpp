@@ -126,8 +126,11 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
         setSportStatus(g, WaitingForServe);
     } else if (w == QLatin1String("completeInning")) {
         const int innings = wi(g, QStringLiteral("Period"));
-        if (innings >= config(g, QStringLiteral("CountPeriods"), 2))
-            return CommandOutcome::notNow(QStringLiteral("the last innings is being played"));
+        // The end of the last innings is the end of the match.
+        if (innings >= config(g, QStringLiteral("CountPeriods"), 2)) {
+            complete(g);
+            return CommandOutcome::ok();
+        }
         ws(g, QStringLiteral("Period"), innings + 1);
         ws(g, QStringLiteral("Ball"), 0);
         ws(g, QStringLiteral("PointsBall1"), 0);

@@ -108,7 +108,10 @@ CommandOutcome PenaltySeriesEngine::apply(LiveGameState &g, const GameCommand &c
         list.append(int(result));
         ws(g, key, list);
         const bool over = decided(kicks(g, 1), kicks(g, 2), config(g, QStringLiteral("MaxPointWin"), 5));
+        // A decided series is over: no side is due, and no first shot is chosen again.
         ws(g, QStringLiteral("TeamPenalty"), over ? 0 : other(side));
+        if (over)
+            finishGame(g);
     }
     return CommandOutcome::ok();
 }

@@ -105,7 +105,8 @@ inline QJsonObject smallSeed()
                             {QStringLiteral("OvertimeDuration"), 1}, {QStringLiteral("MaxRemove"), 2}}),
         game(3001, twoPeriods),
         game(6601, kabaddi),
-        game(66, {{QStringLiteral("CountPeriods"), 2}}),
+        // "2x12" as the creation form sends it: two innings of twelve overs.
+        game(66, {{QStringLiteral("CountPeriods"), 12}}),
         game(9, {{QStringLiteral("PeriodDuration"), 3}, {QStringLiteral("CountPeriods"), 2}}),
         game(4, {{QStringLiteral("WinSet"), 1}, {QStringLiteral("WarmupDuration"), 1}}),
         game(10, {{QStringLiteral("WinSet"), 1}}),

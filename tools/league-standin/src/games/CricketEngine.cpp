@@ -28,7 +28,7 @@ QList<CommandRoute> CricketEngine::commands() const
 
 QJsonObject CricketEngine::defaultConfig(int) const
 {
-    return {{QStringLiteral("CountPeriods"), 2}, {QStringLiteral("DeciderType"), 2}, {QStringLiteral("TimeDirection"), 1}};
+    return {{QStringLiteral("CountPeriods"), 20}, {QStringLiteral("DeciderType"), 2}, {QStringLiteral("TimeDirection"), 1}};
 }
 
 void CricketEngine::setUp(LiveGameState &g) const
@@ -126,8 +126,10 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
         setSportStatus(g, WaitingForServe);
     } else if (w == QLatin1String("completeInning")) {
         const int innings = wi(g, QStringLiteral("Period"));
-        // The end of the last innings is the end of the match.
-        if (innings >= config(g, QStringLiteral("CountPeriods"), 2)) {
+        // The end of the last innings is the end of the match: each side bats once. The
+        // configuration's count of periods is the overs of an innings ("2x12": two innings of
+        // twelve overs), not a count of innings.
+        if (innings >= InningsPerMatch) {
             complete(g);
             return CommandOutcome::ok();
         }

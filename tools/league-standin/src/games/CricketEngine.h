@@ -21,6 +21,7 @@ public:
 
     enum Status { WaitingForStart = 0, WaitingForServe = 1, Timeout = 3, PeriodEnd = 6, SubPeriodEnd = 7, Playing = 20 };
     static constexpr int BallsPerOver = 6;
+    static constexpr int InningsPerMatch = 2;
 };
 
 } // namespace Standin

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void tableTennis();
     void volleyball();
     void badminton();
+    void pointsPerSet_data();
+    void pointsPerSet();
     void billiard();
     void darts();
     void rounds();
@@ -876,6 +878,50 @@ void TestStandinGameScripts::badminton()
     DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
     QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
     COMPLETED_BY_ITSELF();
+}
+
+void TestStandinGameScripts::pointsPerSet_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("points");
+    // The creation form sends its points per set as "MaxPointWin"; none chosen keeps the sport's.
+    QTest::newRow("volleyball of 15") << 6 << 15 << u"vb"_s << 15;
+    QTest::newRow("volleyball of 25") << 6 << 25 << u"vb"_s << 25;
+    QTest::newRow("volleyball, none chosen") << 6 << 0 << u"vb"_s << 25;
+    QTest::newRow("beach volleyball, none chosen") << 29 << 0 << u"vb"_s << 21;
+    QTest::newRow("badminton of 11") << 16 << 11 << u"badminton"_s << 11;
+    QTest::newRow("badminton, none chosen") << 16 << 0 << u"badminton"_s << 21;
+}
+
+void TestStandinGameScripts::pointsPerSet()
+{
+    QFETCH(int, sport);
+    QFETCH(int, chosen);
+    QFETCH(QString, route);
+    QFETCH(int, points);
+    QJsonObject seed = smallSeed();
+    seed.insert(u"liveGames"_s,
+                QJsonArray{QJsonObject{{u"ID"_s, sport},
+                                       {u"Type"_s, sport},
+                                       {u"Title"_s, u"Test"_s},
+                                       {u"Op1"_s, u"Home"_s},
+                                       {u"Op2"_s, u"Away"_s},
+                                       {u"Config"_s, QJsonObject{{u"WinSet"_s, 2}, {u"MaxPointWin"_s, chosen}}}}});
+    GameDriver d(seed);
+    const int id = sport;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    if (route == u"vb"_s)
+        DO(u"vb/start?gameId=%1"_s.arg(id));
+    // The home side wins every rally: the set is its at the set's points, not one earlier.
+    for (int i = 0; i < points; ++i) {
+        QCOMPARE(score(poll(d, id)), u"0:0||%1:0"_s.arg(i));
+        DO(u"%1/serve?gameId=%2&nomPlayer=1"_s.arg(route).arg(id));
+        DO(u"%1/point?gameID=%2&nomPlayer=1"_s.arg(route).arg(id));
+    }
+    QCOMPARE(score(g), u"1:0|%1:0|0:0"_s.arg(points));
 }
 
 void TestStandinGameScripts::billiard()

@@ -1,5 +1,7 @@
 #include "VolleyballEngine.h"
 
+#include <algorithm>
+
 namespace Standin {
 
 namespace {
@@ -37,11 +39,15 @@ QJsonObject VolleyballEngine::defaultConfig(int sport) const
 
 int VolleyballEngine::setTarget(const LiveGameState &g) const
 {
-    if (m_badminton)
-        return 21;
-    if (g.wire.value(kShortSet).toBool())
-        return 15;
-    return g.wire.value(QStringLiteral("Type")).toInt() == 6 ? 25 : 21;
+    // The points of a set as the game was created with them (the creation form's points per set:
+    // 15 or 25 in volleyball, 11 or 21 in badminton), else the sport's own. Volleyball's deciding
+    // set is a short one of 15, or of the chosen points where they are fewer.
+    const int chosen = config(g, QStringLiteral("MaxPointWin"), 0);
+    const int own = m_badminton ? 21 : g.wire.value(QStringLiteral("Type")).toInt() == 6 ? 25 : 21;
+    const int full = chosen > 0 ? chosen : own;
+    if (!m_badminton && g.wire.value(kShortSet).toBool())
+        return std::min(15, full);
+    return full;
 }
 
 void VolleyballEngine::setUp(LiveGameState &g) const
@@ -86,7 +92,8 @@ CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) c
         xadd(g, sideKey(QStringLiteral("points"), side), 1);
         const int p = xi(g, sideKey(QStringLiteral("points"), side)), q = xi(g, sideKey(QStringLiteral("points"), other(side)));
         const int target = setTarget(g);
-        const bool won = (p >= target && p - q >= 2) || (m_badminton && p >= 30);
+        // A badminton set of 21 is won at 30 at the latest.
+        const bool won = (p >= target && p - q >= 2) || (m_badminton && target == 21 && p >= 30);
         ws(g, kServer, side);
         setSportStatus(g, WaitingForServe);
         if (!won)

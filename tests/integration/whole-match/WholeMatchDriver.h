@@ -21,6 +21,7 @@
 #include "client/model/data/Game.h"
 #include "client/viewmodels/games/BaseGameManageViewModel.h"
 #include "client/viewmodels/games/GameManageContext.h"
+#include "client/viewmodels/scoreboard/BaseScoreboardViewModel.h"
 #include "platform/ManualDispatcherTimer.h"
 
 #include <QJsonArray>
@@ -91,6 +92,9 @@ inline QString Member(const QJsonObject &game, OpponentSide side, const char *ho
 class Driver
 {
 public:
+    // How many situations deep the presses of a situation reached by an explored press go.
+    static constexpr int kExploreDepth = 2;
+
     Driver(Standin::StandinServer &server, StandinTestClient &control, QQmlEngine &engine, FakeShell &shell,
            ActionLogCapture &log)
         : m_server(server)
@@ -106,28 +110,39 @@ public:
     // Takes the game over through the sport's view model and shows its page; empty when done.
     QString Open(int sport, int id, QList<SideCheck> checks)
     {
+        Kelvane::Api::DataContract::Response::GameContract contract;
+        contract.ID = id;
+        contract.Sport = static_cast<Kelvane::Api::Enums::Sport>(sport);
+        std::shared_ptr<Kelvane::Client::Model::Data::Game> game(Kelvane::Client::Model::Data::Game::FromContract(&contract));
+        game->setID(id);
+        return Open(sport, std::move(game), std::move(checks));
+    }
+
+    // The same with a record the live games list handed over (the one navigation gives the page);
+    // with a board session, the sport's board is built over the managed game too.
+    QString Open(int sport, std::shared_ptr<Kelvane::Client::Model::Data::Game> record, QList<SideCheck> checks,
+                 Kelvane::Client::ViewModels::Scoreboard::IScoreboardSession *boards = nullptr)
+    {
         using namespace Kelvane::Client;
-        m_id = id;
+        m_id = int(record->ID());
         m_checks = std::move(checks);
         const Composition::SportRow *row = Composition::SportRegistry::ForSport(sport);
         if (!row)
             return QStringLiteral("no sport row for %1").arg(sport);
-        Kelvane::Api::DataContract::Response::GameContract contract;
-        contract.ID = id;
-        contract.Sport = static_cast<Kelvane::Api::Enums::Sport>(sport);
-        m_game = Model::Data::Game::FromContract(&contract);
-        m_game->setID(id);
+        m_game = std::move(record);
         m_vm.reset(qobject_cast<BaseGameManageViewModel *>(row->CreateViewModel(m_game.get(), nullptr)));
         if (!m_vm)
             return QStringLiteral("no view model for %1").arg(sport);
         QSignalSpy accepted(m_vm->Model(), &Model::GameServices::GameService::AnswerAccepted);
         if (!QTest::qWaitFor([&accepted] { return accepted.size() >= 2; }, 5000) || !m_game->IsActive())
-            return QStringLiteral("game %1 was not taken over").arg(id);
+            return QStringLiteral("game %1 was not taken over").arg(m_id);
         for (int i = 0; i < m_vm->metaObject()->propertyCount(); ++i) {
             const QMetaProperty property = m_vm->metaObject()->property(i);
             if (auto *relay = property.read(m_vm.get()).value<ICommand *>())
                 m_names.insert(relay, QString::fromLatin1(property.name()));
         }
+        if (boards && row->CreateBoard)
+            m_board.reset(row->CreateBoard(boards));
         const QString page = row->Page.mid(row->Page.indexOf(QLatin1Char('.')) + 1);
         m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
         m_view->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue<QObject *>(m_vm.get())}});
@@ -146,6 +161,9 @@ public:
     {
         m_shell.AnswerAllNo();
         m_view.reset();
+        if (m_board)
+            m_board->Destroy();
+        m_board.reset();
         if (m_vm)
             m_vm->Destroy();
         m_vm.reset();
@@ -173,18 +191,21 @@ public:
                 step.truncate(eq);
             }
             if (const qsizetype star = step.indexOf(QLatin1Char('*')); star >= 0) {
-                repeat = step.mid(star + 1).toInt();
+                // "…*~": as long as it is offered, at least once.
+                repeat = step.mid(star + 1) == QLatin1String("~") ? -1 : step.mid(star + 1).toInt();
                 step.truncate(star);
             }
             const qsizetype colon = step.indexOf(QLatin1Char(':'));
             const QString name = colon < 0 ? step : step.left(colon);
             const QString param = colon < 0 ? QString() : step.mid(colon + 1);
-            for (int i = 0; i < repeat; ++i) {
+            for (int i = 0; repeat < 0 ? i < 500 : i < repeat; ++i) {
                 if (const QString error = Explore(); !error.isEmpty())
                     return error;
                 // A press that decided the game ends the match.
                 if (m_game->IsComplete() && !m_game->IsUndoAvailable())
                     return Mismatches();
+                if (repeat < 0 && i > 0 && !Offers(Offered(), name, param))
+                    break;
                 if (const QString error = Step(name, param, answer); !error.isEmpty())
                     return QStringLiteral("step \"%1\" (%2 of %3): %4").arg(line).arg(i + 1).arg(repeat).arg(error);
             }
@@ -216,8 +237,11 @@ public:
 
 private:
     // Presses each offered button not pressed yet in this situation, then undoes it where the game
-    // offers the undo, so that the script goes on from where it was.
-    QString Explore()
+    // offers the undo, so that the script goes on from where it was. A press that leads into
+    // another situation explores that one too before its undo (a few levels deep): a situation
+    // that only an explored press reaches (an in-game penalty, a timeout, a foul's free throws)
+    // has its buttons pressed as well.
+    QString Explore(int depth = 0)
     {
         for (;;) {
             const QString state = State();
@@ -225,19 +249,28 @@ private:
                 m_tally.States << state;
             const QList<Offer> offers = Offered();
             auto fresh = std::find_if(offers.cbegin(), offers.cend(), [&](const Offer &offer) {
-                return !m_explored.contains(state + u'|' + Label(offer)) && !m_reserved.contains(offer.Command);
+                return !m_explored.contains(Explored(state, offer)) && !m_reserved.contains(offer.Command);
             });
             if (fresh == offers.cend())
                 return QString();
             const Offer offer = *fresh;
-            m_explored.insert(state + u'|' + Label(offer));
+            m_explored.insert(Explored(state, offer));
             const QString held = Situation(Held());
             if (const QString error = Press(offer.Relay, offer.Parameter, {}, Label(offer)); !error.isEmpty())
                 return QStringLiteral("trying %1 in %2: %3").arg(Label(offer), state, error);
             if (m_game->IsComplete() && !m_game->IsUndoAvailable())
                 return QString();
             // Only a press that moved the game is undone, and the undo must bring back where it was.
-            if (Situation(Held()) != held && m_game->IsUndoAvailable() && m_vm->IsButtonsEnabled()) {
+            const QString moved = Situation(Held());
+            if (moved == held)
+                continue;
+            if (depth < kExploreDepth && State() != state) {
+                if (const QString error = Explore(depth + 1); !error.isEmpty())
+                    return QStringLiteral("after %1 in %2: %3").arg(Label(offer), state, error);
+                if (m_game->IsComplete() && !m_game->IsUndoAvailable())
+                    return QString();
+            }
+            if (m_game->IsUndoAvailable() && m_vm->IsButtonsEnabled()) {
                 if (const QString error = Press(m_vm->UndoCommand(), {}, {}, QStringLiteral("Undo")); !error.isEmpty())
                     return QStringLiteral("undoing %1 in %2: %3").arg(Label(offer), state, error);
                 if (const QString after = Situation(Held()); after != held)
@@ -246,13 +279,35 @@ private:
         }
     }
 
+    // What counts as the same button in the same situation. The flow buttons (those of no side:
+    // the next period, set or round) are tried in every period, since what comes next depends on
+    // which period ended (the last round of a bout, the last quarter); a side's buttons once per
+    // situation.
+    [[nodiscard]] QString Explored(const QString &state, const Offer &offer) const
+    {
+        const QString label = Label(offer);
+        if (offer.Parameter.isValid() && !offer.Parameter.isNull())
+            return state + u'|' + label;
+        return state + QStringLiteral("|period %1|").arg(m_game->Period()) + label;
+    }
+
     // What an undo must bring back: the whole game but its clocks, its looks and who runs it.
     [[nodiscard]] static QString Situation(QJsonObject game)
     {
         for (const char *key : {"Time", "TotalTime", "TimeAttack", "WarmupTime", "Date", "isEnabledUndo", "LastAction",
-                                "IsPlayTime", "RemovePlayers", "Config", "Champ", "Subchamp", "Team1", "Team2", "CountXMsg",
+                                "IsPlayTime", "Config", "Champ", "Subchamp", "Team1", "Team2", "CountXMsg",
                                 "Ticker", "OperatorName", "OperatorID", "IsActive"})
             game.remove(QLatin1String(key));
+        // A removal is part of the game; its clock is not (a removal the clock ended is gone).
+        if (game.value(QLatin1String("RemovePlayers")).isArray()) {
+            QJsonArray removals;
+            for (const QJsonValue &removal : game.value(QLatin1String("RemovePlayers")).toArray()) {
+                QJsonObject kept = removal.toObject();
+                kept.remove(QLatin1String("Counter"));
+                removals.append(kept);
+            }
+            game.insert(QLatin1String("RemovePlayers"), removals);
+        }
         return QString::fromUtf8(QJsonDocument(game).toJson(QJsonDocument::Compact));
     }
 
@@ -553,6 +608,7 @@ private:
                     compare(property, m_vm->property(property.toLatin1().constData()).toString(), expected);
             }
         }
+        Darts(held, wrong);
         const QJsonObject home = held.value(QLatin1String("Score1Sets")).toObject();
         const QJsonObject away = held.value(QLatin1String("Score2Sets")).toObject();
         if (!home.isEmpty() || !away.isEmpty()) {
@@ -584,6 +640,59 @@ private:
         return QString();
     }
 
+    // The darts left in a side's turn, where the page shows them: the side at the board has its
+    // panel, whose marks go from the first on as it throws (none from three darts on); the board
+    // shows the same marks; and a side still at the board has a dart left to throw.
+    void Darts(const QJsonObject &held, QStringList &wrong) const
+    {
+        QQuickItem *root = m_view ? qobject_cast<QQuickItem *>(m_view->rootObject()) : nullptr;
+        if (!root || !root->findChild<QQuickItem *>(QStringLiteral("LeftPlayerTryCountPanel")))
+            return;
+        const bool complete = held.value(QLatin1String("Status")).toInt() == 4;
+        const int server = held.value(QLatin1String("ServePlayer")).toInt();
+        const int status = held.value(QLatin1String("StatusGame")).toInt();
+        static const char *const marks[] = {"FirstTryBlock", "SecondTryBlock", "ThirdTryBlock"};
+        static const char *const boardFlags[] = {"FirstThrowAvailable", "SecondThrowAvailable", "ThirdThrowAvailable"};
+        for (const bool left : {true, false}) {
+            const int side = int(left ? m_vm->LeftPlayer() : m_vm->RightPlayer());
+            const QString prefix = left ? QStringLiteral("Left") : QStringLiteral("Right");
+            const int thrown = held.value(QStringLiteral("CountThrow%1").arg(side)).toInt();
+            if (!complete && status == 1 && server == side && thrown >= 3)
+                wrong << QStringLiteral("%1 darts count %2 while the side is still at the board: no dart of its turn is shown")
+                             .arg(prefix)
+                             .arg(thrown);
+            auto *panel = root->findChild<QQuickItem *>(prefix + QStringLiteral("PlayerTryCountPanel"));
+            if (!panel)
+                continue;
+            const bool shown = !complete && server == side;
+            if (panel->isVisible() != shown)
+                wrong << QStringLiteral("%1 darts panel is %2, the stand-in's side at the board is %3")
+                             .arg(prefix, panel->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                             .arg(server);
+            for (int i = 0; i < 3; ++i) {
+                // The first mark goes with the first dart, the second with the second, the third with the third.
+                const bool available = thrown <= i;
+                auto *mark = panel->findChild<QQuickItem *>(QLatin1String(marks[i]));
+                if (shown && mark && mark->isVisible() != available)
+                    wrong << QStringLiteral("%1 darts mark %2 is %3 after %4 darts of the turn")
+                                 .arg(prefix)
+                                 .arg(i + 1)
+                                 .arg(mark->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                                 .arg(thrown);
+                if (m_board) {
+                    const QVariant flag = m_board->property(
+                        (QStringLiteral("Is") + prefix + QStringLiteral("Player") + QLatin1String(boardFlags[i])).toLatin1().constData());
+                    if (!flag.isValid() || flag.toBool() != available)
+                        wrong << QStringLiteral("%1 board dart %2 is %3 after %4 darts of the turn")
+                                     .arg(prefix)
+                                     .arg(i + 1)
+                                     .arg(flag.toBool() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                                     .arg(thrown);
+                }
+            }
+        }
+    }
+
     Standin::StandinServer &m_server;
     StandinTestClient &m_control;
     QQmlEngine &m_engine;
@@ -591,7 +700,8 @@ private:
     ActionLogCapture &m_log;
     int m_id = 0;
     QList<SideCheck> m_checks;
-    std::unique_ptr<Kelvane::Client::Model::Data::Game> m_game;
+    std::shared_ptr<Kelvane::Client::Model::Data::Game> m_game;
+    std::unique_ptr<Kelvane::Client::ViewModels::Scoreboard::BaseScoreboardViewModel> m_board;
     std::unique_ptr<BaseGameManageViewModel> m_vm;
     std::unique_ptr<QQuickView> m_view;
     QHash<ICommand *, QString> m_names;

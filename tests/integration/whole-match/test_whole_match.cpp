@@ -2,11 +2,13 @@
 // sport's view model, service, API client and page: every button the page offers is pressed in
 // every situation it is offered in, each request must be accepted, and after every answer the
 // page's texts show what the stand-in holds.
+#include "FormGame.h"
 #include "WholeMatchDriver.h"
 
 #include "../../support/StandinSession.h"
 
 #include "client/resources/games/Basket.h"
+#include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -19,6 +21,18 @@ using Kelvane::Client::ViewModels::Games::GameManageContext;
 using Kelvane::Client::Resources::Games::Basket;
 
 Q_DECLARE_METATYPE(QList<WholeMatch::SideCheck>)
+
+namespace {
+// One line of the whole-match table.
+void Report(const QString &how, const QString &ending, const Tally &tally)
+{
+    qInfo().noquote() << QStringLiteral("WHOLE MATCH | %1 | %2 | %3 | %4 | %5 presses: %6 | %7 refused")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()), how, ending, tally.States.join(QStringLiteral(", ")))
+                             .arg(tally.Presses)
+                             .arg(tally.Pressed.join(QStringLiteral(", ")))
+                             .arg(tally.Refused);
+}
+} // namespace
 
 namespace {
 
@@ -60,6 +74,8 @@ private Q_SLOTS:
     void cleanup();
     void wholeMatch_data();
     void wholeMatch();
+    void createdMatch_data();
+    void createdMatch();
 
 private:
     FakeShell m_shell;
@@ -191,14 +207,144 @@ void TestWholeMatch::wholeMatch()
     const QString opened = driver.Open(sport, game, checks);
     QVERIFY2(opened.isEmpty(), qPrintable(opened));
     const QString played = driver.Play(script);
-    const Tally &tally = driver.Done();
-    qInfo().noquote() << QStringLiteral("WHOLE MATCH | %1 | %2 | %3 presses: %4 | %5 refused")
-                             .arg(QString::fromLatin1(QTest::currentDataTag()), tally.States.join(QStringLiteral(", ")))
-                             .arg(tally.Presses)
-                             .arg(tally.Pressed.join(QStringLiteral(", ")))
-                             .arg(tally.Refused);
+    Report(QStringLiteral("seed game %1").arg(game), QStringLiteral("as scripted"), driver.Done());
     QVERIFY2(played.isEmpty(), qPrintable(played));
-    QCOMPARE(tally.Refused, 0);
+    QCOMPARE(driver.Done().Refused, 0);
+}
+
+void TestWholeMatch::createdMatch_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QVariantMap>("form");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QList<SideCheck>>("checks");
+    // How the sport's rules end the game, for the table.
+    QTest::addColumn<QString>("ending");
+
+    const QStringList looks{"Ticker", "Tech", "Color:L=#1E88E5"};
+    // The football family: a goal, an in-game penalty and its result, a pause, two halves; nothing
+    // ends the game but the operator once the last period is over.
+    const QStringList football = QStringList{"StartGame", "Goal:L", "Penalty:R", "MissBullit:R", "ResumeGame", "Pause",
+                                             "ResumeGame"}
+        + looks + QStringList{"CompletePeriod", "StartPeriod", "Goal:R", "Goal:L", "CompletePeriod", "Complete"};
+    const QString lastPeriod = QStringLiteral("last period's end, then Complete game");
+    QTest::newRow("1 soccer") << 1 << QVariantMap{} << football << QList<SideCheck>{kScore} << lastPeriod;
+    QTest::newRow("14 futsal") << 14 << QVariantMap{} << football << QList<SideCheck>{kScore} << lastPeriod;
+    QTest::newRow("8 handball") << 8 << QVariantMap{} << football << QList<SideCheck>{kScore} << lastPeriod;
+    // Hockey, the shortest period the form offers: three periods.
+    QTest::newRow("2 hockey") << 2 << QVariantMap{{"HockeyPeriodDuration", 5}}
+                              << QStringList{"StartGame", "Goal:L", "PauseGame", "ResumeGame"} + looks
+            + QStringList{"CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod", "Goal:R", "Goal:L",
+                          "CompletePeriod", "Complete"}
+                              << QList<SideCheck>{kScore, kFoulsPart1} << lastPeriod;
+    // Basketball and ice basketball: four quarters, a foul with its free throws.
+    const QStringList basketball = QStringList{"StartGame", "TwoPoint:L", "ThreePoint:R", "Foul:L", "TwoFreeThrow:R",
+                                               "PointFreeThrow:R", "MissFreeThrow:R", "BackInGame:L", "PauseGame",
+                                               "ResumeGame"}
+        + looks
+        + QStringList{"CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod", "CompletePeriod", "StartPeriod",
+                      "CompletePeriod", "Complete"};
+    QTest::newRow("3 basketball") << 3 << QVariantMap{} << basketball << QList<SideCheck>{kScore, kFouls, kFreeThrows}
+                                  << lastPeriod;
+    QTest::newRow("3001 ice basketball") << 3001 << QVariantMap{} << basketball
+                                         << QList<SideCheck>{kScore, kFouls, kFreeThrows} << lastPeriod;
+    // The penalty series: kicks alternate until the series is decided.
+    QStringList penalties = QStringList{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R"} + looks;
+    for (int round = 0; round < 10; ++round)
+        penalties << "GoalPenalty:L" << "MissPenalty:R";
+    const QString kick = QStringLiteral("the deciding kick");
+    QTest::newRow("201 hockey shoot-out") << 201 << QVariantMap{} << penalties << QList<SideCheck>{kScore} << kick;
+    QTest::newRow("301 basketball shoot-out") << 301 << QVariantMap{} << penalties << QList<SideCheck>{kScore} << kick;
+    QTest::newRow("1401 futsal penalties") << 1401 << QVariantMap{} << penalties << QList<SideCheck>{kScore} << kick;
+    // The set sports: rallies won by the left side until the match is.
+    const QString set = QStringLiteral("the deciding set");
+    const QStringList volleyball = QStringList{"Start", "Rally:L", "Rally:R"} + looks + QStringList{"Rally:L*~"};
+    // The shorter of the points per set the form offers.
+    QTest::newRow("6 volleyball") << 6 << QVariantMap{{"PointsInSet", "15"}} << volleyball << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("29 beach volleyball") << 29 << QVariantMap{} << volleyball << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("601 TeqVoly") << 601 << QVariantMap{} << volleyball << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("16 badminton") << 16 << QVariantMap{{"PointsInSet", "11"}} << QStringList{"Rally:L", "Rally:R"} + looks + QStringList{"Rally:L*~"}
+                                  << QList<SideCheck>{kRunning} << set;
+    // Table tennis and teqball: the operator closes each set won on points and starts the next.
+    QStringList tableTennis = QStringList{"StartGame", "StartSet", "Rally:L", "Rally:R"} + looks;
+    for (int s = 0; s < 4; ++s)
+        tableTennis << "Rally:L*~" << "CompleteSet" << "StartSet";
+    QTest::newRow("10 table tennis") << 10 << QVariantMap{} << tableTennis << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("1027 teqball") << 1027 << QVariantMap{} << tableTennis << QList<SideCheck>{kRunning} << set;
+    // Tennis: two sets of six games; the tie-break sport one tie-break to 10; touch tennis two
+    // sets of four games.
+    QTest::newRow("4 tennis") << 4 << QVariantMap{}
+                              << QStringList{"StartWarmUp", "StartGame", "Rally:L", "Rally:R"} + looks
+            + QStringList{"Rally:L*24", "Rally:L*24"}
+                              << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("4001 tie-break tennis") << 4001 << QVariantMap{}
+                                           << QStringList{"StartGame", "Rally:L", "Rally:R"} + looks + QStringList{"Rally:L*10"}
+                                           << QList<SideCheck>{kRunning} << set;
+    QTest::newRow("4002 touch tennis") << 4002 << QVariantMap{}
+                                       << QStringList{"StartGame", "Rally:L", "Rally:R"} + looks
+            + QStringList{"Rally:L*16", "Rally:L*16"}
+                                       << QList<SideCheck>{kRunning} << set;
+    // Billiard: frames of eight points, five to win.
+    QTest::newRow("12 billiard") << 12 << QVariantMap{}
+                                 << QStringList{"Rally:L", "Serve:L", "Miss:L", "Rally:R", "Serve:R", "Miss:R"} + looks
+            + QStringList{"Rally:L*~"}
+                                 << QList<SideCheck>{kRunning} << QStringLiteral("the deciding frame");
+    // Darts: legs of 501, nine darts for the left and misses for the right, until the match is won.
+    const QStringList leg{"Throw:L", "Point:T20*3", "Throw:R", "Miss*3", "Throw:L", "Point:T20*3", "Throw:R", "Miss*3",
+                          "Throw:L", "Point:T20", "Point:T19", "Point:D12"};
+    QTest::newRow("21 darts") << 21 << QVariantMap{} << looks + leg + leg + leg + leg + leg + leg + leg
+                              << QList<SideCheck>{} << QStringLiteral("the deciding leg");
+    // Rounds: two rounds won of three.
+    QTest::newRow("609 rounds") << 609 << QVariantMap{}
+                                << QStringList{"StartGame", "LeftPlayerPoint", "Draw"} + looks + QStringList{"LeftPlayerPoint"}
+                                << QList<SideCheck>{kScore} << QStringLiteral("the deciding round");
+    // Boxing: every round fought, then the operator completes the bout on points.
+    QStringList boxing = QStringList{"StartGame", "OnePoint:L", "TwoPoint:R"} + looks + QStringList{"FivePoint:L"};
+    for (int round = 1; round < 12; ++round)
+        boxing << "CompletePeriod" << "StartPeriod";
+    boxing << "CompletePeriod" << "Complete";
+    QTest::newRow("9 boxing") << 9 << QVariantMap{} << boxing << QList<SideCheck>{kScore}
+                              << QStringLiteral("the last round's end, then Complete game (on points)");
+    // Cricket and cyber cricket: two innings; the end of the second ends the match.
+    const QStringList cricket = QStringList{"StartGame", "Serve:L", "FourPoint:R", "CompleteBall", "Serve:L", "SixPoint:R",
+                                            "CompleteBall"}
+        + looks
+        + QStringList{"CompleteOver", "StartOver", "CompleteInning", "Serve:R", "OnePoint:L", "CompleteBall", "CompleteOver",
+                      "StartOver", "CompleteInning"};
+    QTest::newRow("66 cricket") << 66 << QVariantMap{} << cricket << QList<SideCheck>{kRuns} << QStringLiteral("the last innings' end");
+    QTest::newRow("661 cyber cricket") << 661 << QVariantMap{} << cricket << QList<SideCheck>{kRuns}
+                                       << QStringLiteral("the last innings' end");
+    // Kabaddi: two halves of raids.
+    QTest::newRow("6601 kabaddi") << 6601 << QVariantMap{}
+                                  << QStringList{"StartGame", "Attack:L", "TwoPoint:L", "StopAttack", "Attack:R", "OnePoint:R",
+                                                 "StopAttack", "Pause", "ResumeGame"}
+            + looks + QStringList{"CompletePeriod", "StartPeriod", "Attack:L", "OnePoint:L", "StopAttack", "CompletePeriod", "Complete"}
+                                  << QList<SideCheck>{kScore} << lastPeriod;
+}
+
+void TestWholeMatch::createdMatch()
+{
+    QFETCH(int, sport);
+    QFETCH(QVariantMap, form);
+    QFETCH(QStringList, script);
+    QFETCH(QList<SideCheck>, checks);
+    QFETCH(QString, ending);
+    const FormGame made = CreateFromForm(*m_app, *m_server, sport, form);
+    QVERIFY2(made.Error.isEmpty(), qPrintable(made.Error));
+    // The request is the form's: the sport and the features every creation sends.
+    QCOMPARE(made.Request.value(QLatin1String("Type")).toInt(), sport);
+    QCOMPARE(made.Request.value(QLatin1String("Config")).toObject().value(QLatin1String("Features")).toObject()
+                 .value(QLatin1String("TableTennisManualSets")).toBool(), true);
+    Kelvane::Client::ViewModels::Scoreboard::AppModelScoreboardSession boards(m_app.get());
+    Driver driver(*m_server, *m_control, *m_engine, m_shell, *m_log);
+    const QString opened = driver.Open(sport, made.Game, checks, &boards);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    const QString played = driver.Play(script);
+    const QJsonObject config = made.Request.value(QLatin1String("Config")).toObject();
+    Report(QStringLiteral("form: %1").arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact))), ending,
+           driver.Done());
+    QVERIFY2(played.isEmpty(), qPrintable(played));
+    QCOMPARE(driver.Done().Refused, 0);
 }
 
 QTEST_MAIN(TestWholeMatch)

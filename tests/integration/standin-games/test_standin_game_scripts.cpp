@@ -27,12 +27,15 @@ private Q_SLOTS:
     void tennisScoreText_data();
     void tennisScoreText();
     void tableTennis();
+    void tableTennisManualSets_data();
+    void tableTennisManualSets();
     void volleyball();
     void badminton();
     void pointsPerSet_data();
     void pointsPerSet();
     void billiard();
     void darts();
+    void dartsOfTheTurn();
     void rounds();
     void undoWalksBackToTheStart();
     void scoreByPeriodHasBothSides_data();
@@ -815,6 +818,94 @@ void TestStandinGameScripts::tableTennis()
     COMPLETED_BY_ITSELF();
 }
 
+void TestStandinGameScripts::tableTennisManualSets_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("table tennis") << 10 << 11 << true;
+    QTest::newRow("teqball") << 1027 << 12 << true;
+    // Without manual sets a set closes by itself at its winning score.
+    QTest::newRow("table tennis, sets that close by themselves") << 10 << 11 << false;
+    QTest::newRow("teqball, sets that close by themselves") << 1027 << 12 << false;
+}
+
+// The features every game created from the client's form carries: a set won on points stands
+// complete on its score until the operator ends it, and the match ends with the configuration's
+// sets.
+void TestStandinGameScripts::tableTennisManualSets()
+{
+    QFETCH(int, sport);
+    QFETCH(int, target);
+    QFETCH(bool, manual);
+    const int id = 500;
+    const QJsonObject features{{u"TableTennisManualSets"_s, manual}};
+    const QJsonObject seed{
+        {u"liveGames"_s, QJsonArray{QJsonObject{{u"ID"_s, id}, {u"Type"_s, sport}, {u"Title"_s, u"Friendly"_s},
+                                                {u"Op1"_s, u"Reds"_s}, {u"Op2"_s, u"Blues"_s},
+                                                {u"Config"_s, QJsonObject{{u"WinSet"_s, 2}, {u"Features"_s, features}}}}}},
+        {u"operators"_s, QJsonArray{QJsonObject{{u"ID"_s, 1}, {u"Login"_s, u"demo"_s}}}}};
+    GameDriver d(seed);
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    DO(u"tennistable/start?gameId=%1"_s.arg(id));
+    // Home wins a set to four; each rally is served by the side the answer names.
+    auto set = [&](int opponentPoints) {
+        for (int i = 0; i < opponentPoints; ++i) {
+            const int server = num(poll(d, id), "ServePlayer");
+            if (!d.post(u"tennistable/serve?gameID=%1&nomPlayer=%2"_s.arg(id).arg(server == 0 ? 1 : server)).isOk()
+                || !d.post(u"tennistable/point?gameID=%1&nomPlayer=2"_s.arg(id)).isOk())
+                return false;
+        }
+        for (int i = 0; i < target; ++i) {
+            const int server = num(poll(d, id), "ServePlayer");
+            if (!d.post(u"tennistable/serve?gameID=%1&nomPlayer=%2"_s.arg(id).arg(server == 0 ? 1 : server)).isOk()
+                || !d.post(u"tennistable/point?gameID=%1&nomPlayer=1"_s.arg(id)).isOk())
+                return false;
+        }
+        return true;
+    };
+
+    DO(u"tennistable/startset?gameId=%1"_s.arg(id));
+    QVERIFY(set(4));
+    g = poll(d, id);
+    if (manual) {
+        // Won on points: the set stands complete, its score held, the set not yet counted.
+        QCOMPARE(num(g, "PeriodStatus"), 13);
+        QCOMPARE(score(g), u"0:0||%1:4"_s.arg(target));
+        QCOMPARE(num(g, "Status"), 2);
+        REFUSED(u"tennistable/serve?gameID=%1&nomPlayer=1"_s.arg(id), 4);
+        REFUSED(u"tennistable/point?gameID=%1&nomPlayer=1"_s.arg(id), 4);
+        REFUSED(u"tennistable/startset?gameId=%1"_s.arg(id), 4);
+        // The operator's end of the set counts it; the next set is started by the operator.
+        DO(u"tennistable/endset?gameId=%1"_s.arg(id));
+        QCOMPARE(score(g), u"1:0|%1:4|0:0"_s.arg(target));
+        QCOMPARE(num(g, "PeriodStatus"), 11);
+        // Undone, the set stands complete again on its points.
+        UNDO();
+        QCOMPARE(num(g, "PeriodStatus"), 13);
+        QCOMPARE(score(g), u"0:0||%1:4"_s.arg(target));
+        DO(u"tennistable/endset?gameId=%1"_s.arg(id));
+    } else {
+        QCOMPARE(score(g), u"1:0|%1:4|0:0"_s.arg(target));
+        QCOMPARE(num(g, "PeriodStatus"), 11);
+    }
+
+    DO(u"tennistable/startset?gameId=%1"_s.arg(id));
+    QCOMPARE(num(g, "Period"), 2);
+    QVERIFY(set(0));
+    g = poll(d, id);
+    QCOMPARE(num(g, "PeriodStatus"), 13);
+    if (manual) {
+        QCOMPARE(num(g, "Status"), 2);
+        // Two sets won: ending the second ends the match.
+        DO(u"tennistable/endset?gameId=%1"_s.arg(id));
+    }
+    QCOMPARE(score(g), u"2:0|%1:4;%1:0|0:0"_s.arg(target));
+    QCOMPARE(num(g, "StatusGame"), 10);
+    COMPLETED_BY_ITSELF();
+}
+
 void TestStandinGameScripts::volleyball()
 {
     GameDriver d(smallSeed());
@@ -979,7 +1070,7 @@ void TestStandinGameScripts::darts()
     QCOMPARE(num(poll(d, id), "Points2"), 51);
     UNDO();
     QCOMPARE(num(g, "Points2"), 51);
-    QCOMPARE(num(g, "CountThrow2"), 5);
+    QCOMPARE(num(g, "CountThrow2"), 2);
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"darts/point?gameID=21&nomPlayer=2&points=0&multiplier=1"_s);
     QCOMPARE(num(g, "ServePlayer"), 1);
@@ -1002,6 +1093,60 @@ void TestStandinGameScripts::darts()
     QCOMPARE(score(g), u"1:0|0:270"_s);
     QCOMPARE(num(g, "Points1"), 0);
     COMPLETED_BY_ITSELF();
+}
+
+// "CountThrow" is the darts of the side's current turn, which the page and the board show as the
+// darts left: it restarts with each turn, also after a bust, not only with the leg.
+void TestStandinGameScripts::dartsOfTheTurn()
+{
+    GameDriver d(smallSeed());
+    const int id = 21;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=21"_s).isOk());
+    const auto dart = [](int side, int points, int multiplier) {
+        return u"darts/point?gameID=21&nomPlayer=%1&points=%2&multiplier=%3"_s.arg(side).arg(points).arg(multiplier);
+    };
+    const auto counts = [&g] { return QList<int>{num(g, "CountThrow1"), num(g, "CountThrow2")}; };
+    // Three turns of home, each of three darts, with away's turns between them.
+    for (int turn = 1; turn <= 3; ++turn) {
+        DO(u"darts/serve?gameID=21&nomPlayer=1"_s);
+        // Away keeps the darts of its last turn spent.
+        QCOMPARE(counts(), (QList<int>{0, turn == 1 ? 0 : 3}));
+        for (int thrown = 1; thrown <= 3; ++thrown) {
+            DO(dart(1, 20, 1));
+            QCOMPARE(num(g, "CountThrow1"), thrown);
+        }
+        // The turn has passed: home has no dart left, away all three of its coming turn.
+        QCOMPARE(num(g, "ServePlayer"), 2);
+        QCOMPARE(counts(), (QList<int>{3, 0}));
+        DO(u"darts/serve?gameID=21&nomPlayer=2"_s);
+        DO(dart(2, 0, 1));
+        QCOMPARE(counts(), (QList<int>{3, 1}));
+        DO(dart(2, 0, 1));
+        DO(dart(2, 0, 1));
+        // Back to home, with its three darts.
+        QCOMPARE(counts(), (QList<int>{0, 3}));
+        QCOMPARE(num(poll(d, id), "CountThrow1"), 0);
+    }
+    QCOMPARE(num(g, "Points1"), 180);
+    // Home to 20 left, away missing; then a single 20 is a bust (the leg ends on a double only):
+    // the turn ends at its first dart, and its darts go with it.
+    const QList<QList<QPair<int, int>>> homeTurns{{{20, 3}, {20, 3}, {20, 3}}, {{20, 3}, {20, 3}, {1, 1}}};
+    for (const auto &darts : homeTurns) {
+        DO(u"darts/serve?gameID=21&nomPlayer=1"_s);
+        for (const auto &[points, multiplier] : darts)
+            DO(dart(1, points, multiplier));
+        DO(u"darts/serve?gameID=21&nomPlayer=2"_s);
+        for (int i = 0; i < 3; ++i)
+            DO(dart(2, 0, 1));
+    }
+    QCOMPARE(num(g, "Points1"), 481);
+    DO(u"darts/serve?gameID=21&nomPlayer=1"_s);
+    DO(dart(1, 20, 1));
+    QCOMPARE(num(g, "Points1"), 481);
+    QCOMPARE(num(g, "ServePlayer"), 2);
+    QCOMPARE(num(g, "StatusGame"), 2);
+    QCOMPARE(counts(), (QList<int>{0, 0}));
 }
 
 void TestStandinGameScripts::rounds()

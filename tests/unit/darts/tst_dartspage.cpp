@@ -144,19 +144,47 @@ void TestDartsPage::aLegIsWonThroughThePageAndTheBoardFollows()
 
     // Home, now on the right, throws 180 again, away scores a single, and home checks out 141
     // on a double.
+    // The board's circles of a side, first to third; the board is not swapped: home on its left.
+    auto boardMarks = [&boardView](const char *side) {
+        QList<bool> shown;
+        for (const char *mark : {"FirstThrow", "SecondThrow", "ThirdThrow"}) {
+            QObject *item = boardView.rootObject()->findChild<QObject *>(QLatin1String(side) + QLatin1String(mark));
+            shown << (item && item->property("visible").toBool());
+        }
+        return shown;
+    };
+    // Home's second turn starts with its three darts again, on the page and on the board.
     QVERIFY(Press("ThrowButton", serve.arg(1), "RightTeamControlsSet"));
     // Home's marks are on the right half, at home's side of the page.
     QTRY_VERIFY(m_page.Shown("RightPlayerTryCountPanel"));
     QVERIFY(m_page.Item("RightPlayerTryCountPanel")->mapToScene(QPointF()).x() > m_page.View().width() / 2.0);
-    for (int i = 0; i < 3; ++i)
+    QTRY_COMPARE(Marks("RightPlayerTryCountPanel"), (QList<bool>{true, true, true}));
+    QTRY_COMPARE(boardMarks("Left"), (QList<bool>{true, true, true}));
+    for (const QList<bool> &left : {QList<bool>{false, true, true}, QList<bool>{false, false, true},
+                                    QList<bool>{false, false, false}}) {
         QVERIFY(Press("TripplePointButton", dart.arg(1).arg(20).arg(3), "Point20Set"));
+        QTRY_COMPARE(boardMarks("Left"), left);
+        if (left.at(2))
+            QTRY_COMPARE(Marks("RightPlayerTryCountPanel"), left);
+    }
+    // The turn has passed: away, due at the board, has all three darts.
+    QTRY_COMPARE(boardMarks("Right"), (QList<bool>{true, true, true}));
+    QTRY_VERIFY(m_page.Shown("LeftPlayerTryCountPanel"));
+    QCOMPARE(Marks("LeftPlayerTryCountPanel"), (QList<bool>{true, true, true}));
+    QVERIFY(!m_page.Shown("RightPlayerTryCountPanel"));
     QVERIFY(Press("ThrowButton", serve.arg(2), "LeftTeamControlsSet"));
     QVERIFY(Press("PointButton", dart.arg(2).arg(5).arg(1), "Point5Set"));
     QVERIFY(Press("MissButton", dart.arg(2).arg(0).arg(1)));
     QVERIFY(Press("MissButton", dart.arg(2).arg(0).arg(1)));
+    // Home's third turn: three darts again, one gone with each.
     QVERIFY(Press("ThrowButton", serve.arg(1), "RightTeamControlsSet"));
+    QTRY_COMPARE(Marks("RightPlayerTryCountPanel"), (QList<bool>{true, true, true}));
+    QTRY_COMPARE(boardMarks("Left"), (QList<bool>{true, true, true}));
     QVERIFY(Press("TripplePointButton", dart.arg(1).arg(20).arg(3), "Point20Set"));
+    QTRY_COMPARE(Marks("RightPlayerTryCountPanel"), (QList<bool>{false, true, true}));
     QVERIFY(Press("TripplePointButton", dart.arg(1).arg(19).arg(3), "Point19Set"));
+    QTRY_COMPARE(Marks("RightPlayerTryCountPanel"), (QList<bool>{false, false, true}));
+    QTRY_COMPARE(boardMarks("Left"), (QList<bool>{false, false, true}));
     QVERIFY(Press("DoublePointButton", dart.arg(1).arg(12).arg(2), "Point12Set"));
 
     // The leg is home's: the history has it, the next leg starts from 501 and waits for its first

@@ -4,6 +4,7 @@
 #include "../../support/QuickItems.h"
 #include "../../support/SportViewModelHarness.h"
 
+#include "client/commands/ICommand.h"
 #include "client/composition/QmlTypes.h"
 #include "client/model/data/BadmintonGame.h"
 #include "client/model/data/BasketballGame.h"
@@ -59,6 +60,7 @@ struct Running
     std::shared_ptr<void> Harness;
     QObject *ViewModel = nullptr;
     bool Started = false;
+    ScriptedLeague *League = nullptr;
 };
 
 // Every record comes with sets or overs behind it (the cricket record keeps its overs' runs).
@@ -81,7 +83,7 @@ Running Run(const QString &fixture, const QJsonObject &changes)
         const auto donor = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), WithHistory({}));
         static_cast<Game *>(harness->Game.get())->Game::Update(static_cast<const Game *>(donor.get()));
     }
-    return {harness, harness->Vm.get(), harness->Started};
+    return {harness, harness->Vm.get(), harness->Started, harness->League.get()};
 }
 
 struct PageRow
@@ -94,27 +96,30 @@ struct PageRow
     int PlayingStatus;
     bool ShowsScoreHistory;
     bool OffersTimePause;
+    // One of the sport's own commands, and whether it takes a side.
+    const char *Command;
+    bool WithSide;
 };
 
 constexpr int NoStatus = -1;
 
 const PageRow Pages[] = {
-    {"basketball", "BasketballGameManageView", "basketball.json", &Run<BasketballGameManageViewModel, BasketballGame>, 1, true, false},
-    {"ice basketball", "IceBasketballGameManageView", "basketballice.json", &Run<IceBasketballGameManageViewModel, IceBasketballGame>, 1, true, false},
-    {"hockey", "HockeyGameManageView", "hockey.json", &Run<HockeyGameManageViewModel, HockeyGame>, 1, true, true},
-    {"soccer", "SoccerGameManageView", "soccer.json", &Run<SoccerGameManageViewModel, SoccerGame>, 1, true, false},
-    {"futsal", "FutsalGameManageView", "futsal.json", &Run<FutsalGameManageViewModel, FutsalGame>, 1, true, false},
-    {"penalty series", "PenaltySeriesGameManageView", "futsal.json", &Run<PenaltySeriesGameManageViewModel, FutsalGame>, 1, false, false},
-    {"volleyball", "VolleyballGameManageView", "volleyball.json", &Run<VolleyballGameManageViewModel, VolleyballGame>, NoStatus, true, false},
-    {"tennis", "TennisGameManageView", "tennis.json", &Run<TennisGameManageViewModel, TennisGame>, NoStatus, false, false},
-    {"table tennis", "TableTennisGameManageView", "tennistable.json", &Run<TableTennisGameManageViewModel, TableTennisGame>, NoStatus, true, false},
-    {"badminton", "BadmintonGameManageView", "badminton.json", &Run<BadmintonGameManageViewModel, BadmintonGame>, NoStatus, true, false},
-    {"billiard", "BilliardGameManageView", "billiard.json", &Run<BilliardGameManageViewModel, BilliardGame>, NoStatus, true, false},
-    {"boxing", "BoxingGameManageView", "boxing.json", &Run<BoxingGameManageViewModel, BoxingGame>, NoStatus, false, false},
-    {"darts", "DartsGameManageView", "darts.json", &Run<DartsGameManageViewModel, DartsGame>, NoStatus, true, false},
-    {"cricket", "CricketGameManageView", "cricket.json", &Run<CricketGameManageViewModel, CricketGame>, NoStatus, false, false},
-    {"kabaddi", "KabaddiGameManageView", "kabaddi.json", &Run<KabaddiGameManageViewModel, KabaddiGame>, NoStatus, false, false},
-    {"rounds", "RoundsGameManageView", "rounds.json", &Run<RoundsGameManageViewModel, RoundsGame>, NoStatus, true, false},
+    {"basketball", "BasketballGameManageView", "basketball.json", &Run<BasketballGameManageViewModel, BasketballGame>, 1, true, false, "StartGameCommand", false},
+    {"ice basketball", "IceBasketballGameManageView", "basketballice.json", &Run<IceBasketballGameManageViewModel, IceBasketballGame>, 1, true, false, "FourPointCommand", true},
+    {"hockey", "HockeyGameManageView", "hockey.json", &Run<HockeyGameManageViewModel, HockeyGame>, 1, true, true, "PauseGameCommand", false},
+    {"soccer", "SoccerGameManageView", "soccer.json", &Run<SoccerGameManageViewModel, SoccerGame>, 1, true, false, "GoalCommand", true},
+    {"futsal", "FutsalGameManageView", "futsal.json", &Run<FutsalGameManageViewModel, FutsalGame>, 1, true, false, "TimeoutCommand", false},
+    {"penalty series", "PenaltySeriesGameManageView", "futsal.json", &Run<PenaltySeriesGameManageViewModel, FutsalGame>, 1, false, false, "FirstShootCommand", true},
+    {"volleyball", "VolleyballGameManageView", "volleyball.json", &Run<VolleyballGameManageViewModel, VolleyballGame>, NoStatus, true, false, "StartCommand", false},
+    {"tennis", "TennisGameManageView", "tennis.json", &Run<TennisGameManageViewModel, TennisGame>, NoStatus, false, false, "PointCommand", true},
+    {"table tennis", "TableTennisGameManageView", "tennistable.json", &Run<TableTennisGameManageViewModel, TableTennisGame>, NoStatus, true, false, "CompleteSetCommand", false},
+    {"badminton", "BadmintonGameManageView", "badminton.json", &Run<BadmintonGameManageViewModel, BadmintonGame>, NoStatus, true, false, "PointCommand", true},
+    {"billiard", "BilliardGameManageView", "billiard.json", &Run<BilliardGameManageViewModel, BilliardGame>, NoStatus, true, false, "MissCommand", true},
+    {"boxing", "BoxingGameManageView", "boxing.json", &Run<BoxingGameManageViewModel, BoxingGame>, NoStatus, false, false, "StartPeriodCommand", false},
+    {"darts", "DartsGameManageView", "darts.json", &Run<DartsGameManageViewModel, DartsGame>, NoStatus, true, false, "ThrowCommand", true},
+    {"cricket", "CricketGameManageView", "cricket.json", &Run<CricketGameManageViewModel, CricketGame>, NoStatus, false, false, "ServeCommand", true},
+    {"kabaddi", "KabaddiGameManageView", "kabaddi.json", &Run<KabaddiGameManageViewModel, KabaddiGame>, NoStatus, false, false, "AttackCommand", true},
+    {"rounds", "RoundsGameManageView", "rounds.json", &Run<RoundsGameManageViewModel, RoundsGame>, NoStatus, true, false, "DrawCommand", false},
 };
 
 } // namespace
@@ -131,6 +136,8 @@ private Q_SLOTS:
     }
     void eachPageShowsWhatItsSportHas_data();
     void eachPageShowsWhatItsSportHas();
+    void eachPageShowsARefusal_data();
+    void eachPageShowsARefusal();
 };
 
 void TestPageBindings::eachPageShowsWhatItsSportHas_data()
@@ -164,6 +171,39 @@ void TestPageBindings::eachPageShowsWhatItsSportHas()
     QQuickItem *bar = QuickItems::Find(*view, nullptr, "TopPanel");
     QVERIFY(bar);
     QCOMPARE(bar->property("isTimePauseAvailable").toBool(), page.OffersTimePause);
+}
+
+void TestPageBindings::eachPageShowsARefusal_data()
+{
+    eachPageShowsWhatItsSportHas_data();
+}
+
+// A command of the sport that the service refuses is told on the page, until a good answer.
+void TestPageBindings::eachPageShowsARefusal()
+{
+    QFETCH(int, row);
+    const PageRow &page = Pages[row];
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|TypeError|Binding loop|QML ")));
+    const Running running = page.Start(QString::fromLatin1(page.Fixture), {});
+    QVERIFY(running.Started);
+    QQmlEngine engine;
+    const auto view = QuickItems::Show(engine, QStringLiteral("qrc:/Kelvane/Views/Games/%1.qml").arg(QLatin1String(page.Page)),
+                                       running.ViewModel);
+    QQuickItem *notice = QuickItems::Find(*view, nullptr, "ErrorNoticeBlock");
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+
+    running.League->Answer(ScriptedLeague::Refused(QStringLiteral("Not now"), 4));
+    auto *command = running.ViewModel->property(page.Command).value<Kelvane::Client::Commands::ICommand *>();
+    QVERIFY(command);
+    command->Execute(page.WithSide ? QVariant::fromValue(OpponentSide::Home) : QVariant());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
+    QVERIFY2(notice->property("text").toString().contains(QStringLiteral("Not now")), qPrintable(notice->property("text").toString()));
+    QCOMPARE(running.League->Received().size(), 1);
+
+    // The next good answer clears it.
+    running.ViewModel->property("UndoCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
 }
 
 QTEST_MAIN(TestPageBindings)

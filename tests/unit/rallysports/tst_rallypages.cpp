@@ -23,6 +23,9 @@
 #include "client/viewmodels/games/BadmintonGameManageViewModel.h"
 #include "client/viewmodels/games/TableTennisGameManageViewModel.h"
 #include "client/viewmodels/games/VolleyballGameManageViewModel.h"
+#include "client/viewmodels/live/GameCreateViewModel.h"
+#include "client/model/data/GameConfig.h"
+#include "client/settings/Games.h"
 #include "client/viewmodels/scoreboard/BadmintonScoreboardViewModel.h"
 #include "client/viewmodels/scoreboard/IScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
@@ -33,6 +36,7 @@
 #include "platform/ScopedLocalSettingsFile.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -159,6 +163,9 @@ private:
     // Plays one rally won by the side shown on the left or on the right (serving first where a
     // serve is awaited).
     bool WinsARally(Run &run, bool left);
+    // Creates a live game of the sport through the creation form with its defaults, as the
+    // operator does; its id, or 0.
+    int CreatedFromTheForm(int sport);
 
 };
 
@@ -253,6 +260,27 @@ bool TestRallyPages::WinsARally(Run &run, bool left)
     return Press(run, left ? leftSet : rightSet, "PointButton");
 }
 
+int TestRallyPages::CreatedFromTheForm(int sport)
+{
+    using namespace Kelvane::Client;
+    Settings::Games::SetLastSport(static_cast<Kelvane::Api::Enums::Sport>(sport));
+    Settings::Games::SetGameType(Enums::GameType::Manual);
+    ViewModels::Live::GameCreateViewModel form(m_app->Games(), m_app->Championships(), m_app->Schedule());
+    form.setChampionshipName(QStringLiteral("Friendly"));
+    form.setPlayer1Name(QStringLiteral("Reds"));
+    form.setPlayer2Name(QStringLiteral("Blues"));
+    QSignalSpy created(m_app->Games(), &Model::GameModel::GameCreated);
+    form.CreateGameCommand()->Execute({});
+    if (!created.wait(5000))
+        return 0;
+    form.Destroy();
+    int id = 0;
+    const QJsonObject listed = QJsonDocument::fromJson(m_control->get(QStringLiteral("games/games?typesport=%1").arg(sport)).body).object();
+    for (const QJsonValue &game : listed.value(QStringLiteral("Data")).toArray())
+        id = std::max(id, game.toObject().value(QStringLiteral("ID")).toInt());
+    return id;
+}
+
 void TestRallyPages::sideButtonsSendTheShownSide_data()
 {
     QTest::addColumn<QString>("sport");
@@ -320,12 +348,18 @@ void TestRallyPages::matchToTheEndThroughThePage_data()
     QTest::addColumn<QString>("sport");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("sets");
+    // Whether each set won on points stands complete until the operator ends it.
+    QTest::addColumn<bool>("manualSets");
     // Volleyball plays the three sets it needs to win; beach volleyball and the others two.
-    QTest::newRow("volleyball") << "volleyball" << 107 << 3;
-    QTest::newRow("beach volleyball") << "volleyball" << 108 << 2;
-    QTest::newRow("badminton") << "badminton" << 116 << 2;
-    QTest::newRow("table tennis") << "table tennis" << 112 << 3;
-    QTest::newRow("teqball") << "table tennis" << 113 << 2;
+    QTest::newRow("volleyball") << "volleyball" << 107 << 3 << false;
+    QTest::newRow("beach volleyball") << "volleyball" << 108 << 2 << false;
+    QTest::newRow("badminton") << "badminton" << 116 << 2 << false;
+    QTest::newRow("table tennis") << "table tennis" << 112 << 3 << false;
+    QTest::newRow("teqball") << "table tennis" << 113 << 2 << false;
+    // Created from the form (a negative id: the sport), whose features ask for manual sets; the
+    // sets to win are the configuration's.
+    QTest::newRow("table tennis from the form") << "table tennis" << -10 << 0 << true;
+    QTest::newRow("teqball from the form") << "table tennis" << -1027 << 0 << true;
 }
 
 void TestRallyPages::matchToTheEndThroughThePage()
@@ -333,18 +367,39 @@ void TestRallyPages::matchToTheEndThroughThePage()
     QFETCH(QString, sport);
     QFETCH(int, id);
     QFETCH(int, sets);
+    QFETCH(bool, manualSets);
+    // The form saves its choices with the settings: not in the user's own.
+    const Kelvane::Platform::ScopedLocalSettingsFile settings;
+    if (id < 0) {
+        id = CreatedFromTheForm(-id);
+        QVERIFY(id > 0);
+    }
     Run run = Open(sport, id);
+    if (sets == 0)
+        sets = run.game->Config()->WinSet();
+    QVERIFY(sets > 0);
     QQuickView &view = *run.view;
     if (Shown(view, nullptr, "StartGameActionButton"))
         QVERIFY(Press(run, nullptr, "StartGameActionButton"));
+    int setsEnded = 0;
     for (int rally = 0; rally < 400 && !run.game->IsComplete(); ++rally) {
-        if (Shown(view, nullptr, "CompleteSetActionButton"))
+        if (Shown(view, nullptr, "CompleteSetActionButton")) {
+            // A set won on points: the sides offer nothing until it is ended.
+            for (const char *set : {"LeftPlayerGameControls", "RightPlayerGameControls"})
+                for (const char *button : {"ServeButton", "PointButton", "TimeoutButton"})
+                    QVERIFY2(!Shown(view, set, button), button);
             QVERIFY(Press(run, nullptr, "CompleteSetActionButton"));
+            ++setsEnded;
+            if (run.game->IsComplete())
+                break;
+        }
         if (Shown(view, nullptr, "StartSetActionButton"))
             QVERIFY(Press(run, nullptr, "StartSetActionButton"));
         QVERIFY(WinsARally(run, true));
     }
     QVERIFY(run.game->IsComplete());
+    // Each set the operator ended, the deciding one too; without manual sets each ended itself.
+    QCOMPARE(setsEnded, manualSets ? sets : 0);
     QCOMPARE(run.game->property("MatchScoreHome").toString(), QString::number(sets));
     QCOMPARE(run.game->property("MatchScoreAway").toString(), QStringLiteral("0"));
     QTRY_COMPARE(TextOf(view, "GameStatusPopup"), Kelvane::Client::Resources::Game::Popup_MatchComplete());

@@ -229,6 +229,12 @@ private Q_SLOTS:
         QVERIFY(page.Click(name.constData(), "LeftPlayerGameControls"));
         QTRY_COMPARE_WITH_TIMEOUT(Sent(route).size(), before + 1, 5000);
         QVERIFY2(Sent(route).last().contains(QStringLiteral("?gameID=%1&nomPlayer=1").arg(game)), qPrintable(Sent(route).last()));
+        // The other side records nothing while a penalty is taken: it is missed, and play goes on.
+        if (button == QLatin1String("PenaltyButton")) {
+            QTRY_VERIFY_WITH_TIMEOUT(page.Click("MissPenaltyButton", "LeftPlayerGameControls"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.Click("ResumeActionButton"), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.Find("FoulButton", "RightPlayerGameControls")->isEnabled(), 5000);
+        }
 
         QVERIFY(page.Choose("SwapTabletSidesMenuItem"));
         QTRY_COMPARE(page.ViewModel->LeftPlayer(), OpponentSide::Away);
@@ -334,6 +340,55 @@ private Q_SLOTS:
         QVERIFY(lock->Fire());
         QTRY_VERIFY_WITH_TIMEOUT(page.Find("GoalButton", "LeftPlayerGameControls")->isEnabled(), 5000);
         QVERIFY(page.Find("FoulButton", "RightPlayerGameControls")->isEnabled());
+    }
+
+    void inGamePenaltyOffersOnlyItsResult_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("soccer") << SoccerGameId;
+        QTest::newRow("futsal") << FutsalGameId;
+        QTest::newRow("handball") << HandballGameId;
+    }
+
+    // While one side takes an in-game penalty, its set offers the penalty's result only and the
+    // other side's set offers nothing (the service would refuse it); the result ends it.
+    void inGamePenaltyOffersOnlyItsResult()
+    {
+        QFETCH(int, game);
+        Kelvane::Platform::ManualDispatcherTimerFactory timers;
+        const bool soccer = game == SoccerGameId;
+        Page page(game, soccer);
+        QVERIFY(page.Show(soccer ? "SoccerGameManageView" : "FutsalGameManageView"));
+        QVERIFY(page.Started());
+        // Away, on the right, takes the penalty.
+        QVERIFY(page.Click("PenaltyButton", "RightPlayerGameControls"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.Find("GoalPenaltyButton", "RightPlayerGameControls")->isVisible(), 5000);
+        QCOMPARE(page.ViewModel->property("LeftPlayerState").toInt(), 0);
+        QVERIFY(page.ViewModel->property("RightPlayerState").toInt() != 0);
+        QVERIFY(!page.Find("EventButtons", "RightPlayerGameControls")->isVisible());
+        QVERIFY(page.Find("MissPenaltyButton", "RightPlayerGameControls")->isEnabled());
+        QVERIFY(page.Find("EventButtons", "LeftPlayerGameControls")->isVisible());
+        QVERIFY(!page.Find("GoalPenaltyButton", "LeftPlayerGameControls")->isVisible());
+        QStringList offered;
+        for (const char *button : {"GoalButton", "PenaltyButton", "PossessionButton", "ShotOnTargetButton", "ShotButton",
+                                   "FoulButton", "CornerKickButton", "OutButton", "RemovePlayerButton",
+                                   "YellowCardButton", "RedCardButton"}) {
+            QQuickItem *item = page.Find(button, "LeftPlayerGameControls");
+            if (item && item->isVisible() && item->isEnabled())
+                offered << QLatin1String(button);
+        }
+        QVERIFY2(offered.isEmpty(), qPrintable(offered.join(u',')));
+
+        // The penalty scored: play waits for its restart, and both sides record again once it runs.
+        const QString result = QLatin1String(soccer ? "soccer/" : "minisoccer/") + QLatin1String("goalbullit");
+        const qsizetype before = Sent(result).size();
+        QVERIFY(page.Click("GoalPenaltyButton", "RightPlayerGameControls"));
+        QTRY_COMPARE_WITH_TIMEOUT(Sent(result).size(), before + 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.Find("ResumeActionButton")->isVisible(), 5000);
+        QCOMPARE(page.ViewModel->property("RightPlayerScore").toString(), QStringLiteral("1"));
+        QVERIFY(page.Click("ResumeActionButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.Find("GoalButton", "LeftPlayerGameControls")->isEnabled(), 5000);
+        QVERIFY(page.Find("GoalButton", "RightPlayerGameControls")->isEnabled());
     }
 
     void futsalBoardFollowsThePage_data()

@@ -34,6 +34,8 @@ struct NotificationRow
 inline constexpr NotificationRow BoxingNotifications[] = {
     {"GameStatus", "LeftPlayerState,RightPlayerState,IsStartGameAvailable,IsPauseAvailable,IsTimeoutAvailable,"
                    "IsResumeAvailable,IsCompletePeriodAvailable,IsStartPeriodAvailable,GameStatusText"},
+    // The next round is offered up to the bout's last one.
+    {"Period", "IsStartPeriodAvailable"},
     {"IsPlayer1Win", "GameStatusText,LeftPlayerState,RightPlayerState"},
     {"IsPlayer2Win", "GameStatusText,LeftPlayerState,RightPlayerState"},
     // Completion also hides the flow buttons: they all test it.

@@ -2,6 +2,7 @@
 #include "../../support/SportViewModelHarness.h"
 
 #include "client/helpers/UI.h"
+#include "client/model/data/GameConfig.h"
 #include "client/resources/Game.h"
 #include "client/resources/games/Boxing.h"
 #include "client/viewmodels/games/BoxingGameManageViewModel.h"
@@ -19,11 +20,12 @@ namespace {
 
 using Harness = SportViewModelHarness<BoxingGameManageViewModel, BoxingGame>;
 
-// A bout in its first round, undecided.
+// A bout in its first round of two, undecided.
 QJsonObject Base()
 {
     return QJsonObject{{"ID", 4711}, {"Type", 9},          {"Status", 2},       {"StatusGame", 20},
-                       {"Op1", "Ruiz"}, {"Op2", "Okafor"}, {"StatePlayer1", 0}, {"StatePlayer2", 0}};
+                       {"Op1", "Ruiz"}, {"Op2", "Okafor"}, {"StatePlayer1", 0}, {"StatePlayer2", 0},
+                       {"Period", 1}};
 }
 
 const QStringList Flags = {QStringLiteral("IsStartGameAvailable"),      QStringLiteral("IsPauseAvailable"),
@@ -45,6 +47,8 @@ class TestBoxingViewModel : public QObject
 private Q_SLOTS:
     void stateFlagsAndStatusLine_data();
     void stateFlagsAndStatusLine();
+    void nextRoundUpToTheLastOne_data();
+    void nextRoundUpToTheLastOne();
     void resumeOnlyWhileStoppedAndNotComplete_data();
     void resumeOnlyWhileStoppedAndNotComplete();
     void recordChangesAreForwarded_data();
@@ -119,6 +123,42 @@ void TestBoxingViewModel::stateFlagsAndStatusLine()
             on << flag;
     QCOMPARE(on, flags);
     QCOMPARE(h.Vm->GameStatusText(), statusText);
+}
+
+void TestBoxingViewModel::nextRoundUpToTheLastOne_data()
+{
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<bool>("offered");
+    // A configuration without rounds: a bout of twelve.
+    QTest::newRow("after the first of twelve") << 1 << 0 << true;
+    QTest::newRow("after the eleventh of twelve") << 11 << 0 << true;
+    QTest::newRow("after the twelfth") << 12 << 0 << false;
+    QTest::newRow("after the eleventh of twelve configured") << 11 << 12 << true;
+    QTest::newRow("after the twelfth of twelve configured") << 12 << 12 << false;
+    QTest::newRow("after the third of four") << 3 << 4 << true;
+    QTest::newRow("after the last of four") << 4 << 4 << false;
+    QTest::newRow("past the last of four") << 5 << 4 << false;
+}
+
+// Between rounds the next one is offered up to the bout's last round; after it, nothing but the
+// completion of the bout is left.
+void TestBoxingViewModel::nextRoundUpToTheLastOne()
+{
+    QFETCH(int, round);
+    QFETCH(int, rounds);
+    QFETCH(bool, offered);
+    Harness h(QStringLiteral("boxing.json"), Base());
+    QVERIFY(h.Started);
+    QVERIFY(h.Game->Config());
+    h.Game->Config()->setPeriodsCount(rounds);
+    h.Game->setPeriod(round);
+    h.Game->setGameStatus(BoxingGameStatus::Break);
+    QCOMPARE(h.Vm->IsStartPeriodAvailable(), offered);
+    // A bout of one round configured: the configuration raises the offer, now gone.
+    QCOMPARE(h.Raised([&] { h.Game->Config()->setPeriodsCount(1); }, {QStringLiteral("IsStartPeriodAvailable")}),
+             (QStringList{QStringLiteral("IsStartPeriodAvailable")}));
+    QVERIFY(!h.Vm->IsStartPeriodAvailable());
 }
 
 void TestBoxingViewModel::resumeOnlyWhileStoppedAndNotComplete_data()

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void leftSetSendsTheShownSide();
     void penaltySeriesFromStartToCompletion();
     void boxingBoutFromStartToCompletion();
+    void boxingLastRoundOffersNoNextRound();
     void kabaddiGameFromStartToCompletion();
     void penaltyBoardShowsEachAttempt();
     void noBoardItemsWithoutABoard_data();
@@ -254,6 +255,35 @@ void TestSportPagesStandin::boxingBoutFromStartToCompletion()
     QVERIFY(CompleteGame());
     QTRY_VERIFY(!vm->IsPauseAvailable() && !vm->IsResumeAvailable());
     QCOMPARE(vm->GameStatusText(), Kelvane::Client::Resources::Game::Popup_MatchComplete());
+}
+
+// After the bout's last round the page offers no round more; a round asked for all the same is
+// refused by the service, and the page says so.
+void TestSportPagesStandin::boxingLastRoundOffersNoNextRound()
+{
+    QVERIFY(Open(QStringLiteral("boxing")));
+    auto *vm = static_cast<BoxingGameManageViewModel *>(m_vm.get());
+    QCOMPARE(vm->LastRound(), 12);
+    QVERIFY(Click(nullptr, "StartGameActionButton"));
+    for (int round = 1; round <= 12; ++round) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_game->property("Period").toInt(), round, 5000);
+        QVERIFY(Click(nullptr, "CompletePeriodActionButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page.Shown("GameStatusPopup") && !m_page.Shown("PauseActionButton"), 5000);
+        if (round < 12)
+            QVERIFY(Click(nullptr, "StartPeriodActionButton"));
+    }
+    QVERIFY(!vm->IsStartPeriodAvailable());
+    QVERIFY(!m_page.Shown("StartPeriodActionButton"));
+    QVERIFY(!m_page.Shown("ErrorNoticeBlock"));
+
+    vm->StartPeriodCommand()->Execute({});
+    QTRY_VERIFY_WITH_TIMEOUT(m_page.Shown("ErrorNoticeBlock"), 5000);
+    QVERIFY2(m_page.Item("ErrorNoticeBlock")->property("text").toString().contains(QStringLiteral("every round has been fought")),
+             qPrintable(m_page.Item("ErrorNoticeBlock")->property("text").toString()));
+    QCOMPARE(m_game->property("Period").toInt(), 12);
+    // The bout ends with its completion.
+    QVERIFY(CompleteGame());
+    QTRY_VERIFY(!m_page.Shown("ErrorNoticeBlock"));
 }
 
 void TestSportPagesStandin::kabaddiGameFromStartToCompletion()

@@ -1,6 +1,7 @@
 #include "client/viewmodels/games/BoxingGameManageViewModel.h"
 
 #include "client/helpers/UI.h"
+#include "client/model/data/GameConfig.h"
 #include "client/model/gamestate/ControlsStates.h"
 #include "utils/logging/model/ActionType.h"
 #include "client/resources/Game.h"
@@ -82,6 +83,9 @@ const BoxingGameManageViewModel::NotificationTable &BoxingGameManageViewModel::N
           QStringLiteral("IsPauseAvailable"), QStringLiteral("IsTimeoutAvailable"), QStringLiteral("IsResumeAvailable"),
           QStringLiteral("IsCompletePeriodAvailable"), QStringLiteral("IsStartPeriodAvailable"),
           QStringLiteral("GameStatusText")}},
+        // The next round is offered up to the bout's last one.
+        {QStringLiteral("Period"), {QStringLiteral("IsStartPeriodAvailable")}},
+        {QStringLiteral("Config.PeriodsCount"), {QStringLiteral("IsStartPeriodAvailable")}},
         {QStringLiteral("IsPlayer1Win"), won},
         {QStringLiteral("IsPlayer2Win"), won},
         // Completion also hides the flow buttons: they all test it.
@@ -146,9 +150,17 @@ bool BoxingGameManageViewModel::IsResumeAvailable() const
     return game->GameStatus() == BoxingGameStatus::Pause || game->GameStatus() == BoxingGameStatus::Timeout;
 }
 
+int BoxingGameManageViewModel::LastRound() const
+{
+    const BoxingGame *game = Game();
+    const int configured = game && game->Config() ? game->Config()->PeriodsCount() : 0;
+    return configured > 0 ? configured : DefaultRounds;
+}
+
 bool BoxingGameManageViewModel::IsStartPeriodAvailable() const
 {
-    return Game() && !Game()->IsComplete() && Game()->GameStatus() == BoxingGameStatus::Break;
+    const BoxingGame *game = Game();
+    return game && !game->IsComplete() && game->GameStatus() == BoxingGameStatus::Break && game->Period() < LastRound();
 }
 
 } // namespace Kelvane::Client::ViewModels::Games

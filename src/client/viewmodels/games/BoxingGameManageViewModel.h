@@ -55,7 +55,12 @@ public:
     [[nodiscard]] bool IsTimeoutAvailable() const { return IsPauseAvailable(); }
     [[nodiscard]] bool IsCompletePeriodAvailable() const { return IsPauseAvailable(); }
     [[nodiscard]] bool IsResumeAvailable() const;
+    // A break before the bout's last round offers the next one; after the last, only the
+    // completion of the bout is left.
     [[nodiscard]] bool IsStartPeriodAvailable() const;
+    // The bout's last round: the configuration's rounds, twelve when it names none.
+    [[nodiscard]] int LastRound() const;
+    static constexpr int DefaultRounds = 12;
 
 protected:
     [[nodiscard]] const NotificationTable &Notifications() const override;

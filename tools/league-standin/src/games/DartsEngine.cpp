@@ -54,6 +54,8 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
             return CommandOutcome::notNow(QStringLiteral("the other side is at the board"));
         }
         ws(g, kServer, side);
+        // A turn's darts are counted from its first.
+        ws(g, sideKey(QStringLiteral("CountThrow"), side), 0);
         xs(g, QStringLiteral("turnDarts"), 0);
         xs(g, QStringLiteral("turnStart"), wi(g, pointsKey));
         setSportStatus(g, Playing);
@@ -72,14 +74,17 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
     const int left = StartPoints - scored;
     ws(g, sideKey(QStringLiteral("CountThrow"), side), wi(g, sideKey(QStringLiteral("CountThrow"), side)) + 1);
     xadd(g, QStringLiteral("turnDarts"), 1);
+    // The turn passes: the side due at the board has all three darts of its coming turn.
     auto endTurn = [&]() {
         ws(g, kServer, other(side));
+        ws(g, sideKey(QStringLiteral("CountThrow"), other(side)), 0);
         setSportStatus(g, WaitingForServe);
     };
 
     if (left < 0 || (doubleOut && (left == 1 || (left == 0 && !isDouble)))) {
-        // Bust: the turn counts for nothing.
+        // Bust: the turn counts for nothing, its darts neither.
         ws(g, pointsKey, xi(g, QStringLiteral("turnStart")));
+        ws(g, sideKey(QStringLiteral("CountThrow"), side), 0);
         endTurn();
         return CommandOutcome::ok();
     }

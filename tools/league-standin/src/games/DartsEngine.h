@@ -5,7 +5,8 @@
 namespace Standin {
 
 // Darts on "darts": legs from 501 down to 0, three darts a turn, a bust gives the turn's points
-// back, and with the multiplier rule a leg ends only on a double; the match in legs.
+// back, and with the multiplier rule a leg ends only on a double; the match in legs. A side's
+// "CountThrow" is the darts it has thrown in its current turn.
 class DartsEngine : public GameEngine
 {
 public:

@@ -60,7 +60,9 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
         ws(g, QStringLiteral("StatusPeriod"), 1);
         setGameStatus(g, 2);
     } else if (w == QLatin1String("startset")) {
-        if (periodState != WaitingToStartSet && periodState != SetComplete)
+        if (periodState == SetComplete)
+            return CommandOutcome::notNow(QStringLiteral("the set stands complete: end it first"));
+        if (periodState != WaitingToStartSet)
             return CommandOutcome::notNow(QStringLiteral("no set to start"));
         ws(g, QStringLiteral("Period"), wi(g, QStringLiteral("Period")) + 1);
         ws(g, kPeriodStatus, SetPlaying);
@@ -69,9 +71,10 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
         ws(g, kServer, 0);
         setSportStatus(g, WaitingForFirstServe);
     } else if (w == QLatin1String("endset")) {
-        // A set won on points waits for the operator to close it; a set of manual sets closes here.
+        // The operator closes the set: the one that stands complete on points (manual sets), or
+        // the one in play, for its leader.
         if (periodState == SetComplete) {
-            ws(g, kPeriodStatus, WaitingToStartSet);
+            closeSet(g, xi(g, QStringLiteral("setWinner")));
             return CommandOutcome::ok();
         }
         if (periodState != SetPlaying)
@@ -79,7 +82,7 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
         const int home = xi(g, QStringLiteral("points1")), away = xi(g, QStringLiteral("points2"));
         if (home == away)
             return CommandOutcome::notNow(QStringLiteral("a set cannot end level"));
-        endSet(g, home > away ? 1 : 2);
+        closeSet(g, home > away ? 1 : 2);
     } else if (periodState != SetPlaying) {
         return CommandOutcome::notNow(QStringLiteral("no set in play"));
     } else if (w == QLatin1String("serve")) {
@@ -97,8 +100,17 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
         xadd(g, sideKey(QStringLiteral("points"), side), 1);
         const int p = xi(g, sideKey(QStringLiteral("points"), side)), q = xi(g, sideKey(QStringLiteral("points"), other(side)));
         const int target = setPoints(g);
-        if (!manualSets(g) && p >= target && p - q >= 2) {
-            endSet(g, side);
+        if (p >= target && p - q >= 2) {
+            // With manual sets the set stands complete on its points until the operator ends it;
+            // otherwise it closes by itself.
+            if (manualSets(g)) {
+                xs(g, QStringLiteral("setWinner"), side);
+                ws(g, kServer, 0);
+                ws(g, kPeriodStatus, SetComplete);
+                setSportStatus(g, WaitingForFirstServe);
+            } else {
+                closeSet(g, side);
+            }
             return CommandOutcome::ok();
         }
         // Two serves each, one each from deuce.
@@ -118,18 +130,22 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
     return CommandOutcome::ok();
 }
 
-void TableTennisEngine::endSet(LiveGameState &g, int winner) const
+void TableTennisEngine::closeSet(LiveGameState &g, int winner) const
 {
     appendHistory(g, xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2")));
     xs(g, QStringLiteral("points1"), 0);
     xs(g, QStringLiteral("points2"), 0);
+    xs(g, QStringLiteral("setWinner"), 0);
     xadd(g, sideKey(QStringLiteral("sets"), winner), 1);
     ws(g, kServer, 0);
-    ws(g, kPeriodStatus, SetComplete);
     setSportStatus(g, WaitingForFirstServe);
     if (xi(g, sideKey(QStringLiteral("sets"), winner)) >= config(g, QStringLiteral("WinSet"), 3)) {
+        // The deciding set stays complete: nothing follows it.
+        ws(g, kPeriodStatus, SetComplete);
         setSportStatus(g, End);
         finishGame(g);
+    } else {
+        ws(g, kPeriodStatus, WaitingToStartSet);
     }
 }
 

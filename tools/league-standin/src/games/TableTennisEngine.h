@@ -5,8 +5,9 @@
 namespace Standin {
 
 // Table tennis and teqball on "tennistable": the match is started, then each set is started, served
-// and played point by point; a set ends by itself at its winning score, or by the operator when the
-// game's configuration asks for manual sets.
+// and played point by point. A set won on points (11, teqball 12, two clear) closes by itself, or,
+// when the game's configuration asks for manual sets, stands complete on its points until the
+// operator ends it; the match is won with the configuration's sets.
 class TableTennisEngine : public GameEngine
 {
 public:
@@ -24,7 +25,8 @@ public:
     enum PeriodState { WaitingToStartGame = 0, WaitingToStartSet = 11, SetPlaying = 12, SetComplete = 13 };
 
 private:
-    void endSet(LiveGameState &g, int winner) const;
+    // Counts the set to its winner and goes on to the next set, or ends the match.
+    void closeSet(LiveGameState &g, int winner) const;
 };
 
 } // namespace Standin

@@ -14,8 +14,10 @@ Control {
     // The penalty button's caption key ("Penalty" in soccer, "Bullit" in futsal).
     property string penaltyKey: "Penalty"
     property bool hasRemovePlayer: false
-    // What the side's state offers now.
+    // What the side's state offers now: a penalty's result only, or nothing at all while the
+    // other side takes its in-game penalty.
     property bool isPenaltyResult: false
+    property bool isOfferingNothing: false
     property bool isOutOffered: true
     property bool isCornerKickOffered: true
 
@@ -82,6 +84,7 @@ Control {
             objectName: "EventButtons"
             anchors.fill: parent
             visible: !set.isPenaltyResult
+            enabled: !set.isOfferingNothing
             columns: 3
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing

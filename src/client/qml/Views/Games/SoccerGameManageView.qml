@@ -67,6 +67,7 @@ GameManagePage {
             Layout.fillWidth: true
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState
+            isInGamePenalty: page.game?.IsPenalty === true
             commandParameter: column.isLeft ? column.vm.LeftPlayer : column.vm.RightPlayer
             isButtonsEnabled: column.vm.IsButtonsEnabled
             isOnPossession: column.isLeft ? column.vm.IsLeftPlayerOnPossession : column.vm.IsRightPlayerOnPossession

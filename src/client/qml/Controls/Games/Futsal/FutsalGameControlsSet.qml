@@ -7,6 +7,8 @@ import ".."
 SoccerLikeControlsSet {
     // A FutsalGameControlsState.
     property int controlsState: FutsalGameControlsState.None
+    // An in-game penalty is being taken: the side that does not take it records nothing.
+    property bool isInGamePenalty: false
     // The configuration's switches. They hold in every state, not only in play, so that a button
     // the game does not count never shows and the grid keeps its rows.
     property bool isOutAllowed: true
@@ -14,6 +16,7 @@ SoccerLikeControlsSet {
     texts: "Futsal"
     penaltyKey: "Bullit"
     hasRemovePlayer: true
+    isOfferingNothing: isInGamePenalty && controlsState === FutsalGameControlsState.None
     isPenaltyResult: controlsState === FutsalGameControlsState.WaitingInGamePenaltyResult
                      || controlsState === FutsalGameControlsState.WaitingAfterGamePenaltyResult
     isOutOffered: isOutAllowed

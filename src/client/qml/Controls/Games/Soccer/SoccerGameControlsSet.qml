@@ -6,8 +6,11 @@ import ".."
 SoccerLikeControlsSet {
     // A SoccerGameControlsState.
     property int controlsState: SoccerGameControlsState.None
+    // An in-game penalty is being taken: the side that does not take it records nothing.
+    property bool isInGamePenalty: false
     texts: "Soccer"
     penaltyKey: "Penalty"
+    isOfferingNothing: isInGamePenalty && controlsState === SoccerGameControlsState.None
     isPenaltyResult: controlsState === SoccerGameControlsState.WaitingInGamePenaltyResult
                      || controlsState === SoccerGameControlsState.WaitingAfterGamePenaltyResult
 }

@@ -525,6 +525,14 @@ void TestStandinGameScripts::kabaddi()
     DO(u"kabaddi/pausetime?gameID=6601"_s);
     QCOMPARE(num(g, "StatusGame"), 23);
     DO(u"kabaddi/resume?gameID=6601"_s);
+    // After the last regular period a further one, as the page offers it in every break, is
+    // extra time.
+    DO(u"kabaddi/break?gameID=6601"_s);
+    DO(u"kabaddi/resumebreak?gameID=6601"_s);
+    QCOMPARE(num(g, "Period"), 3);
+    QCOMPARE(num(g, "StatusPeriod"), 2);
+    QCOMPARE(num(g, "StatusGame"), 20);
+    QCOMPARE(num(g, "StatusRulePlay"), 0);
     QVERIFY(d.get(u"games/completegame?gameID=6601"_s).isOk());
     QCOMPARE(num(poll(d, id), "Status"), 4);
 }

@@ -84,9 +84,10 @@ CommandOutcome KabaddiEngine::apply(LiveGameState &g, const GameCommand &c) cons
         if (status != Break)
             return CommandOutcome::notNow(QStringLiteral("the game is not in a break"));
         const int period = wi(g, QStringLiteral("Period"));
-        if (period >= config(g, QStringLiteral("CountPeriods"), 2))
-            return CommandOutcome::notNow(QStringLiteral("every period has been played"));
-        startPeriod(g, period + 1, 1, Playing);
+        // The page offers a further period in every break: after the regular periods it is extra
+        // time (an overtime period); the operator completes the game.
+        const bool extra = period >= config(g, QStringLiteral("CountPeriods"), 2);
+        startPeriod(g, period + 1, extra ? 2 : 1, Playing);
         ws(g, kState, WaitingForFirstAttack);
         ws(g, kAttacker, 0);
         g.attackMs = 0;

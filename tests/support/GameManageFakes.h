@@ -101,6 +101,8 @@ public:
 
     QList<Question> Questions;
     QStringList Events;
+    // The longest time each time editor was told to take.
+    QList<int> TimeLimits;
 
     // Answers the oldest open question of that kind.
     bool Answer(const QString &kind, bool yes, const QVariant &value = {})
@@ -162,8 +164,9 @@ public:
         const Question answer = co_await Ask(QStringLiteral("Color"), QVariant(argument));
         co_return std::pair<bool, QString>{answer.Yes, answer.Value.toString()};
     }
-    QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds) override
+    QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds, int maxSeconds) override
     {
+        TimeLimits << maxSeconds;
         const Question answer = co_await Ask(QStringLiteral("Time"), seconds);
         co_return std::pair<bool, int>{answer.Yes, answer.Value.toInt()};
     }

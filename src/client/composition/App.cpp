@@ -10,10 +10,14 @@
 #include "client/services/NavigationService.h"
 #include "client/settings/Account.h"
 #include "client/settings/App.h"
+#include "client/model/ChatService.h"
+#include "client/services/GameManagePageFrame.h"
 #include "client/viewmodels/MainViewModel.h"
+#include "client/viewmodels/games/BaseGameManageViewModel.h"
 #include "client/viewmodels/games/AppModelGameManageSession.h"
 #include "client/viewmodels/games/GameManageContext.h"
 #include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
@@ -25,7 +29,9 @@
 #include "utils/logging/sentry/SentryScopeExtensions.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QThread>
+#include <QWindow>
 #include <QUuid>
 
 namespace Kelvane::Client {
@@ -146,10 +152,12 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
     ApplicationView::SetPreferredLaunchWindowingMode(Platform::Window::ApplicationViewWindowingMode::FullScreen);
     ViewModels::Games::GameManageContext::SetCurrent(
         {nullptr, new ViewModels::Games::AppModelGameManageSession(Model(), this), Model()->Chat()});
+    ApplicationView::GetForCurrentView()->SetCloseHandler([this] { return OnMainWindowClosing(); });
 }
 
 App::~App()
 {
+    ApplicationView::GetForCurrentView()->SetCloseHandler({});
     // The sessions are children of this object: nothing may reach them once it is gone.
     ViewModels::Scoreboard::ScoreboardWindows::Install(nullptr, nullptr);
     ViewModels::Games::GameManageContext::SetCurrent({});
@@ -257,8 +265,73 @@ void App::OnLaunchedOrActivated()
         .Write();
 }
 
+namespace {
+// The management page's view model shown now, if any.
+ViewModels::Games::BaseGameManageViewModel *ShownGamePage()
+{
+    Helpers::GameManagePageFrame *frame = NavigationService::ShownPageFrame();
+    return frame ? qobject_cast<ViewModels::Games::BaseGameManageViewModel *>(frame->ViewModel()) : nullptr;
+}
+} // namespace
+
+bool App::OnMainWindowClosing()
+{
+    // The close that EndClient itself asks for.
+    if (m_ending)
+        return true;
+    // The question is on the screen already.
+    if (m_closeAsked)
+        return false;
+    ViewModels::Games::BaseGameManageViewModel *page = ShownGamePage();
+    if (page && page->AsksBeforeLeaving()) {
+        m_closeAsked = true;
+        Platform::FireAndForget(ConfirmClose());
+        return false;
+    }
+    EndClient();
+    return true;
+}
+
+QCoro::Task<> App::ConfirmClose()
+{
+    QPointer<App> self(this);
+    QPointer<ViewModels::Games::BaseGameManageViewModel> page = ShownGamePage();
+    const bool leave = page ? co_await page->ConfirmLeaving() : true;
+    if (!self)
+        co_return;
+    m_closeAsked = false;
+    if (leave)
+        EndClient();
+}
+
+void App::EndClient()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // The boards go with the main window: nothing is left on the screen that follows a game no
+    // operator controls any more.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *board = qobject_cast<ViewModels::Scoreboard::ScoreboardWindow *>(window))
+            board->close();
+    }
+    // The page stays as it is until the window goes, but asks the league nothing more.
+    if (ViewModels::Games::BaseGameManageViewModel *page = ShownGamePage()) {
+        if (page->Model())
+            page->Model()->StopUpdates();
+    }
+    Model()->Chat()->UpdateChatID(0);
+    OnQuitting();
+    if (QWindow *window = ApplicationView::GetForCurrentView()->AttachedWindow())
+        window->close();
+    QCoreApplication::quit();
+}
+
 void App::OnQuitting()
 {
+    if (m_quitDone)
+        return;
+    m_quitDone = true;
     ErrorReporting::ErrorReporter::Instance().EndSession();
     ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
     KLOG_INFO(LogHelper::Loggers().APP)

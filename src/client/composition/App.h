@@ -2,6 +2,7 @@
 
 #include "platform/AppConfiguration.h"
 
+#include <QCoro/QCoroTask>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
@@ -61,7 +62,16 @@ public:
 
     // The application is quitting: where a suspension flushed, this does. Blocks at most ~2 s
     // for error reports and 15 s for the log's events (the search server's last batch among them).
+    // Runs once; later calls do nothing.
     void OnQuitting();
+
+    // The main window is to close: the client ends with it (see EndClient), after the question
+    // of the management page's back button while a game that is not complete is managed; when
+    // the operator stays, nothing changes. True when the window may close now.
+    bool OnMainWindowClosing();
+    // Ends the client: the board windows close, the managed game's polls and clock and the chat
+    // stop, the suspension path runs, the main window closes and the application loop ends.
+    void EndClient();
 
     // An error that reached the top: reported, logged Fatal, shown with the session id; the
     // application goes on. A null error reports the message alone.
@@ -84,9 +94,13 @@ public:
 
 private:
     void OnLaunchedOrActivated();
+    QCoro::Task<> ConfirmClose();
 
     Platform::AppConfiguration m_configuration;
     QPointer<Helpers::NavigationFrame> m_rootFrame;
+    bool m_closeAsked = false;
+    bool m_ending = false;
+    bool m_quitDone = false;
 };
 
 } // namespace Kelvane::Client

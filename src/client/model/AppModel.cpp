@@ -26,8 +26,13 @@ AppModel::AppModel(QObject *parent)
     // The records read the settings and the signed-in user of this model.
     SessionContext::SetAppSettings(m_AppSettings.get());
     SessionContext::SetUser(m_Account->User());
-    connect(Api::Http::APIHttpClient::Instance(), &Api::Http::APIHttpClient::Unauthorized, this,
-            &AppModel::Unauthorized);
+    // Without a session nothing may keep asking the league: the chat stops with it, and starts
+    // again with the chat of the game taken over after the next sign-in.
+    connect(Api::Http::APIHttpClient::Instance(), &Api::Http::APIHttpClient::Unauthorized, this, [this] {
+        m_Chat->UpdateChatID(0);
+        Q_EMIT Unauthorized();
+    });
+    connect(m_Account.get(), &AccountModel::LoggedOut, this, [this] { m_Chat->UpdateChatID(0); });
     // Connected first, so that the page and the boards of the new game read the order it starts in.
     connect(m_Games.get(), &GameModel::ManageSuccess, this, [this](const GameModel::GamePtr &game) {
         const int id = game ? game->ID() : 0;

@@ -122,6 +122,30 @@ void GameModel::ManageGame(const GamePtr &game, bool force)
         Q_EMIT HasActive(game);
         return;
     }
+    // A second press on the row would open the page twice.
+    if (m_TakeOverPending)
+        return;
+    m_TakeOverPending = true;
+    Platform::FireAndForget(TakeOverAsync(game));
+}
+
+// The page opens only on the league's agreement: a refused take-over must leave no page behind
+// whose every button the league would refuse.
+QCoro::Task<> GameModel::TakeOverAsync(GamePtr game)
+{
+    QPointer<GameModel> self(this);
+    const quint64 sessionEnds = m_SessionEnds;
+    const auto answer = co_await GamesClient::Instance()->Manage(game->ID());
+    if (!self)
+        co_return;
+    m_TakeOverPending = false;
+    QString failure;
+    if (ApiHelper::HandleBadResponse(answer, [&failure](const QString &error) { failure = error; })) {
+        // A session the league ended is told by the session-ended dialog alone.
+        if (m_SessionEnds == sessionEnds)
+            Q_EMIT ManageFailed(Helpers::UI::Format(Resources::Error::GameSelectionFailed(), failure));
+        co_return;
+    }
     if (m_ActiveGame != game)
         SetActiveGame(game);
     Q_EMIT ManageSuccess(m_ActiveGame);

@@ -45,8 +45,13 @@ public:
     // service ended the session meanwhile: the session-ended dialog says it.
     void UpdateGames();
     void CreateGame(const Api::DataContract::Request::GameRequest &request);
-    // Raises exactly one of ManageFailed, HasActive or ManageSuccess before it returns.
+    // Raises exactly one of ManageFailed, HasActive or ManageSuccess. What the list already tells
+    // (no game, a game no longer listed or complete, another game active) is raised before it
+    // returns; otherwise the league is asked to hand the game over, and ManageSuccess comes only
+    // with its agreement, ManageFailed with its refusal (nothing when the session ended meanwhile:
+    // the session-ended dialog says it). A pick while a take-over waits for its answer is dropped.
     void ManageGame(const GamePtr &game, bool force);
+    [[nodiscard]] bool IsTakeOverPending() const { return m_TakeOverPending; }
 
 Q_SIGNALS:
     void GamesListUpdated();
@@ -62,6 +67,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> UpdateGamesAsync(quint64 generation);
     QCoro::Task<> CreateGameAsync(Api::DataContract::Request::GameRequest request);
+    QCoro::Task<> TakeOverAsync(GamePtr game);
     void SetActiveGame(const GamePtr &game);
 
     QList<GamePtr> m_Games;
@@ -70,6 +76,7 @@ private:
     quint64 m_Generation = 0;
     // 401 answers seen by the transport so far.
     quint64 m_SessionEnds = 0;
+    bool m_TakeOverPending = false;
 };
 
 } // namespace Kelvane::Client::Model

@@ -27,6 +27,7 @@ class Error : public QObject
     KELVANE_TEXT(GameSelectionFailed)
     KELVANE_TEXT(GameUnavailable)
     KELVANE_TEXT(GameUpdateFailed)
+    KELVANE_TEXT(ImpossibleValueOnCreate)
     KELVANE_TEXT(SomeFieldsEmpty)
     KELVANE_TEXT(Teams_CreateFailed)
     KELVANE_TEXT(Teams_DeleteFailed)

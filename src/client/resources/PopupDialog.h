@@ -64,6 +64,7 @@ class PopupDialog : public QObject
     KELVANE_TEXT(TickerTextEditor_Title)
     KELVANE_TEXT(TimeEditor_Accept)
     KELVANE_TEXT(TimeEditor_Cancel)
+    KELVANE_TEXT(TimeEditor_OutOfPeriod)
     KELVANE_TEXT(TimeEditor_Title)
     KELVANE_TEXT(Type_Champ)
     KELVANE_TEXT(Type_Game)

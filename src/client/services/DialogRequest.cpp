@@ -1,6 +1,7 @@
 #include "client/services/DialogRequest.h"
 
 #include "client/entities/SportItem.h"
+#include "client/helpers/UI.h"
 #include "client/resources/PopupDialog.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ bool DialogRequest::IsPrimaryButtonEnabled() const
         return !m_Team->Name().isEmpty() && SelectedSportIndex() >= 0;
     case Kind::LeagueDetails:
         return m_League && !m_League->Name().isEmpty();
+    case Kind::TimeEditor:
+        return TimeError().isEmpty();
     default:
         return true;
     }
@@ -121,6 +124,8 @@ void DialogRequest::SetMinutesValue(const QString &value)
         return;
     m_MinutesValue = value;
     Q_EMIT MinutesValueChanged();
+    Q_EMIT TimeErrorChanged();
+    Q_EMIT PrimaryButtonEnabledChanged();
 }
 
 void DialogRequest::SetSecondsValue(const QString &value)
@@ -129,6 +134,36 @@ void DialogRequest::SetSecondsValue(const QString &value)
         return;
     m_SecondsValue = value;
     Q_EMIT SecondsValueChanged();
+    Q_EMIT TimeErrorChanged();
+    Q_EMIT PrimaryButtonEnabledChanged();
+}
+
+void DialogRequest::SetMaxSeconds(int seconds)
+{
+    if (seconds == m_MaxSeconds)
+        return;
+    m_MaxSeconds = seconds;
+    Q_EMIT TimeErrorChanged();
+    Q_EMIT PrimaryButtonEnabledChanged();
+}
+
+QString DialogRequest::TimeError() const
+{
+    if (m_kind != Kind::TimeEditor || m_MaxSeconds < 0)
+        return {};
+    // Read as the dialog service reads the boxes; a text it does not read is not a time at all.
+    const auto read = [](const QString &text) -> qint64 {
+        if (text.isEmpty())
+            return 0;
+        bool ok = false;
+        const int value = UI::Culture().toInt(text, &ok);
+        return ok && value >= 0 ? value : -1;
+    };
+    const qint64 minutes = read(m_MinutesValue);
+    const qint64 seconds = read(m_SecondsValue);
+    if (minutes < 0 || seconds < 0 || minutes * 60 + seconds <= m_MaxSeconds)
+        return {};
+    return UI::Format(Resources::PopupDialog::TimeEditor_OutOfPeriod(), UI::FormatTime(m_MaxSeconds));
 }
 
 void DialogRequest::SetColor(const QString &value)

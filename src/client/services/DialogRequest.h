@@ -27,6 +27,8 @@ class DialogRequest : public QObject
     Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY PrimaryButtonEnabledChanged)
     Q_PROPERTY(QString MinutesValue READ MinutesValue WRITE SetMinutesValue NOTIFY MinutesValueChanged)
     Q_PROPERTY(QString SecondsValue READ SecondsValue WRITE SetSecondsValue NOTIFY SecondsValueChanged)
+    // The time editor's refusal of a time outside the period; empty while the time fits.
+    Q_PROPERTY(QString TimeError READ TimeError NOTIFY TimeErrorChanged)
     Q_PROPERTY(QString Color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(bool IsOpen READ IsOpen NOTIFY Closed)
     // The team and league dialogs: the copy the operator edits.
@@ -88,6 +90,10 @@ public:
     void SetMinutesValue(const QString &value);
     [[nodiscard]] QString SecondsValue() const { return m_SecondsValue; }
     void SetSecondsValue(const QString &value);
+    // The longest time the time editor takes, in seconds; below 0 any time.
+    [[nodiscard]] int MaxSeconds() const { return m_MaxSeconds; }
+    void SetMaxSeconds(int seconds);
+    [[nodiscard]] QString TimeError() const;
 
     [[nodiscard]] QString Color() const { return m_Color; }
     void SetColor(const QString &value);
@@ -125,6 +131,7 @@ Q_SIGNALS:
     void CanBeEmptyChanged();
     void MinutesValueChanged();
     void SecondsValueChanged();
+    void TimeErrorChanged();
     void ColorChanged();
     void PrimaryButtonEnabledChanged();
     void ShortNamePlaceholderChanged();
@@ -138,6 +145,7 @@ private:
     bool m_CanBeEmpty = true;
     QString m_MinutesValue = QStringLiteral("0");
     QString m_SecondsValue = QStringLiteral("0");
+    int m_MaxSeconds = -1;
     QString m_Color = QStringLiteral("#FFF000");
     Model::Data::Team *m_Team = nullptr;
     Model::Data::League *m_League = nullptr;

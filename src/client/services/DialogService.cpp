@@ -284,7 +284,7 @@ std::optional<int> DialogService::ReadTimeBox(const QString &text)
     return value;
 }
 
-QCoro::Task<DialogService::TimeResult> DialogService::ShowTimeEditorDialogAsync(int seconds)
+QCoro::Task<DialogService::TimeResult> DialogService::ShowTimeEditorDialogAsync(int seconds, int maxSeconds)
 {
     try {
         auto *request = new DialogRequest(DialogRequest::Kind::TimeEditor,
@@ -294,6 +294,7 @@ QCoro::Task<DialogService::TimeResult> DialogService::ShowTimeEditorDialogAsync(
         const int total = std::max(0, seconds);
         request->SetMinutesValue(QStringLiteral("%1").arg(total / 60, 2, 10, QLatin1Char('0')));
         request->SetSecondsValue(QStringLiteral("%1").arg(total % 60, 2, 10, QLatin1Char('0')));
+        request->SetMaxSeconds(maxSeconds);
         QPointer<DialogRequest> guard(request);
         DropWhenDone drop{request};
         const Result result = co_await Run(request, Policy::DeclineWhenBusy);

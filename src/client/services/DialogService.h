@@ -63,7 +63,8 @@ public:
     [[nodiscard]] static QCoro::Task<TextResult> ShowTechMessageDialogAsync();
     [[nodiscard]] static QCoro::Task<TextResult> ShowColorEditorDialogAsync(QString header, QString color);
     // Shows the whole minutes (3930 s as 65 and 30); gives minutes * 60 + seconds, empty boxes 0.
-    [[nodiscard]] static QCoro::Task<TimeResult> ShowTimeEditorDialogAsync(int seconds);
+    // maxSeconds: the longest time the editor takes (the period's length); below 0 any time.
+    [[nodiscard]] static QCoro::Task<TimeResult> ShowTimeEditorDialogAsync(int seconds, int maxSeconds = -1);
 
     // Create or edit a team or league. The dialog edits a copy; a confirmation copies the edited
     // values (name, short name, sport; name, English name) into the given record, which comes back

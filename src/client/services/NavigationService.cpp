@@ -60,9 +60,17 @@ QStringList NavigationService::AvailablePages()
 
 QObject *NavigationService::CreatePageFrame(const QString &pageType, QObject *parent)
 {
+    GameManagePageFrame *frame = nullptr;
     if (const Composition::SportRow *row = Composition::SportRegistry::ForPage(pageType))
-        return new GameManagePageFrame(row->RecordClass, row->CreateViewModel, parent);
-    return nullptr;
+        frame = new GameManagePageFrame(row->RecordClass, row->CreateViewModel, parent);
+    // The host asks for a frame for every page it shows: the page shown now has this one, or none.
+    Instance()->m_shownFrame = frame;
+    return frame;
+}
+
+GameManagePageFrame *NavigationService::ShownPageFrame()
+{
+    return qobject_cast<GameManagePageFrame *>(Instance()->m_shownFrame.data());
 }
 
 void NavigationService::ReleasePageFrame(QObject *frame)

@@ -14,6 +14,8 @@ class QQmlEngine;
 
 namespace Kelvane::Client::Helpers {
 
+class GameManagePageFrame;
+
 // Every change of the main window's page goes through here, over the one root frame. Without a
 // root frame every function does nothing and gives false.
 class NavigationService : public QObject
@@ -49,6 +51,8 @@ public:
     [[nodiscard]] Q_INVOKABLE static QObject *CreatePageFrame(const QString &pageType, QObject *parent);
     // Ends a frame from CreatePageFrame once its page is left (the page host cannot delete it).
     Q_INVOKABLE static void ReleasePageFrame(QObject *frame);
+    // The frame of the management page shown now; null on any other page.
+    [[nodiscard]] static GameManagePageFrame *ShownPageFrame();
 
     static bool Navigate(const QString &pageType, const QVariant &parameter, bool withTransition);
     // Opens the sport's management page with the game record as parameter; false (and no
@@ -73,6 +77,7 @@ Q_SIGNALS:
 private:
     explicit NavigationService(QObject *parent = nullptr);
     QPointer<NavigationFrame> m_frame;
+    QPointer<QObject> m_shownFrame;
 };
 
 } // namespace Kelvane::Client::Helpers

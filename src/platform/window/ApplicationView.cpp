@@ -1,5 +1,6 @@
 #include "platform/window/ApplicationView.h"
 
+#include <QEvent>
 #include <QWindow>
 
 namespace Kelvane::Platform::Window {
@@ -50,9 +51,12 @@ void ApplicationView::SetPreferredMinSize(const QSize &size)
 
 void ApplicationView::Attach(QWindow *window)
 {
+    if (m_window)
+        m_window->removeEventFilter(this);
     m_window = window;
     if (!window)
         return;
+    window->installEventFilter(this);
     window->setTitle(m_Title);
     window->setMinimumSize(m_PreferredMinSize);
 }
@@ -70,6 +74,24 @@ void ApplicationView::Show()
         m_window->showFullScreen();
     else
         m_window->show();
+}
+
+void ApplicationView::SetCloseHandler(std::function<bool()> handler)
+{
+    m_closeHandler = std::move(handler);
+}
+
+bool ApplicationView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && m_closeHandler) {
+        // A copy: the handler may replace itself.
+        const std::function<bool()> handler = m_closeHandler;
+        if (!handler()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Kelvane::Platform::Window

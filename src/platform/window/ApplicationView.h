@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QWindow;
 
 namespace Kelvane::Platform::Window {
@@ -46,6 +48,13 @@ public:
     // Shows the attached window in the preferred launch mode.
     void Show();
 
+    // Asked when the attached window is to close (the window manager's close, or close()): true
+    // lets it close now, false keeps it open. Without a handler the window closes.
+    void SetCloseHandler(std::function<bool()> handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void TitleChanged(const QString &title);
 
@@ -53,6 +62,7 @@ private:
     QString m_Title;
     QSize m_PreferredMinSize{1024, 640};
     QPointer<QWindow> m_window;
+    std::function<bool()> m_closeHandler;
 };
 
 } // namespace Kelvane::Platform::Window

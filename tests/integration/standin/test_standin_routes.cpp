@@ -297,6 +297,40 @@ private Q_SLOTS:
         QCOMPARE(game.value(QLatin1String("Type")).toInt(), sport);
     }
 
+    // A configuration no game can have (a negative length, count or duration) is refused with the
+    // creation code, and no game is added.
+    void impossibleConfigurationIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("code");
+        QTest::newRow("negative overtime") << QByteArray(R"({"PeriodDuration":45,"OvertimeDuration":-5})") << 9;
+        QTest::newRow("negative period") << QByteArray(R"({"PeriodDuration":-1})") << 9;
+        QTest::newRow("negative removal") << QByteArray(R"({"PeriodDuration":20,"RemoveDuration":-2})") << 9;
+        QTest::newRow("negative sets to win") << QByteArray(R"({"WinSet":-3})") << 9;
+        QTest::newRow("negative removed players") << QByteArray(R"({"PeriodDuration":10,"MaxRemove":-1})") << 9;
+        QTest::newRow("lengths of a game") << QByteArray(R"({"PeriodDuration":45,"OvertimeDuration":0,"MaxRemove":0})") << 0;
+    }
+
+    void impossibleConfigurationIsRefused()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(int, code);
+        const int before = m_client->get(QStringLiteral("games/games?typesport=0")).data().toArray().size();
+        const QByteArray body = R"({"Type":1,"Title":"Odd Rules","Op1":"a","Op2":"b","Config":)" + config + "}";
+        const StandinAnswer a = m_client->post(QStringLiteral("games/creategame"), body);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.json().value(QLatin1String("CodeError")).toInt(), code);
+        const int after = m_client->get(QStringLiteral("games/games?typesport=0")).data().toArray().size();
+        if (code == 0) {
+            QCOMPARE(a.json().value(QLatin1String("Status")).toString(), QStringLiteral("OK"));
+            QCOMPARE(after, before + 1);
+        } else {
+            QCOMPARE(a.json().value(QLatin1String("Status")).toString(), QStringLiteral("Error"));
+            QVERIFY(!a.json().value(QLatin1String("Error")).toString().isEmpty());
+            QCOMPARE(after, before);
+        }
+    }
+
     void wrongVerbIsRefused()
     {
         QCOMPARE(m_client->send("DELETE", QStringLiteral("teams/5/update")).status, 405);

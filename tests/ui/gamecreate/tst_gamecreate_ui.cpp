@@ -294,6 +294,57 @@ private Q_SLOTS:
         QCOMPARE(LastCreation().value(QStringLiteral("Config")).toObject().value(wire).toInt(), sent);
     }
 
+    // A rule no game can have (a negative length or count, a text that is no number) is refused on
+    // the form, naming the field; nothing is sent and the form keeps what was typed.
+    void valuesNoGameCanHaveAreRefused_data()
+    {
+        namespace Texts = Kelvane::Client::Resources;
+        QTest::addColumn<QString>("sport");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("not a number as a half's length")
+            << QStringLiteral("Football") << QStringLiteral("PeriodDurationBox") << QStringLiteral("ab-99999999999")
+            << Texts::App::CreateGame_Futsal_Duration();
+        QTest::newRow("negative overtime") << QStringLiteral("Football") << QStringLiteral("OvertimeDurationBox")
+                                           << QStringLiteral("-5") << Texts::App::CreateGame_OvertimeDuration();
+        QTest::newRow("negative count of removed players")
+            << QStringLiteral("Basketball") << QStringLiteral("BasketballRemovedPlayersLimitBox") << QStringLiteral("-1")
+            << Texts::App::CreateGame_Basketball_MaxRemovedPlayers();
+        QTest::newRow("too long to be a number") << QStringLiteral("Basketball") << QStringLiteral("PeriodDurationBox")
+                                                 << QStringLiteral("99999999999") << Texts::App::CreateGame_PeriodDuration();
+    }
+
+    void valuesNoGameCanHaveAreRefused()
+    {
+        QFETCH(QString, sport);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        SignInAndOpenTheForm();
+        ManualGame(sport, QStringLiteral("Odd Rules"), QStringLiteral("Even Rules"));
+        QVERIFY(TypeInto(qPrintable(box), typed));
+        const auto creations = [this] {
+            int count = 0;
+            for (const QJsonValue &entry : m_server->journal().toJson(0))
+                count += entry.toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("games/creategame"));
+            return count;
+        };
+        const int before = creations();
+        QVERIFY(Click("createButton"));
+
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        const QString text = DialogService::Instance()->Current()->Content();
+        QVERIFY2(text.contains(field), qPrintable(text));
+        QCOMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::GameCreateView);
+        QTest::qWait(100);
+        QCOMPARE(creations(), before);
+        QCOMPARE(Find(qPrintable(box))->property("text").toString(), typed);
+        DialogService::Instance()->Current()->Close(DialogRequest::Result::None);
+        NavigationService::GoGamesListPage();
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+    }
+
     // Enter right after typing in a rule box creates the game with what was typed.
     void enterKeepsTheValueTypedLast()
     {

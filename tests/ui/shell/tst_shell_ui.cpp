@@ -1,10 +1,13 @@
 #include "../../support/ClientWindow.h"
+#include "../../integration/standin/StandinTestClient.h"
 
 #include "api/enums/OpponentSide.h"
 #include "client/commands/ICommand.h"
 #include "client/model/AppModel.h"
 #include "client/model/ChatService.h"
 #include "client/model/GameModel.h"
+#include "client/helpers/UI.h"
+#include "client/resources/Error.h"
 #include "client/resources/StringService.h"
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
@@ -566,6 +569,135 @@ private Q_SLOTS:
         }
         m_window->resize(first);
         // The next test starts from the seed, with no game taken over.
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
+    void refusedTakeOverLeavesTheOperatorOnTheList_data()
+    {
+        QTest::addColumn<int>("game");
+        // What the other operator does to the game first: "manage" or "complete".
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("managed by another operator")
+            << 102 << "manage" << Kelvane::Client::Helpers::UI::Format(Kelvane::Client::Resources::Error::GameSelectionFailed(),
+                                                                       QStringLiteral("the game is managed by Second Operator"));
+        QTest::newRow("complete") << 102 << "complete" << Kelvane::Client::Resources::Error::GameComplete();
+    }
+
+    // A take-over that the league refuses opens no page: the operator stays on the list, with the
+    // refusal shown over it, and nothing of the game is polled.
+    void refusedTakeOverLeavesTheOperatorOnTheList()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, other);
+        QFETCH(QString, refusal);
+        BackToSignIn();
+        m_server->resetToSeed();
+        StandinTestClient second(m_server->baseUrl());
+        QVERIFY(!second.signIn(QStringLiteral("demo2"), QStringLiteral("demo2")).isEmpty());
+        QCOMPARE(second.get(QStringLiteral("games/managegame?id=%1").arg(game)).json().value(QLatin1String("Status")).toString(),
+                 QStringLiteral("OK"));
+        if (other == QLatin1String("complete"))
+            QCOMPARE(second.get(QStringLiteral("games/completegame?gameID=%1").arg(game)).status, 200);
+
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QTRY_VERIFY(!Find(QStringLiteral("pages"))->property("busy").toBool());
+        const int pollsBefore = RequestCount(QStringLiteral("games/getupdate?gameID=%1").arg(game));
+        QVERIFY(ClickLiveGame(game));
+
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Content(), refusal);
+        // The list is what the operator is left with: no page was opened, none is on its way.
+        QTest::qWait(100);
+        QCOMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QVERIFY(!m_window->property("pageFrame").value<QObject *>());
+        QVERIFY(!FindOnPage(QStringLiteral("UndoButton")));
+        QCOMPARE(RequestCount(QStringLiteral("games/getupdate?gameID=%1").arg(game)), pollsBefore);
+        QVERIFY(Click(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!DialogService::Instance()->Current());
+        QCOMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
+    // A session that the league ends (a 401) stops the chat: no chat request goes out with no
+    // session behind it. The next sign-in and take-over start the game's chat again.
+    void endedSessionStopsTheChatUntilTheNextSignIn()
+    {
+        QObject *viewModel = OpenLiveGame(102);
+        QVERIFY(viewModel);
+        auto *chat = App::Model()->Chat();
+        QTRY_COMPARE(chat->ActiveChatId(), qint64(7002));
+        QVERIFY(chat->IsUpdatesEnabled());
+
+        Standin::FaultInjector::Fault fault;
+        fault.route = QStringLiteral("*");
+        fault.httpStatus = 401;
+        m_server->faults().add(fault);
+        viewModel->property("UndoCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AuthView);
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Content(), Kelvane::Client::Resources::Error::Unauthorized());
+        QVERIFY(!chat->IsUpdatesEnabled());
+        QCOMPARE(chat->ActiveChatId(), qint64(0));
+        CloseAllDialogs();
+
+        SignIn(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QVERIFY(!chat->IsUpdatesEnabled());
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QVERIFY(ClickLiveGame(102));
+        QTRY_COMPARE(chat->ActiveChatId(), qint64(7002));
+        QVERIFY(chat->IsUpdatesEnabled());
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
+    // The time editor of a 20-minute count-down period refuses a time the period cannot have, in
+    // the dialog and with its reason, and sends nothing; a time inside the period is sent.
+    void timeOutsideThePeriodIsRefusedInTheDialog()
+    {
+        QObject *viewModel = OpenLiveGame(102);
+        QVERIFY(viewModel);
+        viewModel->property("ShowTimeEditorCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        DialogRequest *editor = DialogService::Instance()->Current();
+        QCOMPARE(editor->DialogKind(), DialogRequest::Kind::TimeEditor);
+        auto *dialog = Find<QObject>(QStringLiteral("dialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *primary = Find(QStringLiteral("primaryButton"));
+        const auto typeTime = [this](const QString &minutes, const QString &seconds) {
+            for (const auto &[box, text] : {std::pair{QStringLiteral("minutesBox"), minutes}, std::pair{QStringLiteral("secondsBox"), seconds}}) {
+                QQuickItem *field = Find(box);
+                field->setProperty("text", text);
+                QMetaObject::invokeMethod(field, "textEdited");
+            }
+        };
+
+        typeTime(QStringLiteral("25"), QStringLiteral("09"));
+        QCOMPARE(editor->SecondsValue(), QStringLiteral("09"));
+        QVERIFY(!primary->isEnabled());
+        QQuickItem *reason = Find(QStringLiteral("timeError"));
+        QVERIFY(reason && reason->isVisible());
+        QVERIFY(reason->property("text").toString().contains(QStringLiteral("20:00")));
+        QVERIFY(Click(QStringLiteral("primaryButton")));
+        QTRY_VERIFY(!DialogService::Instance()->Current());
+        QTest::qWait(100);
+        for (const auto &entry : m_server->journal().toJson(0))
+            QVERIFY(!entry.toObject().value(QLatin1String("path")).toString().contains(QLatin1String("changetime")));
+
+        viewModel->property("ShowTimeEditorCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        typeTime(QStringLiteral("19"), QStringLiteral("59"));
+        QVERIFY(primary->isEnabled());
+        QVERIFY(!Find(QStringLiteral("timeError"))->isVisible());
+        QVERIFY(Click(QStringLiteral("primaryButton")));
+        // 19:59 left of 20:00: one second played.
+        QTRY_VERIFY(Requested(QStringLiteral("changetime?gameID=102&time=1")));
         BackToSignIn();
         m_server->resetToSeed();
     }

@@ -356,7 +356,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("sport");
         QTest::addColumn<QVariantMap>("edits");
         QTest::addColumn<QVariantMap>("config");
-        QTest::newRow("soccer") << 1 << QVariantMap{{"PeriodDuration", "45"}, {"OvertimeDuration", "x"}, {"IsReverseTimer", true}}
+        QTest::newRow("soccer") << 1 << QVariantMap{{"PeriodDuration", "45"}, {"OvertimeDuration", " "}, {"IsReverseTimer", true}}
                                 << QVariantMap{{"PeriodDuration", 45}, {"OvertimeDuration", 15}, {"TimeDirection", 0}};
         QTest::newRow("hockey") << 2 << QVariantMap{{"HockeyPeriodDuration", 20}, {"PlayerRemovalDuration", "3"}}
                                 << QVariantMap{{"PeriodDuration", 20}, {"TimeDirection", 1}, {"RemoveDuration", 3}, {"OvertimeDuration", 5}};
@@ -387,13 +387,13 @@ private Q_SLOTS:
         QTest::newRow("badminton 5") << 16 << QVariantMap{{"SetsCount", "5"}, {"PointsInSet", "11"}}
                                      << QVariantMap{{"WinSet", 3}, {"MaxPointWin", 11}};
         QTest::newRow("badminton 3") << 16 << QVariantMap{{"SetsCount", "3"}} << QVariantMap{{"WinSet", 2}, {"MaxPointWin", 21}};
-        QTest::newRow("darts") << 21 << QVariantMap{{"SetsCount", "5"}, {"DartsLegsCount", "x"}, {"DartsDeciderTypeItem", 2}}
+        QTest::newRow("darts") << 21 << QVariantMap{{"SetsCount", "5"}, {"DartsLegsCount", ""}, {"DartsDeciderTypeItem", 2}}
                                << QVariantMap{{"WinSet", 3}, {"WinRounds", 7}, {"DeciderType", 2}};
         QTest::newRow("cricket") << 66 << QVariantMap{{"PeriodsCount", 20}, {"DeciderTypeItem", 2}, {"FaultLimit", 9999}}
                                  << QVariantMap{{"CountPeriods", 20}, {"DeciderType", 2}, {"MaxFault", 9999}};
         QTest::newRow("hockey shoot-out") << 201 << QVariantMap{{"ShootoutDuration", "7"}, {"GameIndex", "3"}}
                                           << QVariantMap{{"MaxPointWin", 7}, {"IndexGame", 3}};
-        QTest::newRow("basketball shoot-out") << 301 << QVariantMap{{"ShootoutDuration", "?"}}
+        QTest::newRow("basketball shoot-out") << 301 << QVariantMap{{"ShootoutDuration", ""}}
                                               << QVariantMap{{"MaxPointWin", 10}, {"IndexGame", 0}};
         QTest::newRow("kabaddi") << 6601 << QVariantMap{{"AttackDuration", "30"}}
                                  << QVariantMap{{"AttackDuration", 30}, {"PeriodDuration", 20}};

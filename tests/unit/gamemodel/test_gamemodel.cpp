@@ -164,9 +164,13 @@ private Q_SLOTS:
         QSignalSpy failed(&model, &GameModel::ManageFailed);
         QSignalSpy refused(&model, &GameModel::HasActive);
         QSignalSpy success(&model, &GameModel::ManageSuccess);
+        // The league agrees to what the list lets through.
+        m_Service->Enqueue(200, LoopbackService::Envelope(GameJson(chosen, 2, true)));
 
         model.ManageGame(game, force);
 
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count() + refused.count() + success.count(), 1, 5000);
+        QTest::qWait(20);
         QCOMPARE(failed.count() + refused.count() + success.count(), 1);
         if (outcome == QLatin1String("GameNotSelected")) {
             QCOMPARE(failed.at(0).at(0).toString(), Error::GameNotSelected());
@@ -184,6 +188,46 @@ private Q_SLOTS:
         }
     }
 
+    // The league decides the take-over: the game becomes the active one only once it agrees, and a
+    // refusal says why with the league's own text.
+    void takeOverIsAskedOfTheLeague_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("agreed") << LoopbackService::Envelope(GameJson(2, 2, true)) << true << QString();
+        QTest::newRow("managed by another operator")
+            << LoopbackService::Envelope("null", "Error", R"("the game is managed by Second Operator")") << false
+            << UI::Format(Error::GameSelectionFailed(), QStringLiteral("the game is managed by Second Operator"));
+        QTest::newRow("no answer") << QByteArray("not json") << false << QString();
+    }
+
+    void takeOverIsAskedOfTheLeague()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, taken);
+        QFETCH(QString, refusal);
+        GameModel model;
+        QVERIFY(Load(model, GamesJson({{1, false}, {2, false}})));
+        const auto game = model.Games().at(1);
+        QSignalSpy failed(&model, &GameModel::ManageFailed);
+        QSignalSpy success(&model, &GameModel::ManageSuccess);
+        m_Service->Enqueue(200, answer);
+
+        model.ManageGame(game, false);
+        // Nothing is decided before the league answers.
+        QCOMPARE(failed.count() + success.count(), 0);
+        QVERIFY(!model.ActiveGame());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count() + success.count(), 1, 5000);
+        QCOMPARE(m_Service->Paths().last(), QStringLiteral("games/managegame?id=2"));
+        QCOMPARE(success.count(), taken ? 1 : 0);
+        QCOMPARE(model.ActiveGame(), taken ? game : GameModel::GamePtr());
+        if (!taken && !refusal.isEmpty())
+            QCOMPARE(failed.at(0).at(0).toString(), refusal);
+        if (!taken)
+            QVERIFY(failed.at(0).at(0).toString().startsWith(Error::GameSelectionFailed().section(QStringLiteral("{0}"), 0, 0)));
+    }
+
     // The rows on screen stay selectable while a reload runs; the reload's answer replaces them.
     void selectionDuringReloadTakesTheShownGame()
     {
@@ -192,13 +236,16 @@ private Q_SLOTS:
         const auto game = model.Games().at(0);
         QSignalSpy failed(&model, &GameModel::ManageFailed);
         QSignalSpy success(&model, &GameModel::ManageSuccess);
-        m_Service->Enqueue(200, LoopbackService::Envelope(GamesJson({{1, false}})));
-        model.UpdateGames();
+        m_Service->Enqueue(200, LoopbackService::Envelope(GameJson(1, 2, true)));
         model.ManageGame(game, false);
+        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 5000);
         QCOMPARE(failed.count(), 0);
-        QCOMPARE(success.count(), 1);
         QCOMPARE(model.ActiveGame(), game);
+        m_Service->Enqueue(200, LoopbackService::Envelope(GamesJson({{1, false}})));
         QSignalSpy updated(&model, &GameModel::GamesListUpdated);
+        model.UpdateGames();
+        // While the reload runs, the rows shown are still those that can be picked.
+        QVERIFY(model.Games().at(0) == game);
         QVERIFY(updated.wait(5000));
         QVERIFY(model.Games().at(0) != game);
         QVERIFY(!model.ActiveGame());
@@ -213,16 +260,21 @@ private Q_SLOTS:
         QVERIFY(hockey);
         QSignalSpy relayed(&model, &GameModel::ActiveGameUpdated);
 
-        model.ManageGame(game, false);
+        const auto takeOver = [&model](const GameModel::GamePtr &chosen) {
+            QSignalSpy success(&model, &GameModel::ManageSuccess);
+            model.ManageGame(chosen, false);
+            return success.wait(5000);
+        };
+        QVERIFY(takeOver(game));
         // Selecting the same record again does not listen twice.
-        model.ManageGame(game, false);
+        QVERIFY(takeOver(game));
         hockey->TickGameTimer();
         QCOMPARE(relayed.count(), 1);
         QCOMPARE(relayed.at(0).at(0).value<Data::Game *>(), game.get());
 
         // Another record replaces it: only the new one is followed.
         const auto other = model.Games().at(0);
-        model.ManageGame(other, false);
+        QVERIFY(takeOver(other));
         hockey->TickGameTimer();
         QCOMPARE(relayed.count(), 1);
         qobject_cast<Data::HockeyGame *>(other.get())->TickGameTimer();

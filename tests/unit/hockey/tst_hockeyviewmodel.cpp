@@ -743,6 +743,8 @@ void TestHockeyViewModel::timeEditor()
     QCOMPARE(m_shell->Questions.size(), 1);
     // The editor opens on the clock as the page shows it.
     QCOMPARE(m_shell->Questions.at(0).Argument.toInt(), m_game->GameTime());
+    // It takes no time longer than the running period (the dialog refuses one).
+    QCOMPARE(m_shell->TimeLimits.last(), periodType == PeriodType::Overtime ? 5 * 60 : 20 * 60);
     QVERIFY(m_shell->Answer(QStringLiteral("Time"), true, entered));
     QVERIFY(SentCount(1));
     QCOMPARE(Sent(), QStringList{sent});
@@ -889,7 +891,10 @@ void TestHockeyViewModel::refusalsAreShownOnceAndLogged()
 {
     m_log->Clear();
     Q_EMIT m_vm->SportService()->ManageGameFailed(QStringLiteral("Another operator manages this game"));
-    QCOMPARE(m_shell->Events, QStringList{"ErrorDialog:Another operator manages this game"});
+    // A page the league refused is not left on the screen: back to the list, polling stopped.
+    QCOMPARE(m_shell->Events, (QStringList{"ErrorDialog:Another operator manages this game", "GoGamesListPage"}));
+    QVERIFY(m_vm->SportService()->IsStopped());
+    m_shell->Events.removeLast();
 
     QSignalSpy notice(m_vm, &HockeyGameManageViewModel::ErrorNoticeChanged);
     Q_EMIT m_vm->SportService()->Error(QStringLiteral("Timeout"));

@@ -31,4 +31,11 @@ QCoro::Task<APIHttpClient::Answer<GameContract>> GamesClient::Create(GameRequest
         QStringLiteral("games/creategame"), std::move(game), QStringLiteral("Create"));
 }
 
+QCoro::Task<APIHttpClient::Answer<GameContract>> GamesClient::Manage(int gameID)
+{
+    return APIHttpClient::Instance()->GetAsync<GameContract>(
+        RoutePath::Format(QStringLiteral("{0}/managegame?id={1}"), QString::fromLatin1(ROUTE), gameID),
+        QStringLiteral("Manage"));
+}
+
 } // namespace Kelvane::Api::Http::Client

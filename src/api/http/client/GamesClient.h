@@ -33,6 +33,9 @@ public:
     QCoro::Task<APIHttpClient::Answer<QList<DataContract::Response::GameContract>>> GetAvailable(Enums::Sport sport);
     QCoro::Task<APIHttpClient::Answer<DataContract::Response::GameContract>> Create(
         DataContract::Request::GameRequest game);
+    // Asks to manage a game, whatever its sport: the answer holds its common part only (the sport's
+    // own client reads the whole of it).
+    QCoro::Task<APIHttpClient::Answer<DataContract::Response::GameContract>> Manage(int gameID);
 
     [[nodiscard]] TennisClient *Tennis() const { return TennisClient::Instance(); }
     [[nodiscard]] TableTennisClient *TableTennis() const { return TableTennisClient::Instance(); }

@@ -276,22 +276,36 @@ QCoro::Task<> BaseGameManageViewModel::GoGamesList()
     const QString param = QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
     KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("GoGamesList"), param);
 
-    const bool complete = !Game()
-        || static_cast<Api::Enums::GameStatus>(Read("Status").toInt()) == Api::Enums::GameStatus::Complete;
-    if (!complete) {
-        QPointer<BaseGameManageViewModel> self(this);
-        const bool confirmed = co_await Shell()->ShowNavigateToGamesListConfirmDialogAsync();
-        if (!self || self->IsDestroyed())
-            co_return;
-        if (!confirmed) {
-            KELVANE_LOG_ACTION(m_viewName, GoBackCancelled, QString(), QString());
-            co_return;
-        }
-    }
-    KELVANE_LOG_ACTION(m_viewName, GoBackConfirmed, QString(), param);
+    QPointer<BaseGameManageViewModel> self(this);
+    const bool leave = co_await ConfirmLeaving();
+    if (!self || self->IsDestroyed() || !leave)
+        co_return;
     if (m_model)
         m_model->StopUpdates();
     Shell()->GoGamesListPage();
+}
+
+bool BaseGameManageViewModel::AsksBeforeLeaving() const
+{
+    return Game() && static_cast<Api::Enums::GameStatus>(Read("Status").toInt()) != Api::Enums::GameStatus::Complete;
+}
+
+QCoro::Task<bool> BaseGameManageViewModel::ConfirmLeaving()
+{
+    const QVariant isComplete = Read("IsComplete");
+    const QString param = QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
+    if (AsksBeforeLeaving()) {
+        QPointer<BaseGameManageViewModel> self(this);
+        const bool confirmed = co_await Shell()->ShowNavigateToGamesListConfirmDialogAsync();
+        if (!self || self->IsDestroyed())
+            co_return false;
+        if (!confirmed) {
+            LogAction(QStringLiteral("GoGamesList"), ActionType::GoBackCancelled, QString(), QString());
+            co_return false;
+        }
+    }
+    LogAction(QStringLiteral("GoGamesList"), ActionType::GoBackConfirmed, QString(), param);
+    co_return true;
 }
 
 void BaseGameManageViewModel::Undo()
@@ -607,8 +621,14 @@ void BaseGameManageViewModel::OnManageGameFailed(const QString &message)
     KLOG_WARN(Utils::Logging::LogHelper::Loggers().APP)
         .Message(QStringLiteral("The game was not handed over: %1").arg(message))
         .Write();
-    if (Shell())
-        Shell()->ShowErrorDialogAsync(message);
+    if (!Shell())
+        return;
+    Shell()->ShowErrorDialogAsync(message);
+    // The list granted the game, but the league refused this page (another operator took it
+    // in between): a page whose every button would be refused is not left on the screen.
+    if (m_model)
+        m_model->StopUpdates();
+    Shell()->GoGamesListPage();
 }
 
 void BaseGameManageViewModel::OnServiceError(const QString &message)

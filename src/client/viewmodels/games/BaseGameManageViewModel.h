@@ -119,6 +119,12 @@ public:
     void Destroy() override;
     [[nodiscard]] bool IsDestroyed() const { return m_model == nullptr; }
 
+    // Whether leaving the page asks first: a game that is not complete is managed.
+    [[nodiscard]] bool AsksBeforeLeaving() const;
+    // The question of the page's back button, when it is asked (logged as that button logs it):
+    // true when the operator leaves. False also when the view model is destroyed meanwhile.
+    QCoro::Task<bool> ConfirmLeaving();
+
     // Runs the action with the game buttons disabled, and keeps them disabled one lock tick after
     // it ends, also when it fails. A call while the lock holds does nothing (a double tap).
     QCoro::Task<> CallWithButtonsLock(std::function<QCoro::Task<>()> action);

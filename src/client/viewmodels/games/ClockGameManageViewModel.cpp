@@ -51,7 +51,9 @@ QCoro::Task<> ClockGameManageViewModel::ShowTimeEditor()
     if (IsDestroyed())
         co_return;
     QPointer<ClockGameManageViewModel> self(this);
-    const auto [confirmed, seconds] = co_await Shell()->ShowTimeEditorDialogAsync(Read("GameTime").toInt());
+    // The editor takes no time outside the period: 25:09 of a 20-minute period is refused there.
+    const int length = PeriodLengthSeconds();
+    const auto [confirmed, seconds] = co_await Shell()->ShowTimeEditorDialogAsync(Read("GameTime").toInt(), length > 0 ? length : -1);
     if (!self || self->IsDestroyed())
         co_return;
     if (!confirmed) {

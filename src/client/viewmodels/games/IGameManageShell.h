@@ -26,8 +26,8 @@ public:
     virtual QCoro::Task<std::pair<bool, QString>> ShowTechMessageDialogAsync() = 0;
     // (confirmed, colour text)
     virtual QCoro::Task<std::pair<bool, QString>> ShowColorEditorDialogAsync(QString color, QString title) = 0;
-    // (confirmed, seconds)
-    virtual QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds) = 0;
+    // (confirmed, seconds); a time above maxSeconds (when 0 or more) is refused in the dialog.
+    virtual QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds, int maxSeconds) = 0;
     // Not awaited.
     virtual void ShowErrorDialogAsync(const QString &message) = 0;
 

@@ -61,9 +61,9 @@ QCoro::Task<std::pair<bool, QString>> ShellGameManageShell::ShowColorEditorDialo
     return DialogService::ShowColorEditorDialogAsync(std::move(title), std::move(color));
 }
 
-QCoro::Task<std::pair<bool, int>> ShellGameManageShell::ShowTimeEditorDialogAsync(int seconds)
+QCoro::Task<std::pair<bool, int>> ShellGameManageShell::ShowTimeEditorDialogAsync(int seconds, int maxSeconds)
 {
-    return DialogService::ShowTimeEditorDialogAsync(seconds);
+    return DialogService::ShowTimeEditorDialogAsync(seconds, maxSeconds);
 }
 
 void ShellGameManageShell::ShowErrorDialogAsync(const QString &message)

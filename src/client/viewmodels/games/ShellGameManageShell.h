@@ -24,7 +24,7 @@ public:
     QCoro::Task<std::pair<bool, QString>> ShowTickerTextUpdateDialogAsync(QString current) override;
     QCoro::Task<std::pair<bool, QString>> ShowTechMessageDialogAsync() override;
     QCoro::Task<std::pair<bool, QString>> ShowColorEditorDialogAsync(QString color, QString title) override;
-    QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds) override;
+    QCoro::Task<std::pair<bool, int>> ShowTimeEditorDialogAsync(int seconds, int maxSeconds) override;
     void ShowErrorDialogAsync(const QString &message) override;
     bool GoGamesListPage() override;
     void NotifyTechMessageStatus(bool success, const QString &message) override;

@@ -222,22 +222,6 @@ const SportForm *SportFormOf(int sport)
     return nullptr;
 }
 
-// A form text as a whole number, or the fallback when it does not read as one.
-int Number(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
-// The sets (or legs) to win of an odd count to play: "5" is 3.
-int Half(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? (value + 1) / 2 : fallback;
-}
-
 // The count to play of a count to win, as the lists show it: 3 is "5".
 QString Odd(int toWin)
 {
@@ -1021,8 +1005,34 @@ void GameCreateViewModel::SaveSettings(const GameConfig *config)
 
 // ---- creation ----------------------------------------------------------------------------------
 
-void GameCreateViewModel::BuildConfig(GameConfig &config) const
+void GameCreateViewModel::BuildConfig(GameConfig &config, ImpossibleField *impossible) const
 {
+    // A blank field takes its default; any other text must be a whole number of 0 or more, or the
+    // field is the one the form refuses (the first such field, with what it holds).
+    const auto n = [impossible](const QString &text, int fallback, const QString &field) {
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            return fallback;
+        bool ok = false;
+        const int value = trimmed.toInt(&ok);
+        if (ok && value >= 0)
+            return value;
+        if (impossible && impossible->Field.isEmpty())
+            *impossible = {field, text};
+        return fallback;
+    };
+    // The sets (or legs) to win of an odd count to play: "5" is 3.
+    const auto half = [&n](const QString &text, int fallback, const QString &field) {
+        const int value = n(text, -1, field);
+        return value < 0 ? fallback : (value + 1) / 2;
+    };
+    const QString periodLength = PeriodDurationTitle();
+    const QString overtime = Texts::App::CreateGame_OvertimeDuration();
+    const QString removal = Texts::App::CreateGame_PlayerRemoveDuration();
+    const QString warmUp = Texts::App::CreateGame_WarmUpDuration();
+    const QString sets = Texts::App::CreateGame_Tennis_SetsCount();
+    const QString points = Texts::App::CreateGame_Volleyball_PointsInSet();
+
     config.setTeamColorHome(SafeColor(m_OpponentHomeColor, DefaultHomeColor, "home"));
     config.setTeamColorAway(SafeColor(m_OpponentAwayColor, DefaultAwayColor, "away"));
     Api::DataContract::Request::FeatureListRequest features;
@@ -1033,50 +1043,50 @@ void GameCreateViewModel::BuildConfig(GameConfig &config) const
         config.setTimeDirection(m_IsReverseTimer ? Api::Enums::TimeDirection::Reverse : Api::Enums::TimeDirection::Straight);
     };
     const auto handball = [&] {
-        config.setPeriodDuration(Number(m_PeriodDuration, 15));
+        config.setPeriodDuration(n(m_PeriodDuration, 15, periodLength));
         direction();
-        config.setPlayerRemovalDuration(Number(m_PlayerRemovalDuration, 2));
-        config.setWarmUpDuration(std::chrono::minutes(Number(m_WarmUpDuration, 0)));
-        config.setOvertimeDuration(Number(m_OvertimeDuration, 5));
+        config.setPlayerRemovalDuration(n(m_PlayerRemovalDuration, 2, removal));
+        config.setWarmUpDuration(std::chrono::minutes(n(m_WarmUpDuration, 0, warmUp)));
+        config.setOvertimeDuration(n(m_OvertimeDuration, 5, overtime));
     };
 
     switch (SportId(m_Sport)) {
     case int(Sport::Soccer):
-        config.setPeriodDuration(Number(m_PeriodDuration, 45));
-        config.setOvertimeDuration(Number(m_OvertimeDuration, 15));
+        config.setPeriodDuration(n(m_PeriodDuration, 45, periodLength));
+        config.setOvertimeDuration(n(m_OvertimeDuration, 15, overtime));
         direction();
         break;
     case int(Sport::Hockey):
         config.setPeriodDuration(m_HockeyPeriodDuration);
         direction();
-        config.setPlayerRemovalDuration(Number(m_PlayerRemovalDuration, 2));
+        config.setPlayerRemovalDuration(n(m_PlayerRemovalDuration, 2, removal));
         config.setOvertimeDuration(5);
         break;
     case int(Sport::Basketball):
-        config.setPeriodDuration(Number(m_PeriodDuration, 10));
+        config.setPeriodDuration(n(m_PeriodDuration, 10, periodLength));
         direction();
-        config.setOvertimeDuration(Number(m_OvertimeDuration, 5));
-        config.setMaxRemovedPlayers(Number(m_BasketballRemovedPlayersLimit, 0));
+        config.setOvertimeDuration(n(m_OvertimeDuration, 5, overtime));
+        config.setMaxRemovedPlayers(n(m_BasketballRemovedPlayersLimit, 0, Texts::App::CreateGame_Basketball_MaxRemovedPlayers()));
         config.setRuleSet(OptionInt(m_SelectedRuleSet, 0));
         break;
     case int(Sport::IceBasketball):
-        config.setPeriodDuration(Number(m_PeriodDuration, 10));
+        config.setPeriodDuration(n(m_PeriodDuration, 10, periodLength));
         direction();
-        config.setOvertimeDuration(Number(m_OvertimeDuration, 5));
+        config.setOvertimeDuration(n(m_OvertimeDuration, 5, overtime));
         break;
     case int(Sport::Tennis):
-        config.setWinSet(Half(m_SetsCount, 2));
-        config.setWarmUpDuration(std::chrono::minutes(Number(m_WarmUpDuration, 0)));
+        config.setWinSet(half(m_SetsCount, 2, sets));
+        config.setWarmUpDuration(std::chrono::minutes(n(m_WarmUpDuration, 0, warmUp)));
         config.setDeciderType(OptionInt(m_DeciderTypeItem, 0));
         break;
     case int(Sport::TennisTieBreak):
-        config.setWinSet(Half(m_SetsCount, 1));
+        config.setWinSet(half(m_SetsCount, 1, sets));
         config.setDeciderType(OptionInt(m_TennisTieBreakSetTypeItem, 2));
         break;
     case int(Sport::Volleyball):
         config.setGender(m_TeamGender && m_TeamGender->Value() == 1 ? QStringLiteral("female") : QStringLiteral("male"));
-        config.setWinSet(Half(m_SetsCount, 3));
-        config.setShootoutDuration(Number(m_PointsInSet, 25));
+        config.setWinSet(half(m_SetsCount, 3, sets));
+        config.setShootoutDuration(n(m_PointsInSet, 25, points));
         break;
     case int(Sport::Handball):
         handball();
@@ -1089,11 +1099,11 @@ void GameCreateViewModel::BuildConfig(GameConfig &config) const
         config.setRuleSet(OptionInt(m_SelectedRuleSet, 0));
         break;
     case int(Sport::TableTennis):
-        config.setWinSet(Half(m_SetsCount, 3));
+        config.setWinSet(half(m_SetsCount, 3, sets));
         break;
     case int(Sport::TeqVoly):
     case int(Sport::Rounds):
-        config.setWinSet(Half(m_SetsCount, 2));
+        config.setWinSet(half(m_SetsCount, 2, sets));
         break;
     case int(Sport::Billiard):
         config.setWinSet(5);
@@ -1104,12 +1114,12 @@ void GameCreateViewModel::BuildConfig(GameConfig &config) const
         config.setWinSet(2);
         break;
     case int(Sport::Badminton):
-        config.setWinSet(Number(m_SetsCount, 0) == 3 ? 2 : 3);
-        config.setShootoutDuration(Number(m_PointsInSet, 21));
+        config.setWinSet(n(m_SetsCount, 0, sets) == 3 ? 2 : 3);
+        config.setShootoutDuration(n(m_PointsInSet, 21, points));
         break;
     case int(Sport::Darts):
-        config.setWinSet(Half(m_SetsCount, 1));
-        config.setRoundsToWin(Half(m_DartsLegsCount, 7));
+        config.setWinSet(half(m_SetsCount, 1, sets));
+        config.setRoundsToWin(half(m_DartsLegsCount, 7, Texts::App::CreateGame_Darts_LegsCount()));
         config.setDeciderType(OptionInt(m_DartsDeciderTypeItem, 0));
         break;
     case int(Sport::Cricket):
@@ -1120,16 +1130,16 @@ void GameCreateViewModel::BuildConfig(GameConfig &config) const
         break;
     case int(Sport::HockeyBullits):
     case int(Sport::FutsalPenalty):
-        config.setShootoutDuration(Number(m_ShootoutDuration, 5));
-        config.setGameIndex(Number(m_GameIndex, 0));
+        config.setShootoutDuration(n(m_ShootoutDuration, 5, PenaltySeriesDurationTitle()));
+        config.setGameIndex(n(m_GameIndex, 0, Texts::App::CreateGame_GameIndex()));
         break;
     case int(Sport::BasketballShootout):
-        config.setShootoutDuration(Number(m_ShootoutDuration, 10));
-        config.setGameIndex(Number(m_GameIndex, 0));
+        config.setShootoutDuration(n(m_ShootoutDuration, 10, PenaltySeriesDurationTitle()));
+        config.setGameIndex(n(m_GameIndex, 0, Texts::App::CreateGame_GameIndex()));
         break;
     case int(Sport::Kabaddi):
-        config.setAttackDuration(std::chrono::seconds(Number(m_AttackDuration, 20)));
-        config.setPeriodDuration(Number(m_PeriodDuration, 20));
+        config.setAttackDuration(std::chrono::seconds(n(m_AttackDuration, 20, Texts::App::CreateGame_AttackDuration())));
+        config.setPeriodDuration(n(m_PeriodDuration, 20, periodLength));
         break;
     default:
         break;
@@ -1143,7 +1153,8 @@ void GameCreateViewModel::CreateGame()
         return;
 
     GameConfig config;
-    BuildConfig(config);
+    ImpossibleField impossible;
+    BuildConfig(config, &impossible);
     LogAction(LogLevel::Info, ActionLogMessage{ActionType::Click, ViewName, QStringLiteral("CreateGame"), {}});
 
     Api::DataContract::Request::GameRequest request;
@@ -1191,6 +1202,13 @@ void GameCreateViewModel::CreateGame()
     if (!missing.isEmpty()) {
         DialogService::ShowErrorDialogAsync(Texts::Error::SomeFieldsEmpty());
         LogAction(LogLevel::Warn, ActionLogMessage{ActionType::EmptyFieldsOnCreate, ViewName, missing, {}});
+        return;
+    }
+    // A length, count or duration no game can have is not sent as a default in its place.
+    if (!impossible.Field.isEmpty()) {
+        DialogService::ShowErrorDialogAsync(Helpers::UI::Format(Texts::Error::ImpossibleValueOnCreate(), impossible.Field));
+        LogAction(LogLevel::Warn, ActionLogMessage{ActionType::EmptyFieldsOnCreate, ViewName,
+                                                   QStringLiteral("%1:'%2'").arg(impossible.Field, impossible.Text), {}});
         return;
     }
 

@@ -279,7 +279,13 @@ private:
     bool SetRecord(QPointer<T> &field, QMetaObject::Connection &watch, T *value, const char *name);
     void RaiseFoundResults();
     QCoro::Task<> EditColor(int side);
-    void BuildConfig(Model::Data::GameConfig &config) const;
+    // A field whose text no game can have, and that text.
+    struct ImpossibleField
+    {
+        QString Field;
+        QString Text;
+    };
+    void BuildConfig(Model::Data::GameConfig &config, ImpossibleField *impossible = nullptr) const;
     // The colour of a colour text as it travels, or the side's default (with a log line) when the
     // text is not a colour.
     [[nodiscard]] static QString SafeColor(const QString &text, const QString &fallback, const char *what);

@@ -116,6 +116,21 @@ std::optional<StandinReply> checkColours(const QJsonObject &config, int refusalC
     return std::nullopt;
 }
 
+// The lengths, durations and counts of a configuration: no game has one below 0.
+const char *const kCountKeys[] = {"PeriodDuration", "WinSet",           "WarmupDuration", "MaxPointWin",
+                                  "IndexGame",      "RemoveDuration",   "OvertimeDuration", "AttackDuration",
+                                  "WinRounds",      "CountPeriods",     "MaxFault",         "MaxRemove"};
+
+std::optional<StandinReply> checkCounts(const QJsonObject &config, int refusalCode)
+{
+    for (const char *k : kCountKeys) {
+        const QJsonValue v = member(config, QLatin1String(k));
+        if (v.isDouble() && v.toDouble() < 0)
+            return StandinReply::refused(refusalCode, QStringLiteral("\"%1\" cannot be below 0").arg(QLatin1String(k)));
+    }
+    return std::nullopt;
+}
+
 QString isoDate(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
@@ -611,6 +626,8 @@ StandinReply GameRouter::createGame(const StandinRequest &request)
     if (!config.isUndefined() && !config.isNull() && !config.isObject())
         return StandinReply::badRequest(QStringLiteral("\"Config\" must be an object or null"));
     if (auto refusal = checkColours(config.toObject(), kCreateGameError))
+        return *refusal;
+    if (auto refusal = checkCounts(config.toObject(), kCreateGameError))
         return *refusal;
 
     QJsonObject seedGame;

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Kelvane.Client
 
 // The time editor's minutes and seconds boxes over its request, each two-way with the request's
-// value. A box refuses an edit that its filter does not allow and keeps the last allowed text.
-Row {
+// value. A box refuses an edit that its filter does not allow and keeps the last allowed text; a
+// time outside the period is refused below the boxes.
+Column {
     id: form
     property DialogRequest request: null
     spacing: Theme.spacing
@@ -44,21 +45,33 @@ Row {
         }
     }
 
-    TimeBox {
-        id: minutesBox
-        objectName: "minutesBox"
-        allows: text => form.request.IsMinutesTextAllowed(text)
-        accept: text => form.request.MinutesValue = text
+    Row {
+        spacing: Theme.spacing
+        TimeBox {
+            id: minutesBox
+            objectName: "minutesBox"
+            allows: text => form.request.IsMinutesTextAllowed(text)
+            accept: text => form.request.MinutesValue = text
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: ":"
+            font.pixelSize: Theme.titleFontSize
+        }
+        TimeBox {
+            id: secondsBox
+            objectName: "secondsBox"
+            allows: text => form.request.IsSecondsTextAllowed(text)
+            accept: text => form.request.SecondsValue = text
+        }
     }
+
     Label {
-        anchors.verticalCenter: parent.verticalCenter
-        text: ":"
-        font.pixelSize: Theme.titleFontSize
-    }
-    TimeBox {
-        id: secondsBox
-        objectName: "secondsBox"
-        allows: text => form.request.IsSecondsTextAllowed(text)
-        accept: text => form.request.SecondsValue = text
+        objectName: "timeError"
+        visible: text.length > 0
+        text: form.request ? form.request.TimeError : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.errorColor
     }
 }

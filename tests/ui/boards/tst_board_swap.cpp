@@ -73,8 +73,10 @@ bool TestBoardSwap::Manage(int id)
         return false;
     for (const GameModel::GamePtr &candidate : games->Games()) {
         if (candidate->ID() == id) {
+            // The league's agreement makes it the active game.
+            QSignalSpy managed(games, &GameModel::ManageSuccess);
             games->ManageGame(candidate, true);
-            return games->ActiveGame() == candidate;
+            return (managed.count() > 0 || managed.wait(5000)) && games->ActiveGame() == candidate;
         }
     }
     return false;

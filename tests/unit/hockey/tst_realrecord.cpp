@@ -85,7 +85,8 @@ void TestRealRecord::managementPageReadsTheHockeyRecord()
     FakeShell shell;
     FakeSession session;
     HockeyGameManageViewModel vm(&game, GameManageContext{&shell, &session});
-    QTRY_COMPARE(shell.Events.size(), 1);
+    // The refusal is shown and the page goes back to the list.
+    QTRY_COMPARE(shell.Events.size(), 2);
     league->Clear();
 
     QCOMPARE(vm.LeftPlayerName(), QStringLiteral("Ice Wolves"));

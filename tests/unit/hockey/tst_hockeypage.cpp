@@ -728,7 +728,7 @@ void TestHockeyPage::errorNoticeIsALineOfItsOwn()
     QVERIFY(page.Click("GoalButton", "LeftPlayerGameControls"));
     QTRY_COMPARE(page.League->Paths(), QStringList{"hockey/goal?gameID=4711&nomPlayer=1"});
 
-    Q_EMIT page.ViewModel->SportService()->AnswerAccepted();
+    // The goal accepted, the refusal is gone.
     QTRY_VERIFY(!notice->isVisible());
 }
 

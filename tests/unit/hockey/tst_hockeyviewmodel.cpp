@@ -897,7 +897,11 @@ void TestHockeyViewModel::refusalsAreShownOnceAndLogged()
     QCOMPARE(m_vm->ErrorNotice(), QStringLiteral("Timeout"));
     QCOMPARE(notice.size(), 1);
     QCOMPARE(m_shell->Events.size(), 1); // no dialog per failure
+    // A refused command stays on screen through the polls' answers, until a command is accepted.
     Q_EMIT m_vm->SportService()->AnswerAccepted();
+    QCOMPARE(m_vm->ErrorNotice(), QStringLiteral("Timeout"));
+    Q_EMIT m_vm->SportService()->AnswerAccepted();
+    Q_EMIT m_vm->SportService()->CommandAccepted();
     QVERIFY(m_vm->ErrorNotice().isEmpty());
     QCOMPARE(notice.size(), 2);
 

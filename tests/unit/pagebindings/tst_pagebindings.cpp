@@ -6,6 +6,8 @@
 
 #include "client/commands/ICommand.h"
 #include "client/composition/QmlTypes.h"
+#include "client/model/gameservices/GameService.h"
+#include "platform/ManualDispatcherTimer.h"
 #include "client/model/data/BadmintonGame.h"
 #include "client/model/data/BasketballGame.h"
 #include "client/model/data/BilliardGame.h"
@@ -42,6 +44,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -61,6 +64,7 @@ struct Running
     QObject *ViewModel = nullptr;
     bool Started = false;
     ScriptedLeague *League = nullptr;
+    Kelvane::Client::Model::GameServices::GameService *Service = nullptr;
 };
 
 // Every record comes with sets or overs behind it (the cricket record keeps its overs' runs).
@@ -83,7 +87,7 @@ Running Run(const QString &fixture, const QJsonObject &changes)
         const auto donor = FixtureRecord<HockeyGame>(QStringLiteral("hockey.json"), WithHistory({}));
         static_cast<Game *>(harness->Game.get())->Game::Update(static_cast<const Game *>(donor.get()));
     }
-    return {harness, harness->Vm.get(), harness->Started, harness->League.get()};
+    return {harness, harness->Vm.get(), harness->Started, harness->League.get(), harness->Vm->Model()};
 }
 
 struct PageRow
@@ -178,7 +182,8 @@ void TestPageBindings::eachPageShowsARefusal_data()
     eachPageShowsWhatItsSportHas_data();
 }
 
-// A command of the sport that the service refuses is told on the page, until a good answer.
+// A command of the sport that the service refuses is told on the page until a command is accepted:
+// the polls' answers in between leave it. A refused poll is told until the next good answer.
 void TestPageBindings::eachPageShowsARefusal()
 {
     QFETCH(int, row);
@@ -192,6 +197,12 @@ void TestPageBindings::eachPageShowsARefusal()
     QQuickItem *notice = QuickItems::Find(*view, nullptr, "ErrorNoticeBlock");
     QVERIFY(notice);
     QVERIFY(!notice->isVisible());
+    auto *poll = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(running.Service->UpdateTimer());
+    QVERIFY(poll);
+    const auto polled = [&running, poll] {
+        QSignalSpy answered(running.Service, &Kelvane::Client::Model::GameServices::GameService::AnswerAccepted);
+        return poll->Fire() && answered.wait(5000);
+    };
 
     running.League->Answer(ScriptedLeague::Refused(QStringLiteral("Not now"), 4));
     auto *command = running.ViewModel->property(page.Command).value<Kelvane::Client::Commands::ICommand *>();
@@ -200,10 +211,18 @@ void TestPageBindings::eachPageShowsARefusal()
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
     QVERIFY2(notice->property("text").toString().contains(QStringLiteral("Not now")), qPrintable(notice->property("text").toString()));
     QCOMPARE(running.League->Received().size(), 1);
+    QVERIFY(polled());
+    QVERIFY(notice->isVisible());
 
-    // The next good answer clears it.
+    // The next command accepted clears it.
     running.ViewModel->property("UndoCommand").value<Kelvane::Client::Commands::ICommand *>()->Execute({});
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
+
+    running.League->Answer(ScriptedLeague::Refused(QStringLiteral("Busy"), 9));
+    QVERIFY(poll->Fire());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 5000);
+    QVERIFY(polled());
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TestPageBindings)

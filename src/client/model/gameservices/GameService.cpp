@@ -93,6 +93,7 @@ void GameService::OnError(const QString &message, bool isPoll)
     if (!isSignalConnected(QMetaMethod::fromSignal(&GameService::Error)))
         return;
     const QString text = isPoll ? Resources::Error::FetchGameInfoFailed() : Resources::Error::GameUpdateFailed();
+    m_lastErrorWasPoll = isPoll;
     Q_EMIT Error(Helpers::UI::Format(text, message));
 }
 

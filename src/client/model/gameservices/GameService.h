@@ -66,6 +66,8 @@ public:
     virtual void OnUpdateTimerTick();
 
     [[nodiscard]] bool IsPollInFlight() const { return m_pollInFlight; }
+    // Whether the last Error told of a refused poll rather than of a refused command.
+    [[nodiscard]] bool LastErrorWasPoll() const { return m_lastErrorWasPoll; }
 
 Q_SIGNALS:
     void ManageGameFailed(const QString &message);
@@ -73,6 +75,8 @@ Q_SIGNALS:
     // A good answer of the service (take-over, command or poll) was copied into the record. Clock
     // ticks change the record too, but they say nothing about the service.
     void AnswerAccepted();
+    // A good answer to a take-over or a command (not a poll) was copied; raised after AnswerAccepted.
+    void CommandAccepted();
 
 protected:
     // `chat` follows the record's chat id; none leaves the chat alone.
@@ -117,6 +121,7 @@ private:
     Platform::DispatcherTimer *m_updateTimer = nullptr;
     bool m_useFastUpdate = false;
     bool m_pollInFlight = false;
+    bool m_lastErrorWasPoll = false;
     bool m_stopped = false;
     quint64 m_copiedCommands = 0;
     quint64 m_lastSequence = 0;

@@ -120,6 +120,8 @@ protected:
         this->Applied(ticket);
         outcome.Copied = true;
         Q_EMIT this->AnswerAccepted();
+        if (kind != RequestKind::Poll)
+            Q_EMIT this->CommandAccepted();
         co_return outcome;
     }
 

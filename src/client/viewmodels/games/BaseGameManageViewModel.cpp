@@ -81,6 +81,8 @@ BaseGameManageViewModel::BaseGameManageViewModel(Model::GameServices::GameServic
                                    &BaseGameManageViewModel::OnServiceError);
         m_subscriptions << connect(service, &Model::GameServices::GameService::AnswerAccepted, this,
                                    &BaseGameManageViewModel::OnAnswerAccepted);
+        m_subscriptions << connect(service, &Model::GameServices::GameService::CommandAccepted, this,
+                                   &BaseGameManageViewModel::OnCommandAccepted);
     }
 
     m_goGamesListCommand = new RelayCommand<>([this] { FireAndForget(GoGamesList()); }, {}, this);
@@ -616,11 +618,19 @@ void BaseGameManageViewModel::OnServiceError(const QString &message)
     KLOG_WARN(Utils::Logging::LogHelper::Loggers().APP)
         .Message(QStringLiteral("The league service refused: %1").arg(message))
         .Write();
+    m_isNoticeOfCommand = !(m_model && m_model->LastErrorWasPoll());
     setErrorNotice(message);
 }
 
 void BaseGameManageViewModel::OnAnswerAccepted()
 {
+    if (!m_isNoticeOfCommand)
+        setErrorNotice(QString());
+}
+
+void BaseGameManageViewModel::OnCommandAccepted()
+{
+    m_isNoticeOfCommand = false;
     setErrorNotice(QString());
 }
 

@@ -65,7 +65,9 @@ class BaseGameManageViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(QString, ScoreHistory)
     KELVANE_READONLY_PROPERTY(int, ChatMessagesCount)
     KELVANE_READONLY_PROPERTY(bool, HasActiveChat)
-    // The last refusal of a command or a poll; empty once a good answer came after it.
+    // The last refusal of a command or a poll. A refused poll's is gone with the next good answer;
+    // a refused command's stays until a command is accepted, so that a poll cannot take it away
+    // before the operator has read it.
     KELVANE_PROPERTY(QString, ErrorNotice)
     // The check marks of the page's swap items: this page's sides, and the boards' sides as the
     // boards were told to swap them.
@@ -214,6 +216,7 @@ private:
     void OnManageGameFailed(const QString &message);
     void OnServiceError(const QString &message);
     void OnAnswerAccepted();
+    void OnCommandAccepted();
     // A click of a button built by AddCommand, AddLockedCommand or AddSideCommand.
     void LogClick(const QString &name, const QString &param) const;
     static void WriteAction(const QString &view, const QString &member, Utils::Logging::Model::ActionType type,
@@ -227,6 +230,8 @@ private:
     GameManageContext m_context;
     bool m_isSidesSwapped = false;
     bool m_isScoreboardSwapped = false;
+    // The notice tells of a refused command.
+    bool m_isNoticeOfCommand = false;
     Platform::DispatcherTimer *m_lockButtonsTimer = nullptr;
 
     Commands::ICommand *m_goGamesListCommand = nullptr;

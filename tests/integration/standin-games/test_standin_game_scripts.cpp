@@ -35,6 +35,8 @@ private Q_SLOTS:
     void pointsPerSet();
     void billiard();
     void darts();
+    void dartsLegsAndSets_data();
+    void dartsLegsAndSets();
     void dartsOfTheTurn();
     void rounds();
     void undoWalksBackToTheStart();
@@ -1105,6 +1107,61 @@ void TestStandinGameScripts::darts()
 
 // "CountThrow" is the darts of the side's current turn, which the page and the board show as the
 // darts left: it restarts with each turn, also after a bust, not only with the leg.
+void TestStandinGameScripts::dartsLegsAndSets_data()
+{
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<int>("legs");
+    // The legs the home side wins in a row before the match is its; the score text after each.
+    QTest::addColumn<QStringList>("scores");
+    // As the creation form sends its defaults, one set and seven legs: four legs win.
+    QTest::newRow("one set of four legs") << 1 << 4 << QStringList{u"1:0"_s, u"2:0"_s, u"3:0"_s, u"4:0"_s};
+    // Sets of one leg, two to win: a set won starts the next from no legs.
+    QTest::newRow("two sets of one leg") << 2 << 1 << QStringList{u"0:0"_s, u"1:0"_s};
+    // A game created without legs plays legs alone.
+    QTest::newRow("two legs, no sets") << 2 << 0 << QStringList{u"1:0"_s, u"2:0"_s};
+}
+
+void TestStandinGameScripts::dartsLegsAndSets()
+{
+    QFETCH(int, sets);
+    QFETCH(int, legs);
+    QFETCH(QStringList, scores);
+    QJsonObject seed = smallSeed();
+    seed.insert(u"liveGames"_s,
+                QJsonArray{QJsonObject{{u"ID"_s, 21},
+                                       {u"Type"_s, 21},
+                                       {u"Title"_s, u"Test"_s},
+                                       {u"Op1"_s, u"Home"_s},
+                                       {u"Op2"_s, u"Away"_s},
+                                       {u"Config"_s, QJsonObject{{u"WinSet"_s, sets}, {u"WinRounds"_s, legs}, {u"DeciderType"_s, 1}}}}});
+    GameDriver d(seed);
+    const int id = 21;
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=21"_s).isOk());
+    auto turn = [&d](int side, const QList<QPair<int, int>> &darts) {
+        if (!d.post(u"darts/serve?gameID=21&nomPlayer=%1"_s.arg(side)).isOk())
+            return false;
+        for (const auto &[points, multiplier] : darts)
+            if (!d.post(u"darts/point?gameID=21&nomPlayer=%1&points=%2&multiplier=%3"_s.arg(side).arg(points).arg(multiplier)).isOk())
+                return false;
+        return true;
+    };
+    for (qsizetype leg = 0; leg < scores.size(); ++leg) {
+        // Nine darts out for the home side, misses for the away side.
+        QVERIFY(turn(1, {{20, 3}, {20, 3}, {20, 3}}));
+        QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
+        QVERIFY(turn(1, {{20, 3}, {20, 3}, {20, 3}}));
+        QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
+        QVERIFY(turn(1, {{20, 3}, {19, 3}, {12, 2}}));
+        g = poll(d, id);
+        QCOMPARE(score(g).section(u'|', 0, 0), scores.at(leg));
+        const bool last = leg == scores.size() - 1;
+        QCOMPARE(num(g, "Status"), last ? 4 : 2);
+        if (!last)
+            QCOMPARE(num(g, "Period"), int(leg) + 2);
+    }
+}
+
 void TestStandinGameScripts::dartsOfTheTurn()
 {
     GameDriver d(smallSeed());

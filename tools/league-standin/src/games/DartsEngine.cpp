@@ -98,7 +98,23 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
         }
         ws(g, kServer, 0);
         setSportStatus(g, WaitingForFirstServe);
-        if (xi(g, sideKey(QStringLiteral("legs"), side)) >= config(g, QStringLiteral("WinSet"), 3))
+        // A game created with its legs ("WinRounds", the legs that win a set) plays sets of that
+        // many legs, "WinSet" of them to win; one without plays legs alone, "WinSet" to win.
+        const int legsPerSet = config(g, QStringLiteral("WinRounds"), 0);
+        const int toWin = config(g, QStringLiteral("WinSet"), legsPerSet > 0 ? 1 : 3);
+        bool won = false;
+        if (legsPerSet <= 0) {
+            won = xi(g, sideKey(QStringLiteral("legs"), side)) >= toWin;
+        } else if (xi(g, sideKey(QStringLiteral("legs"), side)) >= legsPerSet) {
+            xadd(g, sideKey(QStringLiteral("sets"), side), 1);
+            won = xi(g, sideKey(QStringLiteral("sets"), side)) >= toWin;
+            // The next set starts from no legs.
+            if (!won) {
+                xs(g, QStringLiteral("legs1"), 0);
+                xs(g, QStringLiteral("legs2"), 0);
+            }
+        }
+        if (won)
             finishGame(g);
         else
             ws(g, QStringLiteral("Period"), wi(g, QStringLiteral("Period")) + 1);

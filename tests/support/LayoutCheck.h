@@ -6,7 +6,8 @@
 // - two controls or captions of one layer that overlap;
 // - a control outside the window, or outside the background of the pop-up it belongs to, or one of
 //   the page's controls running up to the window's side;
-// - a button whose caption is cut (elided, or wider than its room);
+// - a button whose caption is cut (elided, or wider than its room); a text of a list row's data
+//   (marked `isDataText`) may be cut short;
 // - a pop-up whose background is missing from the window's pixels.
 // A control counts as one piece (its own insides are its business) unless its content is a layout of
 // further items; texts count with the part of them that is drawn.
@@ -388,7 +389,8 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                     collect(a.item);
                 }
                 for (QQuickItem *text : std::as_const(texts)) {
-                    if (text->property("text").toString().isEmpty())
+                    // A row's data (a name, a title) may be cut short there; a caption may not.
+                    if (text->property("text").toString().isEmpty() || text->property("isDataText").toBool())
                         continue;
                     const bool cut = text->property("truncated").toBool()
                                      || text->property("contentWidth").toReal() > text->width() + 1.5;

@@ -11,10 +11,12 @@
 #include "client/composition/App.h"
 #include "client/model/GameModel.h"
 #include "client/model/data/Game.h"
+#include "client/resources/Game.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "platform/AppConfiguration.h"
 #include "platform/window/SceneGraphSelection.h"
+#include "store/LeagueStore.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -23,6 +25,8 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
 
 #include <csignal>
 #include <cstdio>
@@ -110,10 +114,13 @@ class LayoutUiTest : public QObject, protected ClientWindow
         QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
     }
 
+    // What a page is checked for beyond the window's layout, at one size, once it has settled.
+    using PageCheck = std::function<void(const QSize &size, const QString &place, QStringList &findings)>;
+
     // The window at each size, checked; the findings gathered. `picture` names the picture kept at
     // 1280x800 (none when empty).
     void Check(const QString &what, const QString &picture, QStringList &findings,
-               const QList<QSize> &sizes = {QSize(1280, 800), QSize(1920, 1080)})
+               const QList<QSize> &sizes = {QSize(1280, 800), QSize(1920, 1080)}, const PageCheck &more = {})
     {
         const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
         for (const QSize size : sizes) {
@@ -128,6 +135,9 @@ class LayoutUiTest : public QObject, protected ClientWindow
             QVERIFY(!frame.isNull());
             const QString place = QStringLiteral("%1 (%2, %3x%4, %5)").arg(what, m_language).arg(size.width()).arg(size.height()).arg(g_renderer);
             findings << LayoutCheck::Check(m_window, frame, place);
+            findings << TitleFindings(place);
+            if (more)
+                more(size, place, findings);
             if (!folder.isEmpty() && !picture.isEmpty() && g_renderer == QLatin1String("software") && size.width() == 1280)
                 QVERIFY(frame.save(folder + QLatin1Char('/') + picture + QLatin1Char('-') + m_language + QStringLiteral(".png")));
         }
@@ -139,6 +149,234 @@ class LayoutUiTest : public QObject, protected ClientWindow
         for (const QString &finding : findings)
             qInfo("finding: %s", qPrintable(finding));
         QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings, the first:\n%2").arg(findings.size()).arg(findings.value(0))));
+    }
+
+    // Every item below `root` (itself included) that `wanted` picks, in tree order.
+    static QList<QQuickItem *> ItemsBelow(QQuickItem *root, const std::function<bool(QQuickItem *)> &wanted)
+    {
+        QList<QQuickItem *> found;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (wanted(item))
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        if (root)
+            visit(root);
+        return found;
+    }
+
+    static QString Name(QQuickItem *item) { return LayoutCheck::Describe(item, LayoutCheck::SceneRect(item)); }
+
+    // A page's title is read whole: it is never cut short.
+    QStringList TitleFindings(const QString &place) const
+    {
+        QStringList findings;
+        // The title of a page's top bar is the text that bar shows under its own title.
+        for (QQuickItem *bar : ItemsBelow(Page(), [](QQuickItem *i) { return i->inherits("QQuickToolBar") && i->isVisible(); })) {
+            const QString wanted = bar->property("title").toString();
+            if (wanted.isEmpty())
+                continue;
+            for (QQuickItem *title : ItemsBelow(bar, [&wanted](QQuickItem *i) { return i->inherits("QQuickText") && i->property("text").toString() == wanted; })) {
+                if (title->isVisible() && title->property("truncated").toBool())
+                    findings << QStringLiteral("%1: the page title \"%2\" is cut: %3").arg(place, wanted, Name(title));
+            }
+        }
+        return findings;
+    }
+
+    // Each entry of the live list in view keeps its number, both sides with their colours, both
+    // scores and the ":" between them inside its card, and cuts every longer text short there.
+    QStringList CardFindings(const QString &place) const
+    {
+        QStringList findings;
+        QQuickItem *list = OnPage(QStringLiteral("gamesList"));
+        if (!list)
+            return {place + QStringLiteral(": no live list")};
+        const QRectF view = LayoutCheck::SceneRect(list);
+        int cards = 0;
+        for (QQuickItem *card : ItemsBelow(list, [](QQuickItem *i) { return i->objectName() == QLatin1String("liveGame"); })) {
+            const QRectF box = LayoutCheck::SceneRect(card);
+            if (!card->isVisible() || !view.contains(box))
+                continue;
+            ++cards;
+            const QRectF inside = box.adjusted(-1, -1, 1, 1);
+            static const char *const parts[] = {"gameNumber", "homeTeam", "homeScore", "scoreSeparator", "awayScore", "awayTeam"};
+            for (const char *part : parts) {
+                const QList<QQuickItem *> found = ItemsBelow(card, [part](QQuickItem *i) { return i->objectName() == QLatin1String(part); });
+                QQuickItem *item = found.value(0);
+                const QRectF shown = item ? LayoutCheck::SceneRect(item) : QRectF();
+                if (!item || !item->isVisible() || shown.width() < 1)
+                    findings << QStringLiteral("%1: the entry %2 shows no %3").arg(place, Name(card), QLatin1String(part));
+                else if (!inside.contains(shown))
+                    findings << QStringLiteral("%1: %2 lies outside its entry %3").arg(place, Name(item), LayoutCheck::RectText(box));
+                // A side's cell shows its colour and the beginning of its name.
+                else if (QByteArray(part).endsWith("Team") && shown.width() < 80)
+                    findings << QStringLiteral("%1: %2 is squeezed to %3 px").arg(place, Name(item)).arg(shown.width());
+            }
+            for (QQuickItem *text : ItemsBelow(card, [](QQuickItem *i) { return i->inherits("QQuickText") && i->isVisible(); })) {
+                if (text->property("text").toString().isEmpty())
+                    continue;
+                const QRectF drawn = LayoutCheck::DrawnTextRect(text);
+                if (!inside.contains(drawn) || text->property("contentWidth").toReal() > text->width() + 1.5)
+                    findings << QStringLiteral("%1: the text %2 runs past its entry %3 or its own box").arg(place, LayoutCheck::Describe(text, drawn), LayoutCheck::RectText(box));
+            }
+        }
+        if (cards == 0)
+            findings << place + QStringLiteral(": no entry of the live list in view");
+        return findings;
+    }
+
+    // The two sides' columns of a management page and the views they scroll in.
+    struct SideColumn
+    {
+        QQuickItem *column = nullptr;
+        QQuickItem *holder = nullptr; // the Flickable
+    };
+    QList<SideColumn> Sides() const
+    {
+        QList<SideColumn> sides;
+        for (const char *name : {"LeftSide", "RightSide"}) {
+            QQuickItem *column = OnPage(QLatin1String(name));
+            QQuickItem *holder = column ? column->parentItem() : nullptr;
+            while (holder && !holder->inherits("QQuickFlickable"))
+                holder = holder->parentItem();
+            if (column && holder)
+                sides.append(SideColumn{column, holder});
+        }
+        return sides;
+    }
+
+    static bool IsSideControl(QQuickItem *item)
+    {
+        return item->inherits("QQuickAbstractButton") && item->isVisible() && item->width() > 0 && item->height() > 0;
+    }
+
+    // The lowest edge of what a side's column shows.
+    static qreal ShownBottom(QQuickItem *column)
+    {
+        qreal bottom = -1;
+        for (QQuickItem *child : column->childItems()) {
+            if (child->isVisible() && child->height() > 0)
+                bottom = std::max(bottom, LayoutCheck::SceneRect(child).bottom());
+        }
+        return bottom;
+    }
+
+    // From 1280x800 on, every control of both sides is in view without scrolling; in a smaller
+    // window a side may scroll, and the two sides' rows stay level, also when one is scrolled.
+    QStringList SideFindings(const QSize &size, const QString &place) const
+    {
+        QStringList findings;
+        const QList<SideColumn> sides = Sides();
+        if (size.width() >= 1280 && size.height() >= 800) {
+            for (const SideColumn &side : sides) {
+                const QRectF view = LayoutCheck::SceneRect(side.holder).adjusted(-1, -1, 1, 1);
+                for (QQuickItem *control : ItemsBelow(side.column, IsSideControl)) {
+                    if (!view.contains(LayoutCheck::SceneRect(control)))
+                        findings << QStringLiteral("%1: %2 is out of view in %3 %4: the side must be scrolled to it")
+                                        .arg(place, Name(control), side.column->objectName(), LayoutCheck::RectText(view));
+                }
+            }
+        }
+        if (sides.size() != 2 || ItemsBelow(sides[0].column, IsSideControl).isEmpty() || ItemsBelow(sides[1].column, IsSideControl).isEmpty())
+            return findings;
+        const auto level = [&](const QString &when) {
+            const qreal left = ShownBottom(sides[0].column);
+            const qreal right = ShownBottom(sides[1].column);
+            if (std::abs(left - right) > 1.5)
+                findings << QStringLiteral("%1: the sides' rows are not level%2: the left side ends at %3, the right one at %4")
+                                .arg(place, when).arg(left).arg(right);
+        };
+        level(QString());
+        QQuickItem *left = sides[0].holder;
+        const qreal end = left->property("contentHeight").toReal() - left->height();
+        if (end > 1) {
+            left->setProperty("contentY", end);
+            QTest::qWait(50);
+            level(QStringLiteral(" with the left side scrolled to its end"));
+            left->setProperty("contentY", 0);
+            QTest::qWait(50);
+        }
+        return findings;
+    }
+
+    // What the sides and the banner say in the page's situation: a review is announced as the
+    // review, also inside a pause; a game decided in the shoot-out shows the shoot-out's marks,
+    // not its sides' event buttons; and while the sides record nothing, no button of theirs looks
+    // active.
+    QStringList SituationFindings(const QString &place) const
+    {
+        QStringList findings;
+        QObject *vm = ViewModel();
+        auto *game = vm ? vm->property("Game").value<QObject *>() : nullptr;
+        if (!game)
+            return findings;
+        QQuickItem *banner = OnPage(QStringLiteral("GameStatusPopup"));
+        const QString paused = Kelvane::Client::Resources::Game::Popup_MatchPaused();
+        if (game->property("IsVAR").toBool() && banner
+            && (!banner->isVisible() || banner->property("text").toString().compare(paused, Qt::CaseInsensitive) == 0))
+            findings << QStringLiteral("%1: a video review is on, and the banner reads \"%2\"").arg(place, banner->isVisible() ? banner->property("text").toString() : QString());
+        const QList<SideColumn> sides = Sides();
+        const bool complete = game->property("IsComplete").toBool();
+        if (complete && Page()->property("shootout").toBool()) {
+            for (const SideColumn &side : sides) {
+                const QList<QQuickItem *> marks = ItemsBelow(side.column, [](QQuickItem *i) { return i->objectName() == QLatin1String("ResultMark") && i->isVisible(); });
+                if (marks.isEmpty())
+                    findings << QStringLiteral("%1: the game was decided in the shoot-out, and %2 shows none of its marks").arg(place, side.column->objectName());
+                for (QQuickItem *button : ItemsBelow(side.column, IsSideControl))
+                    findings << QStringLiteral("%1: the game is complete after its shoot-out, and %2 still shows").arg(place, Name(button));
+            }
+        }
+        if (!Page()->property("sidesEnabled").toBool()) {
+            for (const SideColumn &side : sides) {
+                for (QQuickItem *button : ItemsBelow(side.column, IsSideControl)) {
+                    auto *look = button->property("background").value<QQuickItem *>();
+                    const QVariant active = button->property("activeColor");
+                    if (look && active.isValid() && look->property("color").value<QColor>() == active.value<QColor>())
+                        findings << QStringLiteral("%1: %2 records nothing now, and keeps its active look").arg(place, Name(button));
+                }
+            }
+        }
+        return findings;
+    }
+
+    static bool IsToolTip(QObject *popup)
+    {
+        return popup->inherits("QQuickToolTip") || (popup->parent() && popup->parent()->inherits("QQuickToolTip"));
+    }
+
+    // The clock's tool tip, shown by hovering the clock, lies clear of the period's name.
+    void ClockTooltipFindings(const QString &place, QStringList &findings)
+    {
+        QQuickItem *clock = OnPage(QStringLiteral("TimeContainer"));
+        QQuickItem *period = OnPage(QStringLiteral("PeriodNameBlock"));
+        if (!clock || !clock->isVisible() || !period)
+            return;
+        const QRectF box = LayoutCheck::SceneRect(clock);
+        QTest::mouseMove(m_window, box.center().toPoint());
+        QQuickItem *tip = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            for (const LayoutCheck::OpenPopup &popup : LayoutCheck::OpenPopups(m_window)) {
+                if (IsToolTip(popup.popup))
+                    tip = popup.background ? popup.background : popup.root;
+            }
+            return tip != nullptr;
+        }, 3000);
+        if (!shown)
+            findings << place + QStringLiteral(": hovering the clock shows no tool tip");
+        else if (!period->property("text").toString().isEmpty()
+                 && LayoutCheck::SceneRect(tip).intersects(LayoutCheck::DrawnTextRect(period)))
+            findings << QStringLiteral("%1: the clock's tool tip %2 lies over the period's name %3")
+                            .arg(place, LayoutCheck::RectText(LayoutCheck::SceneRect(tip)), Name(period));
+        QTest::mouseMove(m_window, QPoint(m_window->width() - 2, m_window->height() - 2));
+        QTRY_VERIFY([&] {
+            for (const LayoutCheck::OpenPopup &popup : LayoutCheck::OpenPopups(m_window)) {
+                if (IsToolTip(popup.popup))
+                    return false;
+            }
+            return true;
+        }());
     }
 
     // The dialog of the host, once it has come in.
@@ -189,6 +427,11 @@ private Q_SLOTS:
     void shellAndListPages()
     {
         QStringList findings;
+        // The shell's pages from the smallest window the client allows.
+        const QList<QSize> sizes{m_window->minimumSize(), QSize(1280, 800), QSize(1920, 1080)};
+        const auto Check = [this, &sizes](const QString &what, const QString &picture, QStringList &findings) {
+            LayoutUiTest::Check(what, picture, findings, sizes);
+        };
         QVERIFY(Shown(QStringLiteral("AuthView")));
         Check(QStringLiteral("sign-in"), QStringLiteral("signin"), findings);
         SignIn();
@@ -223,6 +466,56 @@ private Q_SLOTS:
         QVERIFY(Shown(QStringLiteral("ScheduleGameDetailsView")));
         QTRY_VERIFY(OnPage(QStringLiteral("OpponentHomeSuggest")) && OnPage(QStringLiteral("OpponentHomeSuggest"))->isEnabled());
         Check(QStringLiteral("scheduled game"), QStringLiteral("schedule-details"), findings);
+        Report(findings);
+    }
+
+    // Games whose championship, league and teams have long names: each entry keeps its data in
+    // view and cuts the names short within its card.
+    void liveListLongNames()
+    {
+        GoLiveList();
+        Standin::LeagueStore &store = m_server->store();
+        const QString title = QStringLiteral("Open championship of the northern river valleys and the coast ").repeated(5).left(300);
+        const QString titleRu = QStringLiteral("Открытый чемпионат северных речных долин и побережья ").repeated(6).left(300);
+        int renamed = 0;
+        for (const auto &listed : App::Games()->Games()) {
+            if (listed->ID() > 103)
+                continue;
+            if (const Standin::ChampionshipRecord *champ = store.championship(listed->Championship()->ID())) {
+                Standin::ChampionshipRecord values = *champ;
+                values.name = titleRu;
+                values.nameEn = title;
+                renamed += store.updateChampionship(values.id, values) ? 1 : 0;
+            }
+            if (const Standin::LeagueRecord *league = store.league(listed->LeagueID())) {
+                Standin::LeagueRecord values = *league;
+                values.name = QStringLiteral("Высшая лига ").repeated(12);
+                values.nameEn = QStringLiteral("Premier division ").repeated(10);
+                store.updateLeague(values.id, values);
+            }
+            for (const auto *team : {listed->TeamHome(), listed->TeamAway()}) {
+                if (const Standin::TeamRecord *stored = store.team(team->ID())) {
+                    Standin::TeamRecord values = *stored;
+                    values.name = values.name + QStringLiteral(" Athletic and Sporting Club of the Harbour District");
+                    values.shortName = values.shortName + QStringLiteral(" Harbour Athletic");
+                    store.updateTeam(values.id, values);
+                }
+            }
+        }
+        QVERIFY(renamed > 0);
+        Run(ViewModel(), "RefreshGamesListCommand");
+        QTRY_VERIFY([&] {
+            for (const auto &listed : App::Games()->Games()) {
+                if (listed->ID() == 101)
+                    return listed->Championship()->LocalizedName().size() == 300;
+            }
+            return false;
+        }());
+        QStringList findings;
+        Check(QStringLiteral("live games with long names"), QStringLiteral("live-games-long-title"), findings,
+              {m_window->minimumSize(), QSize(1280, 800), QSize(1920, 1080)},
+              [this](const QSize &, const QString &place, QStringList &found) { found << CardFindings(place); });
+        m_server->resetToSeed();
         Report(findings);
     }
 
@@ -362,7 +655,7 @@ private Q_SLOTS:
                                                 "paused: PauseCommand",
                                                 "video review: ToggleVARCommand",
                                                 "paused after the review: ToggleVARCommand",
-                                                "fouls and cards: ResumeGameCommand FoulCommand:left YellowCardCommand:left RedCardCommand:right",
+                                                "fouls and cards: ResumeGameCommand FoulCommand:left YellowCardCommand:left RedCardCommand:right PossessionCommand:left",
                                                 "penalty awaited: PenaltyCommand:left",
                                                 "penalty taken: GoalBullitCommand:left"}
                                     + soccerLikeEnd)
@@ -372,7 +665,7 @@ private Q_SLOTS:
                                                "paused: PauseGameCommand",
                                                "video review: ToggleVARCommand",
                                                "timeout: ToggleVARCommand ResumeGameCommand TimeoutCommand",
-                                               "removals: ResumeGameCommand RemovePlayerCommand:left RemovePlayerCommand:right RemovePlayerCommand:left",
+                                               "removals: ResumeGameCommand PossessionCommand:right RemovePlayerCommand:left RemovePlayerCommand:right RemovePlayerCommand:left",
                                                "period break with removals: CompletePeriodCommand",
                                                "second period: StartPeriodCommand",
                                                "third period: CompletePeriodCommand StartPeriodCommand",
@@ -382,7 +675,7 @@ private Q_SLOTS:
                                                "shoot-out: StartBullitsCommand",
                                                "shoot-out shots: GoalBullitCommand:left MissBullitCommand:right",
                                                "complete: CompleteGameCommand"}
-                                << QStringList{};
+                                << QStringList{"paused"};
         const QStringList basketLike{"playing: StartGameCommand",
                                      "paused: PauseGameCommand",
                                      "timeout: ResumeGameCommand TimeoutCommand:left",
@@ -511,7 +804,12 @@ private Q_SLOTS:
                 picture = sport + QStringLiteral("-page");
                 sizes.append(QSize(1920, 1080));
             }
-            Check(QStringLiteral("%1 page, %2").arg(sport, state), picture, findings, sizes);
+            Check(QStringLiteral("%1 page, %2").arg(sport, state), picture, findings, sizes,
+                  [this, state](const QSize &size, const QString &place, QStringList &found) {
+                      found << SideFindings(size, place) << SituationFindings(place);
+                      if (state == QLatin1String("playing") && size == QSize(1280, 800))
+                          ClockTooltipFindings(place, found);
+                  });
         }
         Report(findings);
     }

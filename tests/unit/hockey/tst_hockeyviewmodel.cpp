@@ -288,6 +288,8 @@ void TestHockeyViewModel::statusLineAndPeriodLabel_data()
     QTest::newRow("paused") << S::Paused << P::Common << false << false << Texts::Game::Popup_MatchPaused() << second;
     QTest::newRow("paused without block") << S::PausedWithoutBlock << P::Common << false << false
                                           << Texts::Game::Popup_MatchPaused() << second;
+    QTest::newRow("video review inside a pause") << S::Paused << P::Common << false << true << Texts::Game::Popup_VAR()
+                                                 << second;
     QTest::newRow("overtime") << S::Playing << P::Overtime << false << false << QString()
                               << Texts::Game::GameStatus_Overtime();
     QTest::newRow("shoot-out") << S::Playing << P::Penalty << false << false << QString()

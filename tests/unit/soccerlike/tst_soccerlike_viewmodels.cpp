@@ -445,6 +445,20 @@ private Q_SLOTS:
         const QString breakText = Kelvane::Client::Resources::Games::Soccer::Status_PeriodBreak().replace(QStringLiteral("{0}"), QStringLiteral("2"));
         QCOMPARE(soccer.ViewModel->GameStatusText(), QLocale(QLocale::Russian).toUpper(breakText));
         QVERIFY(soccer.ViewModel->GameStatusText() != breakText || breakText.toUpper() == breakText);
+        // A review started inside a pause is announced as the review, in both sports.
+        const QLocale russian(QLocale::Russian);
+        soccer.Game->setGameStatus(SoccerGameStatus::Paused);
+        QCOMPARE(soccer.ViewModel->GameStatusText(), russian.toUpper(Kelvane::Client::Resources::Game::Popup_MatchPaused()));
+        soccer.Game->setIsVAR(true);
+        QCOMPARE(soccer.ViewModel->GameStatusText(), russian.toUpper(Kelvane::Client::Resources::Games::Soccer::Popup_VAR()));
+        soccer.Game->setIsVAR(false);
+        for (const FutsalGameStatus status : {FutsalGameStatus::Paused, FutsalGameStatus::PausedWithoutBlock}) {
+            futsal.Game->setGameStatus(status);
+            futsal.Game->setIsVAR(true);
+            QCOMPARE(futsal.ViewModel->GameStatusText(), russian.toUpper(Kelvane::Client::Resources::Games::Futsal::Popup_VAR()));
+            futsal.Game->setIsVAR(false);
+            QCOMPARE(futsal.ViewModel->GameStatusText(), russian.toUpper(Kelvane::Client::Resources::Game::Popup_MatchPaused()));
+        }
         // The label does not look at completion.
         soccer.Game->setGameStatus(SoccerGameStatus::Playing);
         soccer.Game->setStatus(GameStatus::Complete);

@@ -131,6 +131,9 @@ void TestKabaddiViewModel::statesFlagsAndStatusLine()
             on << flag;
     QCOMPARE(on, flags);
     QCOMPARE(h.Vm->GameStatusText(), statusText);
+    // The period's label: the period in play, and once the game is over, that it is complete.
+    QCOMPARE(h.Vm->PeriodName(), complete ? Texts::Game::GameStatus_Complete()
+                                          : Texts::Games::Kabaddi::Status_Period().replace(QStringLiteral("{0}"), QStringLiteral("1")));
 }
 
 void TestKabaddiViewModel::attackMarkersAndTimers_data()

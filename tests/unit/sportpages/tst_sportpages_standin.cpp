@@ -328,6 +328,10 @@ void TestSportPagesStandin::kabaddiGameFromStartToCompletion()
     QVERIFY(!vm->IsCompletePeriodAvailable());
     QVERIFY(!m_page.Shown("RemovePlayerButton", "LeftPlayerGameControls"));
     QVERIFY(!m_page.Shown("RemovePlayerButton", "RightPlayerGameControls"));
+    // The period's label says the game is over, not the period it ended in.
+    QQuickItem *period = m_page.Item("PeriodNameBlock");
+    QVERIFY(period);
+    QTRY_COMPARE(period->property("text").toString(), Kelvane::Client::Resources::Game::GameStatus_Complete());
 }
 
 void TestSportPagesStandin::penaltyBoardShowsEachAttempt()

@@ -14,6 +14,33 @@ ToolBar {
     property string title: ""
     default property alias content: middle.data
 
+    // The bar with every caption in full is wider than the window: the page's own buttons go
+    // compact (see IconButton) so that the title is never cut.
+    readonly property real fullWidth: {
+        let sum = title.implicitWidth + 2 * Theme.spacing
+        const items = [back, settings]
+        for (let i = 0; i < middle.children.length; ++i)
+            items.push(middle.children[i])
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (!item.visible)
+                continue
+            sum += (item.fullImplicitWidth !== undefined ? item.fullImplicitWidth : item.implicitWidth) + Theme.spacing
+        }
+        return sum
+    }
+    readonly property bool compact: fullWidth > width
+
+    function passCompact() {
+        for (let i = 0; i < middle.children.length; ++i) {
+            const item = middle.children[i]
+            if (item.compact !== undefined)
+                item.compact = root.compact
+        }
+    }
+    onCompactChanged: passCompact()
+    Component.onCompleted: passCompact()
+
     implicitHeight: Theme.controlHeight + 16
 
     RowLayout {
@@ -23,6 +50,7 @@ ToolBar {
         spacing: Theme.spacing
 
         IconButton {
+            id: back
             objectName: "goBackButton"
             visible: root.isGoBackAvailable
             glyph: "\u2190"
@@ -30,17 +58,22 @@ ToolBar {
             flat: true
         }
         Label {
+            id: title
+            objectName: "PageTitle"
             text: root.title
             textFormat: Text.PlainText
             font.pixelSize: Theme.titleFontSize
             elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
         }
         RowLayout {
             id: middle
             spacing: Theme.spacing
+            onChildrenChanged: root.passCompact()
         }
         IconButton {
+            id: settings
             objectName: "goSettingsButton"
             visible: root.isGoSettingsAvailable && root.goSettingsCommand !== null
             glyph: "\u2699"

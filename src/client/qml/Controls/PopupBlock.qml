@@ -6,8 +6,10 @@ import Kelvane.Client
 Rectangle {
     id: root
     property string text: ""
+    // Smaller, with less room around it, where the window is of the usual heights.
+    property bool compact: false
     implicitWidth: label.implicitWidth + 2 * Theme.margin
-    implicitHeight: label.implicitHeight + 2 * Theme.spacing
+    implicitHeight: label.implicitHeight + (compact ? Theme.spacing : 2 * Theme.spacing)
     radius: 8
     color: Theme.cardColor
 
@@ -18,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         text: upper.Convert(root.text)
         textFormat: Text.PlainText
-        font.pixelSize: Theme.titleFontSize
+        font.pixelSize: root.compact ? Theme.titleFontSize - 8 : Theme.titleFontSize
         font.bold: true
     }
 }

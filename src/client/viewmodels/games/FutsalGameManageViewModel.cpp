@@ -101,10 +101,11 @@ QString FutsalGameManageViewModel::GameStatusText() const
         return SoccerLike::Upper(Resources::Game::Popup_MatchComplete());
     if (status == FutsalGameStatus::Timeout)
         return SoccerLike::Upper(Resources::Game::Popup_Timeout());
-    if (status == FutsalGameStatus::Paused || status == FutsalGameStatus::PausedWithoutBlock)
-        return SoccerLike::Upper(Resources::Game::Popup_MatchPaused());
+    // A review is started from a pause as well as from play: while it runs it is what the game is in.
     if (game->IsVAR())
         return SoccerLike::Upper(FutsalTexts::Popup_VAR());
+    if (status == FutsalGameStatus::Paused || status == FutsalGameStatus::PausedWithoutBlock)
+        return SoccerLike::Upper(Resources::Game::Popup_MatchPaused());
     if (status == FutsalGameStatus::Break)
         return SoccerLike::Upper(Helpers::UI::Format(FutsalTexts::Status_PeriodBreak(), game->Period()));
     return QStringLiteral("");

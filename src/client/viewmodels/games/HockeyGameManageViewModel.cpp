@@ -114,10 +114,11 @@ QString HockeyGameManageViewModel::GameStatusText() const
     const HockeyGameStatus status = game->GameStatus();
     if (status == HockeyGameStatus::Timeout)
         return Resources::Game::Popup_Timeout();
-    if (status == HockeyGameStatus::Paused || status == HockeyGameStatus::PausedWithoutBlock)
-        return Resources::Game::Popup_MatchPaused();
+    // A review is started from a pause as well as from play: while it runs it is what the game is in.
     if (game->IsVAR())
         return Resources::Game::Popup_VAR();
+    if (status == HockeyGameStatus::Paused || status == HockeyGameStatus::PausedWithoutBlock)
+        return Resources::Game::Popup_MatchPaused();
     return QStringLiteral("");
 }
 

@@ -1,5 +1,6 @@
 #include "client/viewmodels/games/KabaddiGameManageViewModel.h"
 
+#include "client/helpers/UI.h"
 #include "client/model/gamestate/ControlsStates.h"
 #include "utils/logging/model/ActionType.h"
 #include "client/resources/Game.h"
@@ -67,7 +68,8 @@ const KabaddiGameManageViewModel::NotificationTable &KabaddiGameManageViewModel:
         QStringLiteral("GameStatusText"),          QStringLiteral("IsStartGameAvailable"),
         QStringLiteral("IsTimeoutAvailable"),      QStringLiteral("IsStartPeriodAvailable"),
         QStringLiteral("IsResumeGameAvailable"),   QStringLiteral("IsPauseAvailable"),
-        QStringLiteral("IsCompletePeriodAvailable"), QStringLiteral("IsRemovePlayerAvailable")};
+        QStringLiteral("IsCompletePeriodAvailable"), QStringLiteral("IsRemovePlayerAvailable"),
+        QStringLiteral("PeriodName")};
     static const QStringList players = {QStringLiteral("LeftPlayersInGameCount"),
                                         QStringLiteral("RightPlayersInGameCount")};
     static const NotificationTable table = {
@@ -78,6 +80,7 @@ const KabaddiGameManageViewModel::NotificationTable &KabaddiGameManageViewModel:
           QStringLiteral("IsLeftPlayerAttackTimerVisible"), QStringLiteral("IsRightPlayerAttackTimerVisible"),
           QStringLiteral("IsTimeoutAvailable"), QStringLiteral("IsPauseAvailable"),
           QStringLiteral("IsCompletePeriodAvailable")}},
+        {QStringLiteral("Period"), {QStringLiteral("PeriodName")}},
         {QStringLiteral("PlayersCountHome"), players},
         {QStringLiteral("PlayersCountAway"), players},
         {QStringLiteral("AttackPlayer"),
@@ -123,6 +126,16 @@ QString KabaddiGameManageViewModel::GameStatusText() const
     default:
         return QStringLiteral("");
     }
+}
+
+QString KabaddiGameManageViewModel::PeriodName() const
+{
+    const KabaddiGame *game = Game();
+    if (!game)
+        return QStringLiteral("");
+    if (game->IsComplete())
+        return Resources::Game::GameStatus_Complete();
+    return Helpers::UI::Format(Resources::Games::Kabaddi::Status_Period(), game->Period());
 }
 
 bool KabaddiGameManageViewModel::IsStartGameAvailable() const

@@ -44,6 +44,7 @@ class KabaddiGameManageViewModel
     Q_PROPERTY(bool IsRightPlayerAttackTimerVisible READ IsRightPlayerAttackTimerVisible NOTIFY
                    IsRightPlayerAttackTimerVisibleChanged)
     KELVANE_READONLY_PROPERTY(QString, GameStatusText)
+    KELVANE_READONLY_PROPERTY(QString, PeriodName)
     KELVANE_READONLY_PROPERTY(bool, IsStartGameAvailable)
     KELVANE_READONLY_PROPERTY(bool, IsStartPeriodAvailable)
     KELVANE_READONLY_PROPERTY(bool, IsResumeGameAvailable)
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] bool IsLeftPlayerAttackTimerVisible() const { return IsAttackTimerVisible(LeftPlayer()); }
     [[nodiscard]] bool IsRightPlayerAttackTimerVisible() const { return IsAttackTimerVisible(RightPlayer()); }
     [[nodiscard]] QString GameStatusText() const;
+    // The period in play; once the game is over, that it is complete.
+    [[nodiscard]] QString PeriodName() const;
     [[nodiscard]] bool IsStartGameAvailable() const;
     [[nodiscard]] bool IsStartPeriodAvailable() const;
     [[nodiscard]] bool IsResumeGameAvailable() const;

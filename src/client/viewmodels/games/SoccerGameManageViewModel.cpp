@@ -68,10 +68,11 @@ QString SoccerGameManageViewModel::GameStatusText() const
         return QStringLiteral("");
     if (game->IsComplete())
         return SoccerLike::Upper(Resources::Game::Popup_MatchComplete());
-    if (game->GameStatus() == SoccerGameStatus::Paused)
-        return SoccerLike::Upper(Resources::Game::Popup_MatchPaused());
+    // A review is started from a pause as well as from play: while it runs it is what the game is in.
     if (game->IsVAR())
         return SoccerLike::Upper(SoccerTexts::Popup_VAR());
+    if (game->GameStatus() == SoccerGameStatus::Paused)
+        return SoccerLike::Upper(Resources::Game::Popup_MatchPaused());
     if (game->GameStatus() == SoccerGameStatus::Break)
         return SoccerLike::Upper(Helpers::UI::Format(SoccerTexts::Status_PeriodBreak(), game->Period()));
     return QStringLiteral("");

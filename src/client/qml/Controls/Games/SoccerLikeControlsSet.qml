@@ -87,25 +87,26 @@ Control {
             enabled: !set.isOfferingNothing
             columns: 3
             columnSpacing: Theme.spacing
-            rowSpacing: Theme.spacing
+            // Closer rows in a window of the usual heights: five rows and the removals fit at 1280x800.
+            rowSpacing: Window.height > 0 && Window.height < Theme.compactBelowHeight ? 10 : Theme.spacing
             layoutDirection: set.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
 
             Plain {
                 objectName: "GoalButton"
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get(set.texts, "Goal")
                 command: set.goalCommand
             }
             Plain {
                 objectName: "PenaltyButton"
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 text: Texts.Get(set.texts, set.penaltyKey)
                 command: set.penaltyCommand
             }
             Plain {
                 objectName: "PossessionButton"
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 text: Texts.Get(set.texts, "Possession")
                 isActive: set.isOnPossession
                 command: set.possessionCommand

@@ -15,9 +15,17 @@ Control {
                                                    : Texts.Get("Game", "Button_TimeEditUnavailable_Tooltip")
 
     hoverEnabled: true
-    ToolTip.visible: hovered && tooltipTitle.length > 0
-    ToolTip.text: tooltipTitle
-    ToolTip.delay: 500
+
+    // Below the clock: above it stands the period's name, which the tip would cover.
+    ToolTip {
+        objectName: "TimeToolTip"
+        parent: root
+        x: (root.width - width) / 2
+        y: root.height + 6
+        visible: root.hovered && root.tooltipTitle.length > 0
+        text: root.tooltipTitle
+        delay: 500
+    }
 
     padding: 8
     background: Rectangle {

@@ -30,6 +30,8 @@ Button {
         border.color: "#FFC107"
     }
 
+    // The sides and the scores always show: the names give way to them, and every longer text is
+    // cut short inside the card.
     contentItem: ColumnLayout {
         id: layout
         spacing: 8
@@ -42,45 +44,85 @@ Button {
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
-                Layout.preferredWidth: 110
+                Layout.preferredWidth: Math.max(110, implicitWidth)
+                Layout.minimumWidth: implicitWidth
             }
             LiveGameListItemTeam {
+                objectName: "homeTeam"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: 120
                 teamName: entry.game && entry.game.TeamHome ? entry.game.TeamHome.DisplayName : ""
                 color: entry.homeColor
             }
             LiveGameListItemScore {
+                objectName: "homeScore"
+                Layout.minimumWidth: implicitWidth
                 score: entry.game ? entry.game.ScoreHome : "0"
                 scoreColor: entry.homeColor
             }
-            Label { text: ":"; font.pixelSize: Theme.titleFontSize }
+            Label {
+                objectName: "scoreSeparator"
+                text: ":"
+                font.pixelSize: Theme.titleFontSize
+                Layout.minimumWidth: implicitWidth
+            }
             LiveGameListItemScore {
+                objectName: "awayScore"
+                Layout.minimumWidth: implicitWidth
                 score: entry.game ? entry.game.ScoreAway : "0"
                 scoreColor: entry.awayColor
             }
             LiveGameListItemTeam {
+                objectName: "awayTeam"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: 120
                 teamName: entry.game && entry.game.TeamAway ? entry.game.TeamAway.DisplayName : ""
                 color: entry.awayColor
             }
         }
 
-        RowLayout {
-            spacing: Theme.spacing
-            Label {
-                text: entry.game && entry.game.Sport ? pointFormat.Convert(entry.game.Sport.Name) : ""
-                textFormat: Text.PlainText
-                font.bold: true
-            }
-            Label {
-                text: entry.game && entry.game.Championship ? pointFormat.Convert(entry.game.Championship.LocalizedName) : ""
-                textFormat: Text.PlainText
-            }
-            Label {
-                text: entry.game && entry.game.League ? entry.game.League.LocalizedName : ""
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                elide: Text.ElideRight
+        // The sport, then the championship and the league: each in full while they fit, else the
+        // league keeps up to two fifths of the room and the championship is cut short first.
+        Item {
+            id: names
+            Layout.fillWidth: true
+            implicitHeight: sport.implicitHeight
+            readonly property real room: width - sport.implicitWidth - 2 * Theme.spacing
+            readonly property real leagueWidth: league.text.length === 0 ? 0
+                : Math.max(0, Math.min(league.implicitWidth, Math.max(room - championship.implicitWidth, room * 0.4)))
+
+            Row {
+                spacing: Theme.spacing
+                Label {
+                    id: sport
+                    objectName: "gameSport"
+                    text: entry.game && entry.game.Sport ? pointFormat.Convert(entry.game.Sport.Name) : ""
+                    textFormat: Text.PlainText
+                    font.bold: true
+                }
+                Label {
+                    id: championship
+                    objectName: "gameChampionship"
+                    readonly property bool isDataText: true
+                    width: Math.max(0, Math.min(implicitWidth, names.room - names.leagueWidth))
+                    text: entry.game && entry.game.Championship ? pointFormat.Convert(entry.game.Championship.LocalizedName) : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Label {
+                    id: league
+                    objectName: "gameLeague"
+                    readonly property bool isDataText: true
+                    visible: text.length > 0
+                    width: names.leagueWidth
+                    text: entry.game && entry.game.League ? entry.game.League.LocalizedName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
         }
 
@@ -90,33 +132,45 @@ Button {
                 text: Texts.App("GamesListItem_Status")
                 textFormat: Text.PlainText
                 color: Theme.mutedTextColor
+                Layout.minimumWidth: implicitWidth
             }
             Label {
                 objectName: "gameStatus"
                 text: entry.game ? Texts.GameStatusName(entry.game.Status) : ""
                 textFormat: Text.PlainText
+                Layout.minimumWidth: implicitWidth
             }
             Label {
                 text: Texts.App("GamesListItem_Operator")
                 textFormat: Text.PlainText
                 color: Theme.mutedTextColor
                 Layout.leftMargin: Theme.spacing
+                Layout.minimumWidth: implicitWidth
             }
             Label {
                 text: entry.game && entry.game.OperatorID > 0 ? pointFormat.Convert(entry.game.OperatorID) : ""
                 textFormat: Text.PlainText
+                Layout.minimumWidth: implicitWidth
             }
             Label {
+                objectName: "gameOperator"
+                readonly property bool isDataText: true
                 text: entry.game ? entry.game.OperatorName : ""
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Layout.maximumWidth: Math.max(160, entry.width / 3)
             }
             Label {
+                objectName: "gameInfo"
+                readonly property bool isDataText: true
                 text: entry.game ? entry.game.AdditionalInfo : ""
                 textFormat: Text.PlainText
                 color: Theme.mutedTextColor
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
     }

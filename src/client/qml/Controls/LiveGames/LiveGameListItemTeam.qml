@@ -30,6 +30,8 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 12
+        // A name, not a caption: cut short where room lacks.
+        readonly property bool isDataText: true
         text: cell.teamName
         textFormat: Text.PlainText
         elide: Text.ElideRight

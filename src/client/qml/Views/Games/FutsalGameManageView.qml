@@ -35,7 +35,7 @@ GameManagePage {
     // so that the way out of the review is always on screen. During a review the service takes
     // no event of a side.
     flowRules: [
-        FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
+        FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true; eventsShown: false },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
         FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
         FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
@@ -73,6 +73,7 @@ GameManagePage {
         }
         FutsalGameControlsSet {
             objectName: column.side + "PlayerGameControls"
+            visible: page.eventsShown
             Layout.fillWidth: true
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? column.vm.LeftPlayerState : column.vm.RightPlayerState

@@ -47,6 +47,8 @@ Page {
     }
     readonly property bool sidesEnabled: activeRule ? activeRule.sidesEnabled : true
     readonly property bool shootout: activeRule ? activeRule.shootout : false
+    // A game decided in its shoot-out shows the shoot-out's marks in place of the sides' buttons.
+    readonly property bool eventsShown: activeRule ? activeRule.eventsShown : true
 
     property alias leftSide: leftSlot.data
     property alias rightSide: rightSlot.data
@@ -127,23 +129,31 @@ Page {
 
     // Holds one side's column in its half: the column stands at the bottom when it fits, and scrolls
     // inside the half when it does not (a small window, a banner, removal timers), so that it never
-    // reaches over the block above it and takes its clicks.
+    // reaches over the block above it and takes its clicks. Both halves have the height of the
+    // taller column and scroll together, so that the two sides' rows stay level.
     component SideHolder: Flickable {
         id: holder
         required property Item column
+        // The other side's holder, scrolled along with this one.
+        required property Flickable other
+        required property Item otherColumn
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 1
-        // The column does not fit: it scrolls, with its bar beside it rather than over its buttons.
-        readonly property bool scrolls: column.implicitHeight > height + 1
+        readonly property real sidesHeight: Math.max(column.implicitHeight, otherColumn.implicitHeight)
+        // A column does not fit: both scroll, each with its bar beside it rather than over its buttons.
+        readonly property bool scrolls: sidesHeight > height + 1
         readonly property real columnWidth: width - (scrolls ? bar.width + 4 : 0)
+        // Where the column stands: at the bottom of the half, or of the taller column's height.
+        readonly property real columnY: Math.max(height, sidesHeight) - column.implicitHeight
         implicitWidth: column.implicitWidth
         clip: true
         contentWidth: width
-        contentHeight: column.y + column.height
+        contentHeight: Math.max(height, sidesHeight)
         flickableDirection: Flickable.VerticalFlick
         interactive: scrolls
         boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: if (other.contentY !== contentY) other.contentY = contentY
         ScrollBar.vertical: ScrollBar {
             id: bar
             policy: holder.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
@@ -259,6 +269,7 @@ Page {
             PopupBlock {
                 objectName: "GameStatusPopup"
                 anchors.horizontalCenter: parent.horizontalCenter
+                compact: Window.height > 0 && Window.height < Theme.compactBelowHeight
                 visible: text.length > 0
                 text: page.statusText
                 border.width: 3
@@ -328,12 +339,13 @@ Page {
             SideHolder {
                 id: leftHolder
                 column: leftSlot
+                other: rightHolder
+                otherColumn: rightSlot
                 ColumnLayout {
                     id: leftSlot
                     objectName: "LeftSide"
                     width: leftHolder.columnWidth
-                    // At the bottom of the half when the column is shorter than it.
-                    y: Math.max(0, leftHolder.height - height)
+                    y: leftHolder.columnY
                     height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled
@@ -342,12 +354,13 @@ Page {
             SideHolder {
                 id: rightHolder
                 column: rightSlot
+                other: leftHolder
+                otherColumn: leftSlot
                 ColumnLayout {
                     id: rightSlot
                     objectName: "RightSide"
                     width: rightHolder.columnWidth
-                    // At the bottom of the half when the column is shorter than it.
-                    y: Math.max(0, rightHolder.height - height)
+                    y: rightHolder.columnY
                     height: implicitHeight
                     spacing: Theme.spacing
                     enabled: page.sidesEnabled

@@ -38,7 +38,7 @@ GameManagePage {
     // that the way out of the review is always on screen. Before the start, during a review and
     // after the end the sides have nothing to record.
     flowRules: [
-        FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true },
+        FlowRule { name: "CompleteAfterPenaltyGameControlsState"; when: page.game?.IsComplete === true && page.game?.IsBullits === true; sidesEnabled: false; shootout: true; eventsShown: false },
         FlowRule { name: "CompleteGameControlsState"; when: page.game?.IsComplete === true; sidesEnabled: false },
         FlowRule { name: "WaitingForStartGameControlsState"; when: page.game?.IsStarted !== true; show: ["StartGame"]; sidesEnabled: false },
         FlowRule { name: "VARGameControlsState"; when: page.game?.IsVAR === true; show: ["StopVar"]; sidesEnabled: false },
@@ -74,6 +74,7 @@ GameManagePage {
         }
         HockeyGameControlsSet {
             objectName: column.side + "PlayerGameControls"
+            visible: page.eventsShown
             Layout.fillWidth: true
             isRightOriented: !column.isLeft
             controlsState: column.isLeft ? page.viewModel.LeftPlayerState : page.viewModel.RightPlayerState

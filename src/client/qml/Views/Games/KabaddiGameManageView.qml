@@ -20,7 +20,7 @@ GameManagePage {
     showScoreHistory: false
     hasClock: true
     isClockEditable: false
-    periodName: page.game ? Texts.Format(Texts.Get("Kabaddi", "Status_Period"), page.game.Period) : ""
+    periodName: viewModel.PeriodName ?? ""
     statusText: viewModel.GameStatusText ?? ""
 
     // The scores are templated texts of their own, as wide as the other pages' score boxes.

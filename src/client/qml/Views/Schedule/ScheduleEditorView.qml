@@ -150,6 +150,8 @@ Page {
                 contentItem: RowLayout {
                     spacing: Theme.spacing
                     component Cell: Label {
+                        // The row's data: cut short where a small window leaves no room.
+                        readonly property bool isDataText: true
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }

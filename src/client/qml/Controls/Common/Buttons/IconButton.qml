@@ -12,15 +12,22 @@ Button {
     // What a captionless button does, for assistive tools and keyboard users.
     property string tooltip: ""
 
-    readonly property bool captionless: text.length === 0
+    // Where room is short (a bar in a small window): a button with a glyph shows the glyph alone,
+    // one without keeps its caption with less room around it.
+    property bool compact: false
+    readonly property bool captionless: text.length === 0 || (compact && glyph.length > 0)
     property bool commandCanExecute: command ? command.CanExecute(commandParameter) : true
+    // The width the button takes with its caption and its usual room, whether it is compact or not.
+    readonly property real fullImplicitWidth: text.length === 0
+        ? implicitWidth
+        : Math.max(Theme.controlHeight, captionLabel.implicitWidth + (glyph.length > 0 ? glyphLabel.implicitWidth + 10 : 0) + 40)
 
     implicitHeight: Theme.controlHeight
     implicitWidth: Math.max(Theme.controlHeight, contentItem.implicitWidth + leftPadding + rightPadding)
     enabled: commandCanExecute
-    Accessible.name: captionless ? tooltip : text
-    leftPadding: captionless ? 8 : 20
-    rightPadding: captionless ? 8 : 20
+    Accessible.name: text.length === 0 ? tooltip : text
+    leftPadding: captionless ? 8 : compact ? 12 : 20
+    rightPadding: captionless ? 8 : compact ? 12 : 20
 
     Connections {
         target: root.command
@@ -31,6 +38,7 @@ Button {
     contentItem: RowLayout {
         spacing: 10
         Label {
+            id: glyphLabel
             visible: root.glyph.length > 0
             text: root.glyph
             textFormat: Text.PlainText
@@ -38,6 +46,7 @@ Button {
             Layout.alignment: Qt.AlignVCenter
         }
         Label {
+            id: captionLabel
             visible: !root.captionless
             text: root.text
             textFormat: Text.PlainText

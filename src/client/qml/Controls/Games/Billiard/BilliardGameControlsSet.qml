@@ -26,9 +26,10 @@ Control {
         spacing: Theme.spacing
 
         TextInGameButton {
+            id: hitButton
             objectName: "HitButton"
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             visible: set.isWaitingHit
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("Billiard", "Serve")
@@ -46,7 +47,7 @@ Control {
                 objectName: "PointButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("Billiard", "Point")
                 command: set.pointCommand
@@ -57,7 +58,7 @@ Control {
                 objectName: "MissButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("Billiard", "Miss")
                 command: set.missCommand
@@ -68,7 +69,7 @@ Control {
         // Keeps the set's height while the player has nothing to record.
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: hitButton.largeHeight
             visible: !set.isWaitingHit && !set.isWaitingResult
         }
     }

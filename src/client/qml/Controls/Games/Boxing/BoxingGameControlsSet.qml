@@ -31,7 +31,7 @@ Control {
             objectName: "OnePointButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             text: Texts.Get("Boxing", "OnePoint")
             command: set.onePointCommand
             commandParameter: set.commandParameter
@@ -41,7 +41,7 @@ Control {
             objectName: "TwoPointButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             text: Texts.Get("Boxing", "TwoPoints")
             command: set.twoPointCommand
             commandParameter: set.commandParameter
@@ -51,7 +51,7 @@ Control {
             objectName: "FivePointButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             text: Texts.Get("Boxing", "FivePoints")
             command: set.fivePointCommand
             commandParameter: set.commandParameter

@@ -45,7 +45,7 @@ Control {
                 objectName: "GoalButton"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.controlHeight + 40
+                Layout.preferredHeight: largeHeight
                 font.pixelSize: Theme.titleFontSize
                 text: Texts.Get("Hockey", "Goal")
                 command: set.goalCommand

@@ -41,7 +41,7 @@ Control {
             visible: set.canAttack
             Layout.columnSpan: 2
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("Kabaddi", "Attack")
             command: set.attackCommand
@@ -53,7 +53,7 @@ Control {
             visible: set.isInAttack
             Layout.columnSpan: 2
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("Kabaddi", "StopAttack")
             command: set.stopAttackCommand

@@ -39,7 +39,7 @@ Control {
             objectName: "LeftPointButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 2
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("Rounds", "Point")
             command: set.leftPlayerPointCommand
@@ -57,7 +57,7 @@ Control {
             objectName: "RightPointButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 2
-            Layout.preferredHeight: Theme.controlHeight + 40
+            Layout.preferredHeight: largeHeight
             font.pixelSize: Theme.titleFontSize
             text: Texts.Get("Rounds", "Point")
             command: set.rightPlayerPointCommand

@@ -25,13 +25,26 @@ Button {
     // White on the active green: the usual text colour reads too faintly there.
     readonly property color activeTextColor: "#FFFFFF"
     readonly property color accentColor: "#FFC107"
-    readonly property color currentTextColor: isActive ? activeTextColor : enabled ? textColor : disabledTextColor
+    // The active look shows while the button's side records events: a side in possession shows it
+    // on its own disabled button, but in a break, a review or after the end, when the whole side is
+    // off, no button looks active.
+    readonly property bool looksActive: isActive && (parent === null || parent.enabled)
+    readonly property color currentTextColor: looksActive ? activeTextColor : enabled ? textColor : disabledTextColor
     // The caption the look shows: the active text replaces the caption while it is set.
-    readonly property string shownText: isActive && activeText.length > 0 ? activeText : text
+    readonly property string shownText: looksActive && activeText.length > 0 ? activeText : text
 
-    implicitHeight: Theme.controlHeight + 24
+    // In a window of the usual heights the sides' rows are compact, so that every button of a side
+    // shows without scrolling from 1280x800 on; a button is never lower than the touch size of the
+    // other controls.
+    readonly property bool compactRows: Window.height > 0 && Window.height < Theme.compactBelowHeight
+    // The height of a side's main buttons (a goal, a point), a little above the others.
+    readonly property real largeHeight: compactRows ? Theme.controlHeight + 24 : Theme.controlHeight + 40
+
+    implicitHeight: compactRows ? Theme.controlHeight + 8 : Theme.controlHeight + 24
     implicitWidth: Math.max(160, implicitContentWidth + leftPadding + rightPadding)
     padding: Theme.spacing
+    topPadding: compactRows ? 4 : Theme.spacing
+    bottomPadding: compactRows ? 4 : Theme.spacing
     font.pixelSize: Theme.fontSize + 2
     font.bold: true
     focusPolicy: Qt.NoFocus
@@ -40,13 +53,13 @@ Button {
         objectName: "ButtonBackground"
         radius: 10
         // The active look wins: a side in possession cannot take it again, and shows it.
-        color: root.isActive ? root.activeColor
+        color: root.looksActive ? root.activeColor
              : !root.enabled ? (root.disabledBrush ?? "#2B363B")
              : root.down ? (root.pressedBrush ?? "#546E7A")
              : root.hovered ? (root.hoverBrush ?? "#455A64")
              : root.normalColor
-        border.width: root.isActive ? 4 : (root.enabled ? 1 : 0)
-        border.color: root.isActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
+        border.width: root.looksActive ? 4 : (root.enabled ? 1 : 0)
+        border.color: root.looksActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
     }
 
     contentItem: ButtonCaption {

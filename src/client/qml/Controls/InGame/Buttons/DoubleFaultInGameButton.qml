@@ -13,14 +13,14 @@ TextInGameButton {
         objectName: "ButtonBackground"
         radius: 10
         color: root.isDoubleFault ? "#B71C1C"
-             : root.isActive ? root.activeColor
+             : root.looksActive ? root.activeColor
              : !root.enabled ? (root.disabledBrush ?? "#2B363B")
              : root.down ? (root.pressedBrush ?? "#546E7A")
              : root.hovered ? (root.hoverBrush ?? "#455A64")
              : root.normalColor
-        border.width: root.isActive || root.isDoubleFault ? 4 : (root.enabled ? 1 : 0)
+        border.width: root.looksActive || root.isDoubleFault ? 4 : (root.enabled ? 1 : 0)
         border.color: root.isDoubleFault ? "#FF8A80"
-                    : root.isActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
+                    : root.looksActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
     }
 
     contentItem: ButtonCaption {

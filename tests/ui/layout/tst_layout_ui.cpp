@@ -324,6 +324,16 @@ class LayoutUiTest : public QObject, protected ClientWindow
                 const QList<QQuickItem *> marks = ItemsBelow(side.column, [](QQuickItem *i) { return i->objectName() == QLatin1String("ResultMark") && i->isVisible(); });
                 if (marks.isEmpty())
                     findings << QStringLiteral("%1: the game was decided in the shoot-out, and %2 shows none of its marks").arg(place, side.column->objectName());
+                // The marks stand at the side's outer edge, as during the shoot-out.
+                const bool left = side.column->objectName() == QLatin1String("LeftSide");
+                const QRectF column = LayoutCheck::SceneRect(side.column);
+                for (QQuickItem *mark : marks) {
+                    const QRectF at = LayoutCheck::SceneRect(mark);
+                    if (left ? at.left() < column.left() + 1 : at.right() > column.right() - 1)
+                        break;
+                    if (mark == marks.constLast())
+                        findings << QStringLiteral("%1: the shoot-out's marks of %2 do not reach its outer edge %3").arg(place, side.column->objectName(), LayoutCheck::RectText(column));
+                }
                 for (QQuickItem *button : ItemsBelow(side.column, IsSideControl))
                     findings << QStringLiteral("%1: the game is complete after its shoot-out, and %2 still shows").arg(place, Name(button));
             }

@@ -56,6 +56,9 @@ GameManagePage {
         required property bool isLeft
         readonly property string side: isLeft ? "Left" : "Right"
         Layout.fillWidth: true
+        // As wide as its half also when only the shoot-out's marks show (a layout is otherwise
+        // no wider than its widest fixed item), so that the right side's marks stay at its right.
+        Layout.maximumWidth: Number.POSITIVE_INFINITY
         spacing: Theme.spacing
 
         ShootoutPanel {

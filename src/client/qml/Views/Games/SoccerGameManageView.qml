@@ -53,6 +53,9 @@ GameManagePage {
         readonly property string side: isLeft ? "Left" : "Right"
         readonly property QtObject vm: page.viewModel
         Layout.fillWidth: true
+        // As wide as its half also when only the shoot-out's marks show (a layout is otherwise
+        // no wider than its widest fixed item), so that the right side's marks stay at its right.
+        Layout.maximumWidth: Number.POSITIVE_INFINITY
         spacing: Theme.spacing
 
         ShootoutPanel {

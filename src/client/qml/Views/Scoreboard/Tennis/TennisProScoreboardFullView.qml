@@ -28,6 +28,7 @@ ScoreboardFrame {
             Layout.preferredWidth: board.halfWidth
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
             availableWidth: board.halfWidth
+            boardScale: board.zoom
             isTieBreak: board.isTieBreak
             teamColor: brush.Convert(board.viewModel.LeftPlayerColor)
             teamName: board.viewModel.LeftPlayerName ?? ""
@@ -43,6 +44,7 @@ ScoreboardFrame {
             Layout.preferredWidth: board.halfWidth
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             availableWidth: board.halfWidth
+            boardScale: board.zoom
             isLayoutMirrored: true
             isTieBreak: board.isTieBreak
             teamColor: brush.Convert(board.viewModel.RightPlayerColor)

@@ -44,5 +44,11 @@ M.Button {
             active: control.enabled && (control.down || control.visualFocus || control.hovered)
             color: control.flat && control.highlighted ? control.Material.highlightedRippleColor : control.Material.rippleColor
         }
+        FocusRing {
+            anchors.fill: parent
+            radius: parent.radius
+            shown: control.visualFocus
+            ringColor: control.highlighted && !control.flat ? control.captionColor : control.Material.accentColor
+        }
     }
 }

@@ -39,6 +39,11 @@ M.ComboBox {
             pressed: control.pressed
             active: control.enabled && (control.pressed || control.visualFocus || control.hovered)
         }
+        FocusRing {
+            anchors.fill: parent
+            radius: parent.radius
+            shown: control.visualFocus
+        }
     }
 
     popup: T.Popup {

@@ -14,5 +14,9 @@ M.ItemDelegate {
             pressed: control.pressed
             active: control.enabled && (control.down || control.visualFocus || control.hovered)
         }
+        FocusRing {
+            anchors.fill: parent
+            shown: control.visualFocus
+        }
     }
 }

@@ -25,4 +25,10 @@ M.Switch {
             color: control.checked ? control.Material.highlightedRippleColor : control.Material.rippleColor
         }
     }
+
+    // The whole control, caption included, ringed while the keyboard is on it.
+    background: FocusRing {
+        radius: 4
+        shown: control.visualFocus
+    }
 }

@@ -4,6 +4,7 @@
 // languages, both names, both scores and the status line are shown whole, inside the window and
 // apart from each other. With KELVANE_SCREENSHOTS_DIR set, each board is kept there at its opening
 // size.
+#include "BoardRows.h"
 #include "../../support/QuickItems.h"
 #include "../../support/StandinSession.h"
 
@@ -99,38 +100,8 @@ void TestBoardLayout::boardShowsBothSidesAndItsStatus_data()
     // The blocks that must be read, "scope/name" where a name recurs on the board; "name?" for a
     // block that the board shows only in some states of the game (checked when shown).
     QTest::addColumn<QStringList>("blocks");
-    const QStringList frame{"LeftNameBlock", "RightNameBlock", "LeftScoreBlock", "RightScoreBlock", "GameStatusBlock"};
-    // The sets so far and the status line wait for the first serve.
-    const QStringList sets{"LeftNameBlock", "RightNameBlock", "LeftScoreBlock", "RightScoreBlock",
-                           "LeftMatchScoreBlock?", "RightMatchScoreBlock?", "GameStatusBlock?"};
-    // The table tennis board hides every score until the match starts.
-    const QStringList tableTennis{"LeftNameBlock", "RightNameBlock", "LeftScoreBlock?", "RightScoreBlock?",
-                                  "LeftMatchScoreBlock?", "RightMatchScoreBlock?", "GameStatusBlock?"};
-    const QStringList tennisPro{"TeamHomeDetails/TeamNameBlock", "TeamAwayDetails/TeamNameBlock",
-                                "TeamHomeDetails/GameScoreBlock", "TeamAwayDetails/GameScoreBlock"};
-    // Live games of the stand-in's seed, one of each board's sport.
-    QTest::newRow("hockey") << "HockeyScoreboardView" << 102 << "hockey-board" << frame;
-    QTest::newRow("futsal") << "FutsalScoreboardView" << 115 << "futsal-board" << frame;
-    QTest::newRow("penalty") << "PenaltyScoreboardView" << 120 << "penalty-board" << frame;
-    QTest::newRow("basketball scaled") << "Basketball.ScaledScoreboardView" << 103 << "basketball-board-scaled" << frame;
-    QTest::newRow("basketball full HD") << "Basketball.FullHDScoreboardView" << 103 << "basketball-board-fullhd" << frame;
-    QTest::newRow("volleyball scaled") << "Volleyball.ScaledScoreboardView" << 107 << "volleyball-board-scaled" << sets;
-    QTest::newRow("volleyball full HD") << "Volleyball.FullHDScoreboardView" << 107 << "volleyball-board-fullhd" << sets;
-    QTest::newRow("volleyball colourful") << "Volleyball.ColorfulScoreboardView" << 107 << "volleyball-board-colorful"
-                                          << sets;
-    QTest::newRow("badminton") << "Badminton.BadmintonScoreboardView" << 116 << "badminton-board" << sets;
-    QTest::newRow("table tennis") << "TableTennis.TableTennisScoreboardFullView" << 112 << "tabletennis-board"
-                                  << tableTennis;
-    QTest::newRow("tennis TennisPro") << "Tennis.TennisProScoreboardFullView" << 104 << "tennis-board-tennispro"
-                                      << tennisPro;
-    QTest::newRow("tennis team colours") << "Tennis.TeamColorsScoreboardFullView" << 104 << "tennis-board-teamcolors"
-                                         << sets;
-    QTest::newRow("tie-break TennisPro") << "TennisTieBreak.TennisProScoreboardFullView" << 105
-                                         << "tennis-board-tiebreak-tennispro" << tennisPro;
-    QTest::newRow("tie-break team colours") << "TennisTieBreak.TeamColorsScoreboardFullView" << 105
-                                            << "tennis-board-tiebreak-teamcolors" << sets;
-    QTest::newRow("darts") << "DartsScoreboardView" << 117 << "darts-board"
-                           << QStringList{"LeftNameBlock", "RightNameBlock", "LeftScoreBlock", "RightScoreBlock"};
+    for (const BoardRow &row : BoardRows())
+        QTest::newRow(row.tag) << row.board << row.game << row.picture << row.blocks;
 }
 
 void TestBoardLayout::boardShowsBothSidesAndItsStatus()

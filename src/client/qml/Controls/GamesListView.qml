@@ -39,7 +39,8 @@ ListView {
             id: rowBackground
             objectName: "RowBackground"
             radius: 6
-            border.width: row.highlighted ? 2 : 0
+            // Chosen, or thicker where the keyboard is.
+            border.width: row.visualFocus ? 4 : row.highlighted ? 2 : 0
             border.color: "#FFC107"
         }
 

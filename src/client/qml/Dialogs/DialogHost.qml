@@ -8,9 +8,21 @@ import "../Controls/Common/Dialogs"
 // Shows DialogService's current dialog. Only the primary button confirms; the other button,
 // Escape and a click outside close it unconfirmed. Edited fields are read when a button is pressed.
 // The team and league dialogs edit the request's copy of the record, never the record itself.
+// From the keyboard: the dialog opens with its first field in focus (or its primary button, or the
+// only one it has), Enter anywhere in it does what that button does, Enter on a button presses
+// that button, and Escape closes it unconfirmed.
 Item {
     id: host
     readonly property DialogRequest request: DialogService.Current
+
+    // A button pressed from the keyboard by Enter as well as Space.
+    component DialogButton: Button {
+        property int result: DialogRequest.None
+        implicitHeight: Theme.controlHeight
+        onClicked: host.take(result)
+        Keys.onReturnPressed: host.take(result)
+        Keys.onEnterPressed: host.take(result)
+    }
 
     onRequestChanged: follow()
     // Built on first use, the host may come after its first request.
@@ -24,6 +36,8 @@ Item {
                 form.load(request)
             if (!dialog.opened)
                 dialog.open()
+            else
+                focusFirst()
         } else {
             dialog.close()
         }
@@ -39,6 +53,38 @@ Item {
         case DialogRequest.LeagueDetails: return leagueForm
         }
         return null
+    }
+
+    // The button Enter presses: the primary one, or the only one a message has.
+    function defaultButton() {
+        if (primaryButton.visible)
+            return primaryButton
+        return closeButton.visible ? closeButton : secondaryButton.visible ? secondaryButton : null
+    }
+
+    // Enter, from anywhere in the dialog but a button: nothing while the primary button is disabled.
+    function confirm() {
+        const button = defaultButton()
+        if (button && button.enabled)
+            host.take(button.result)
+    }
+
+    function focusFirst() {
+        const form = host.request ? formFor(host.request.DialogKind) : null
+        if (form) {
+            // The form's first control that the keyboard reaches.
+            const first = form.nextItemInFocusChain(true)
+            let inside = first
+            while (inside && inside !== form)
+                inside = inside.parent
+            if (first && inside === form) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+        const button = defaultButton()
+        if (button && button.enabled)
+            button.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function take(result) {
@@ -58,8 +104,11 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 640)
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The dialog takes the keyboard from the page while it is open.
+        focus: true
         title: host.request ? host.request.Title : ""
 
+        onOpened: host.focusFirst()
         onClosed: if (host.request && host.request.IsOpen) host.take(DialogRequest.None)
 
         // One block per kind of dialog, only the request's own shown. Stacked by a positioner: a
@@ -68,6 +117,9 @@ Item {
         // each other). Each block lays out its own insides.
         contentItem: Column {
             spacing: Theme.spacing
+            // A field passes Enter on (a text box takes no line breaks): it confirms the dialog.
+            Keys.onReturnPressed: host.confirm()
+            Keys.onEnterPressed: host.confirm()
 
             Label {
                 objectName: "dialogContent"
@@ -106,6 +158,7 @@ Item {
                 width: parent.width
                 visible: request !== null
                 request: host.request !== null && host.request.DialogKind === DialogRequest.TeamDetails ? host.request : null
+                onConfirmRequested: host.confirm()
             }
 
             LeagueDetailsDialog {
@@ -126,29 +179,29 @@ Item {
         footer: RowLayout {
             spacing: Theme.spacing
             Item { Layout.fillWidth: true }
-            Button {
+            DialogButton {
+                id: primaryButton
                 objectName: "primaryButton"
+                result: DialogRequest.Primary
                 visible: host.request !== null && host.request.PrimaryButtonText.length > 0
                 text: host.request ? host.request.PrimaryButtonText : ""
                 enabled: host.request !== null && (host.request.DialogKind === DialogRequest.Text
                          ? textForm.isPrimaryButtonEnabled : host.request.IsPrimaryButtonEnabled)
-                implicitHeight: Theme.controlHeight
                 highlighted: true
-                onClicked: host.take(DialogRequest.Primary)
             }
-            Button {
+            DialogButton {
+                id: secondaryButton
                 objectName: "secondaryButton"
+                result: DialogRequest.Secondary
                 visible: host.request !== null && host.request.SecondaryButtonText.length > 0
                 text: host.request ? host.request.SecondaryButtonText : ""
-                implicitHeight: Theme.controlHeight
-                onClicked: host.take(DialogRequest.Secondary)
             }
-            Button {
+            DialogButton {
+                id: closeButton
                 objectName: "closeButton"
+                result: DialogRequest.None
                 visible: host.request !== null && host.request.CloseButtonText.length > 0
                 text: host.request ? host.request.CloseButtonText : ""
-                implicitHeight: Theme.controlHeight
-                onClicked: host.take(DialogRequest.None)
             }
             Item { implicitWidth: Theme.spacing }
         }

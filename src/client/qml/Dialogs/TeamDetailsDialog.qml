@@ -10,6 +10,8 @@ ColumnLayout {
     id: form
     property DialogRequest request: null
     spacing: Theme.spacing / 2
+    // Enter on the closed sport box: the dialog's primary button, as from the other fields.
+    signal confirmRequested()
 
     function load(r) {
         nameBox.text = r.Team.Name
@@ -78,5 +80,8 @@ ColumnLayout {
         enabled: form.request !== null && form.request.CanSelectSport
         displayText: currentIndex < 0 ? Texts.Popup("TeamDetails_SportPlaceholder") : currentText
         onActivated: index => { if (form.request) form.request.SelectedSportIndex = index }
+        // The box keeps Enter while its list is open, to take the highlighted sport.
+        Keys.onReturnPressed: event => { if (popup.visible) event.accepted = false; else form.confirmRequested() }
+        Keys.onEnterPressed: event => { if (popup.visible) event.accepted = false; else form.confirmRequested() }
     }
 }

@@ -34,6 +34,9 @@ Page {
             anchors.fill: parent
             anchors.margins: Theme.margin
             spacing: Theme.spacing
+            // Enter signs in from either box, from "Remember me" and from the button.
+            Keys.onReturnPressed: page.signIn()
+            Keys.onEnterPressed: page.signIn()
 
             Label {
                 objectName: "appName"
@@ -72,7 +75,6 @@ Page {
                 text: page.viewModel.Login
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onEditingFinished: page.viewModel.Login = text
-                Keys.onReturnPressed: passwordBox.forceActiveFocus()
             }
 
             TextField {
@@ -85,7 +87,6 @@ Page {
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                 text: page.viewModel.Pass
                 onTextEdited: page.viewModel.Pass = text
-                Keys.onReturnPressed: page.signIn()
             }
 
             Label {

@@ -107,6 +107,7 @@ TextField {
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             delegate: ItemDelegate {
+                id: row
                 required property var modelData
                 required property int index
                 objectName: "suggestion"
@@ -115,8 +116,10 @@ TextField {
                 implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
                 focusPolicy: Qt.NoFocus
                 highlighted: ListView.isCurrentItem
+                // The row's own text, so that it is also the row's accessible name.
+                text: modelData && modelData.Title !== undefined ? modelData.Title : ""
                 contentItem: Label {
-                    text: modelData && modelData.Title !== undefined ? modelData.Title : ""
+                    text: row.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter

@@ -28,13 +28,16 @@ ComboBox {
     }
 
     delegate: ItemDelegate {
+        id: row
         required property int index
         objectName: "choice"
         width: ListView.view ? ListView.view.width : implicitWidth
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled
+        // The row's own text, so that it is also the row's accessible name.
+        text: control.optionText(index)
         contentItem: Label {
-            text: control.optionText(index)
+            text: row.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter

@@ -26,7 +26,8 @@ Button {
     background: Rectangle {
         radius: 10
         color: entry.game && entry.game.IsActive ? "#2E7D32" : Theme.cardColor
-        border.width: entry.down ? 3 : 0
+        // Pressed, or where the keyboard is.
+        border.width: entry.down || entry.visualFocus ? 3 : 0
         border.color: "#FFC107"
     }
 

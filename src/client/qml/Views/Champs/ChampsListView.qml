@@ -106,6 +106,9 @@ Page {
             background: Rectangle {
                 radius: 8
                 color: row.highlighted ? "#546E7A" : Theme.cardColor
+                // Where the keyboard is.
+                border.width: row.visualFocus ? 3 : 0
+                border.color: "#FFC107"
             }
             contentItem: RowLayout {
                 spacing: Theme.spacing

@@ -144,7 +144,8 @@ Page {
                 background: Rectangle {
                     radius: 6
                     color: row.highlighted ? "#455A64" : Theme.cardColor
-                    border.width: row.highlighted ? 2 : 0
+                    // Chosen, or thicker where the keyboard is.
+                    border.width: row.visualFocus ? 4 : row.highlighted ? 2 : 0
                     border.color: "#FFC107"
                 }
                 contentItem: RowLayout {

@@ -8,6 +8,12 @@ import "../../Controls/Common"
 // F11 to toggle it (the desktop offers no way out of its own), the full-screen button, and the two
 // sides' names and scores around the sport's own blocks.
 //   ScoreboardFrame { vm: viewModel; clock: <item>; centre: [<items>]; leftDetails: [...]; rightDetails: [...] }
+//
+// A board is drawn for a window of 800x500 and scaled as a whole to the window it is in, from a
+// small screen at a venue's table to a 4K wall: every text, mark and gap grows or shrinks by the
+// same factor, the one at which 800x500 fits the window. The board lays out in the window's shape
+// at that scale, so it fills a window of any proportion, and its layout never sees less room than
+// 800x500.
 Rectangle {
     id: frame
     // Set by the sport's board from its typed view model.
@@ -23,6 +29,11 @@ Rectangle {
     // A board whose side blocks show the names and scores themselves leaves out the frame's own;
     // the side blocks then share the board.
     property bool showSides: true
+
+    // The size the board is drawn for, and the factor at which that size fits the window.
+    readonly property real designWidth: 800
+    readonly property real designHeight: 500
+    readonly property real zoom: Math.max(0.05, Math.min(width / designWidth, height / designHeight))
 
     readonly property int fontSize: 28
     readonly property int titleFontSize: 48
@@ -48,6 +59,8 @@ Rectangle {
     // blocks would take: the lines wrap and the clock shrinks within it, so that nothing pushes a
     // side out of the window. Side blocks of a board's own share the width as they like.
     readonly property real columnWidth: Math.max(0, (layoutRoot.width - 2 * spacing) / 3)
+    // The width inside the margins, known before the grid is laid out.
+    readonly property real innerWidth: Math.max(0, canvas.width - 2 * margin)
     readonly property real sideMaximumWidth: showSides ? columnWidth : Number.POSITIVE_INFINITY
     readonly property real centreMaximumWidth: columnWidth
 
@@ -89,105 +102,123 @@ Rectangle {
         font.pixelSize: frame.titleFontSize * 3
     }
 
-    GridLayout {
-        id: layoutRoot
-        objectName: "LayoutRoot"
-        anchors.fill: parent
-        anchors.margins: frame.margin
-        // Every block names its cell: a grid leaves hidden items out of its flow, and the blocks
-        // after them (the right side's details while the full-screen button is hidden) would move.
-        columns: 3
-        columnSpacing: frame.spacing
-        rowSpacing: frame.spacing
+    Item {
+        id: canvas
+        objectName: "BoardCanvas"
+        width: frame.width / frame.zoom
+        height: frame.height / frame.zoom
+        scale: frame.zoom
+        transformOrigin: Item.TopLeft
 
-        SideName {
-            objectName: "LeftNameBlock"
-            Layout.row: 0
-            Layout.column: 0
-            text: frame.vm.LeftPlayerName ?? ""
-        }
-        Item {
-            id: clockSlot
-            // A clock wider than the middle is drawn smaller, whole.
-            readonly property real fit: Math.min(1, frame.centreMaximumWidth / Math.max(1, childrenRect.width))
-            Layout.row: 0
-            Layout.column: 1
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: childrenRect.width * fit
-            implicitHeight: childrenRect.height * fit
-            transform: Scale { xScale: clockSlot.fit; yScale: clockSlot.fit }
-        }
-        SideName {
-            objectName: "RightNameBlock"
-            Layout.row: 0
-            Layout.column: 2
-            text: frame.vm.RightPlayerName ?? ""
-        }
+        GridLayout {
+            id: layoutRoot
+            objectName: "LayoutRoot"
+            anchors.fill: parent
+            anchors.margins: frame.margin
+            // Every block names its cell: a grid leaves hidden items out of its flow, and the blocks
+            // after them (the right side's details while the full-screen button is hidden) would move.
+            columns: 3
+            columnSpacing: frame.spacing
+            rowSpacing: frame.spacing
 
-        SideScore {
-            objectName: "LeftScoreBlock"
-            Layout.row: 1
-            Layout.column: 0
-            // Hidden, not removed: the grid keeps its cells.
-            opacity: frame.showScores ? 1 : 0
-            text: frame.vm.LeftPlayerScore ?? ""
-        }
-        ColumnLayout {
-            id: centreSlot
-            Layout.row: 1
-            Layout.column: 1
-            Layout.maximumWidth: frame.centreMaximumWidth
-            // Without the frame's sides the side blocks take the height.
-            Layout.fillHeight: frame.showSides
-            Layout.alignment: Qt.AlignHCenter
-        }
-        SideScore {
-            objectName: "RightScoreBlock"
-            Layout.row: 1
-            Layout.column: 2
-            // Hidden, not removed: the grid keeps its cells.
-            opacity: frame.showScores ? 1 : 0
-            text: frame.vm.RightPlayerScore ?? ""
-        }
-
-        ColumnLayout {
-            id: leftSlot
-            Layout.row: 2
-            Layout.column: 0
-            // Without the frame's sides the two side blocks share the width evenly.
-            Layout.preferredWidth: frame.showSides ? -1 : 1
-            Layout.maximumWidth: frame.sideMaximumWidth
-            objectName: "LeftDetails"
-            // From the top of the row: a side with more lines (a running removal) keeps its first
-            // line level with the other side's.
-            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        }
-        Button {
-            objectName: "FullscreenButton"
-            Layout.row: 2
-            Layout.column: 1
-            Layout.alignment: Qt.AlignHCenter
-            visible: frame.vm.IsFullscreenAvailable
-            flat: true
-            Accessible.name: Texts.Get("Resources", "ScoreboardType_Fullscreen")
-            contentItem: FAIcon {
-                icon: "f065"
-                color: "white"
-                font.pixelSize: Theme.fontSize
+            SideName {
+                objectName: "LeftNameBlock"
+                Layout.row: 0
+                Layout.column: 0
+                text: frame.vm.LeftPlayerName ?? ""
             }
-            onClicked: frame.vm.GoFullscreenCommand.Execute(undefined)
-        }
-        ColumnLayout {
-            id: rightSlot
-            Layout.row: 2
-            Layout.column: 2
-            // Without the frame's sides the two side blocks share the width evenly.
-            Layout.preferredWidth: frame.showSides ? -1 : 1
-            Layout.maximumWidth: frame.sideMaximumWidth
-            objectName: "RightDetails"
-            // From the top of the row: a side with more lines (a running removal) keeps its first
-            // line level with the other side's.
-            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+            Item {
+                id: clockSlot
+                // A clock wider than the middle is drawn smaller, whole.
+                readonly property real fit: Math.min(1, frame.centreMaximumWidth / Math.max(1, childrenRect.width))
+                Layout.row: 0
+                Layout.column: 1
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: childrenRect.width * fit
+                implicitHeight: childrenRect.height * fit
+                transform: Scale { xScale: clockSlot.fit; yScale: clockSlot.fit }
+            }
+            SideName {
+                objectName: "RightNameBlock"
+                Layout.row: 0
+                Layout.column: 2
+                text: frame.vm.RightPlayerName ?? ""
+            }
+
+            SideScore {
+                objectName: "LeftScoreBlock"
+                Layout.row: 1
+                Layout.column: 0
+                // Hidden, not removed: the grid keeps its cells.
+                opacity: frame.showScores ? 1 : 0
+                text: frame.vm.LeftPlayerScore ?? ""
+            }
+            ColumnLayout {
+                id: centreSlot
+                Layout.row: 1
+                Layout.column: 1
+                Layout.maximumWidth: frame.centreMaximumWidth
+                // Without the frame's sides the side blocks take the width and the height.
+                Layout.fillWidth: frame.showSides
+                Layout.fillHeight: frame.showSides
+                Layout.alignment: Qt.AlignHCenter
+            }
+            SideScore {
+                objectName: "RightScoreBlock"
+                Layout.row: 1
+                Layout.column: 2
+                // Hidden, not removed: the grid keeps its cells.
+                opacity: frame.showScores ? 1 : 0
+                text: frame.vm.RightPlayerScore ?? ""
+            }
+
+            ColumnLayout {
+                id: leftSlot
+                Layout.row: 2
+                Layout.column: 0
+                // Without the frame's sides the two side blocks share the width evenly; with
+                // them a side's lines stand centred under its name, however wide they are.
+                Layout.fillWidth: !frame.showSides
+                Layout.preferredWidth: frame.showSides ? -1 : 1
+                Layout.maximumWidth: frame.sideMaximumWidth
+                objectName: "LeftDetails"
+                // From the top of the row: a side with more lines (a running removal) keeps its first
+                // line level with the other side's. Side blocks of a board's own stand in the middle
+                // of the board's height.
+                Layout.fillHeight: frame.showSides
+                Layout.alignment: Qt.AlignHCenter | (frame.showSides ? Qt.AlignTop : Qt.AlignVCenter)
+            }
+            Button {
+                objectName: "FullscreenButton"
+                Layout.row: 2
+                Layout.column: 1
+                Layout.alignment: Qt.AlignHCenter
+                visible: frame.vm.IsFullscreenAvailable
+                flat: true
+                Accessible.name: Texts.Get("Resources", "ScoreboardType_Fullscreen")
+                contentItem: FAIcon {
+                    icon: "f065"
+                    color: "white"
+                    font.pixelSize: Theme.fontSize
+                }
+                onClicked: frame.vm.GoFullscreenCommand.Execute(undefined)
+            }
+            ColumnLayout {
+                id: rightSlot
+                Layout.row: 2
+                Layout.column: 2
+                // Without the frame's sides the two side blocks share the width evenly; with
+                // them a side's lines stand centred under its name, however wide they are.
+                Layout.fillWidth: !frame.showSides
+                Layout.preferredWidth: frame.showSides ? -1 : 1
+                Layout.maximumWidth: frame.sideMaximumWidth
+                objectName: "RightDetails"
+                // From the top of the row: a side with more lines (a running removal) keeps its first
+                // line level with the other side's. Side blocks of a board's own stand in the middle
+                // of the board's height.
+                Layout.fillHeight: frame.showSides
+                Layout.alignment: Qt.AlignHCenter | (frame.showSides ? Qt.AlignTop : Qt.AlignVCenter)
+            }
         }
     }
 }

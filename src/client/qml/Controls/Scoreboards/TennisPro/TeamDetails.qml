@@ -18,9 +18,15 @@ Rectangle {
     property bool isLayoutMirrored: false
     property bool isTieBreak: false
 
+    // The width the half is given. A board that lays the half out sets it from its own size, so
+    // that the half's height is known before a layout sizes it (a layout that set the width and
+    // then found the height changed would keep the height it had).
+    property real availableWidth: width
+    // The scale the board itself is drawn at, under the half's own.
+    property real boardScale: 1
     // A half narrower than its content (a small window, five sets) draws it smaller rather than
     // letting the cells run out of the card.
-    readonly property real fit: Math.max(0.1, Math.min(1, (width - 32) / Math.max(1, content.implicitWidth)))
+    readonly property real fit: Math.max(0.1, Math.min(1, (availableWidth - 32) / Math.max(1, content.implicitWidth)))
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight * fit + 32
     radius: 12
@@ -100,11 +106,11 @@ Rectangle {
                 objectName: "ScoreHistoryBlock"
                 isTieBreak: details.isTieBreak
                 scoreHistory: details.scoreHistory
-                drawnScale: details.fit
+                drawnScale: details.fit * details.boardScale
             }
             ScoreHistoryItem {
                 objectName: "MatchScoreBlock"
-                drawnScale: details.fit
+                drawnScale: details.fit * details.boardScale
                 color: "#80DEEA"
                 value: details.matchScore ?? ""
             }

@@ -81,6 +81,7 @@ ScoreboardFrame {
     leftDetails: [
         FoulsCard {
             lineName: "LeftFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             text: Texts.Format(Texts.Get("Scoreboard", "Info_Fouls"), board.viewModel.LeftPlayerFouls)
         }
     ]
@@ -88,6 +89,7 @@ ScoreboardFrame {
     rightDetails: [
         FoulsCard {
             lineName: "RightFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             text: Texts.Format(Texts.Get("Scoreboard", "Info_Fouls"), board.viewModel.RightPlayerFouls)
         }
     ]

@@ -31,6 +31,7 @@ ScoreboardFrame {
     leftDetails: [
         Text {
             objectName: "LeftFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
@@ -41,6 +42,7 @@ ScoreboardFrame {
     rightDetails: [
         Text {
             objectName: "RightFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize

@@ -38,6 +38,7 @@ ScoreboardFrame {
     leftDetails: [
         Text {
             objectName: "LeftFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
@@ -45,6 +46,7 @@ ScoreboardFrame {
         },
         Text {
             objectName: "LeftRemoved"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: board.errorColor
             font.pixelSize: board.titleFontSize
@@ -55,6 +57,7 @@ ScoreboardFrame {
     rightDetails: [
         Text {
             objectName: "RightFoulsValueBlock"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: board.fontSize
@@ -62,6 +65,7 @@ ScoreboardFrame {
         },
         Text {
             objectName: "RightRemoved"
+            Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             color: board.errorColor
             font.pixelSize: board.titleFontSize

@@ -19,11 +19,16 @@ ScoreboardFrame {
 
     StringToBrushConverter { id: brush }
 
+    // Each half's width: the board's, less the middle column with the full-screen button.
+    readonly property real halfWidth: Math.max(0, (innerWidth - 2 * spacing - 96) / 2)
+
     leftDetails: [
         TeamDetails {
             objectName: "TeamHomeDetails"
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: board.halfWidth
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            availableWidth: board.halfWidth
+            boardScale: board.zoom
             isTieBreak: board.isTieBreak
             teamColor: brush.Convert(board.viewModel.LeftPlayerColor)
             teamName: board.viewModel.LeftPlayerName ?? ""
@@ -36,8 +41,10 @@ ScoreboardFrame {
     rightDetails: [
         TeamDetails {
             objectName: "TeamAwayDetails"
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: board.halfWidth
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            availableWidth: board.halfWidth
+            boardScale: board.zoom
             isLayoutMirrored: true
             isTieBreak: board.isTieBreak
             teamColor: brush.Convert(board.viewModel.RightPlayerColor)

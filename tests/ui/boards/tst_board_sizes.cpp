@@ -1,0 +1,305 @@
+// Every board, in every look, in a real X11 window with the software renderer, at the sizes a venue's
+// screen has: from a small screen at the table (400x250, below the window's least size, as a board
+// in full screen takes the screen's size) to a 4K wall, in both languages. At each size the board
+// fills its window as a whole: nothing lies outside the window, no text is cut, elided, drawn past
+// its box or broken inside a word, each side's lines stand under its name, and a window of the same
+// proportion shows the same board larger or smaller, every item in its place. With
+// KELVANE_SCREENSHOTS_DIR set, each board is kept there at 400x250 and 1920x1080.
+#include "BoardRows.h"
+#include "../../support/QuickItems.h"
+#include "../../support/StandinSession.h"
+
+#include "client/composition/QmlTypes.h"
+#include "client/model/GameModel.h"
+#include "client/model/data/Game.h"
+#include "client/resources/StringService.h"
+#include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindow.h"
+#include "client/viewmodels/scoreboard/ScoreboardWindows.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KelvanePlugin)
+
+using Kelvane::Client::Model::GameModel;
+using Kelvane::Client::Services::StringService;
+using namespace Kelvane::Client::ViewModels::Scoreboard;
+
+namespace {
+
+QString Describe(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+}
+
+QRectF Placed(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Shown as the operator sees it: visible and not faded out along its parents.
+bool Shown(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem())
+        if (!at->isVisible() || at->opacity() <= 0)
+            return false;
+    return true;
+}
+
+// The item's name for a finding: its object name, or its type and text, with the nearest named
+// item around it.
+QString Name(const QQuickItem *item)
+{
+    QString name = item->objectName();
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(text);
+    }
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem())
+        if (!at->objectName().isEmpty() && at->objectName() != item->objectName())
+            return name + QStringLiteral(" in ") + at->objectName();
+    return name;
+}
+
+void Collect(QQuickItem *item, QList<QQuickItem *> &items)
+{
+    if (!Shown(item))
+        return;
+    items.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        Collect(child, items);
+}
+
+bool IsText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText");
+}
+
+// What keeps a shown text from being read whole; empty when nothing.
+QString TextFault(const QQuickItem *text)
+{
+    const QString value = text->property("text").toString();
+    if (value.isEmpty())
+        return {};
+    if (text->property("truncated").toBool())
+        return QStringLiteral("cut");
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const qreal contentHeight = text->property("contentHeight").toReal();
+    if (contentWidth > text->width() + 1)
+        return QStringLiteral("drawn %1 px wide in a box of %2").arg(contentWidth).arg(text->width());
+    if (contentHeight > text->height() + 1)
+        return QStringLiteral("drawn %1 px high in a box of %2").arg(contentHeight).arg(text->height());
+    // A wrapped line breaks between words: a word wider than its box is broken inside it.
+    if (text->property("wrapMode").toInt() != 0 && text->property("fontSizeMode").toInt() == 0) {
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        const QStringList words = value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString &word : words)
+            if (metrics.horizontalAdvance(word) > text->width() + 1)
+                return QStringLiteral("\"%1\" broken inside, %2 px wide in a box of %3")
+                    .arg(word)
+                    .arg(metrics.horizontalAdvance(word))
+                    .arg(text->width());
+    }
+    return {};
+}
+
+QQuickItem *Block(QQuickView &view, const QString &block)
+{
+    const QStringList path = block.split(QLatin1Char('/'));
+    return path.size() == 2 ? QuickItems::Find(view, qPrintable(path.at(0)), qPrintable(path.at(1)))
+                            : QuickItems::Find(view, nullptr, qPrintable(block));
+}
+
+} // namespace
+
+class TestBoardSizes : public QObject, protected StandinSession
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void boardFillsItsWindowAtEverySize_data();
+    void boardFillsItsWindowAtEverySize();
+
+private:
+    std::unique_ptr<AppModelScoreboardSession> m_boards;
+};
+
+void TestBoardSizes::initTestCase()
+{
+    QVERIFY(StartStandin());
+    // The client's own style, set before the first page loads.
+    QQuickStyle::setStyle(QLatin1String(Kelvane::Client::Helpers::QmlTypes::ControlStyle));
+    m_boards = std::make_unique<AppModelScoreboardSession>(m_app.get());
+    ScoreboardWindows::Install(m_engine.get(), m_boards.get());
+}
+
+void TestBoardSizes::cleanupTestCase()
+{
+    ScoreboardWindows::Install(nullptr, nullptr);
+    m_boards.reset();
+    StopStandin();
+}
+
+void TestBoardSizes::boardFillsItsWindowAtEverySize_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("blocks");
+    QTest::addColumn<QStringList>("under");
+    for (const BoardRow &row : BoardRows())
+        QTest::newRow(row.tag) << row.board << row.game << row.picture << row.blocks << row.under;
+}
+
+void TestBoardSizes::boardFillsItsWindowAtEverySize()
+{
+    QFETCH(QString, board);
+    QFETCH(int, game);
+    QFETCH(QString, picture);
+    QFETCH(QStringList, blocks);
+    QFETCH(QStringList, under);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|\\.qml|TypeError|ReferenceError|[Bb]inding loop")));
+
+    // The game taken over as the operator takes it from the live list.
+    GameModel *games = m_app->Games();
+    QSignalSpy listed(games, &GameModel::GamesListUpdated);
+    games->UpdateGames();
+    QVERIFY(listed.wait(5000));
+    GameModel::GamePtr record;
+    for (const GameModel::GamePtr &candidate : games->Games())
+        if (candidate->ID() == game)
+            record = candidate;
+    QVERIFY2(record, qPrintable(QStringLiteral("no live game %1").arg(game)));
+    QSignalSpy managed(games, &GameModel::ManageSuccess);
+    games->ManageGame(record, true);
+    QTRY_VERIFY(!managed.isEmpty() || games->ActiveGame() == record);
+
+    std::unique_ptr<ScoreboardWindow> window(ScoreboardWindows::Open(board));
+    QVERIFY2(window && window->rootObject(), qPrintable(board));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // In full screen the board takes the screen's size, also where that is below the window's least.
+    window->setMinimumSize(QSize(1, 1));
+
+    // Sizes of one proportion after each other: the first of each run is the one the others are
+    // compared with.
+    const QList<QSize> sizes{{400, 250}, {800, 500}, {1600, 1000}, {1920, 1080}, {3840, 2160}};
+    QStringList faults;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
+        StringService::SetLanguageCode(language);
+        QSize first;
+        QHash<QQuickItem *, QRectF> firstPlaces;
+        for (const QSize &size : sizes) {
+            window->resize(size);
+            QTRY_COMPARE(window->rootObject()->size(), QSizeF(size));
+            // Let the queued copy of the game arrive and the layouts settle.
+            QTest::qWait(300);
+            QVERIFY(QuickItems::LaidOut(window.get()));
+            const QRectF bounds(QPointF(0, 0), QSizeF(size));
+            const QString where = QStringLiteral("%1, %2, %3x%4: ").arg(board, language).arg(size.width()).arg(size.height());
+
+            QList<QQuickItem *> items;
+            Collect(window->rootObject(), items);
+            const bool sameProportion = first.isValid() && size.width() * first.height() == size.height() * first.width();
+            const qreal factor = sameProportion ? qreal(size.width()) / first.width() : 1;
+            QHash<QQuickItem *, QRectF> places;
+            for (QQuickItem *item : std::as_const(items)) {
+                const QRectF place = Placed(item);
+                places.insert(item, place);
+                if (item->width() <= 0 || item->height() <= 0)
+                    continue;
+                if (!bounds.contains(place.adjusted(1, 1, -1, -1)))
+                    faults << where + Name(item) + QStringLiteral(" outside the window ") + Describe(place);
+                if (IsText(item)) {
+                    if (const QString fault = TextFault(item); !fault.isEmpty())
+                        faults << where + Name(item) + QLatin1Char(' ') + fault + QLatin1Char(' ') + Describe(place);
+                }
+                // The same board, larger or smaller, every item where it was.
+                if (sameProportion && firstPlaces.contains(item)) {
+                    const QRectF was = firstPlaces.value(item);
+                    const QRectF expected(was.topLeft() * factor, was.size() * factor);
+                    const qreal tolerance = 1.5 + 0.005 * size.width();
+                    if (qAbs(place.left() - expected.left()) > tolerance || qAbs(place.top() - expected.top()) > tolerance
+                        || qAbs(place.right() - expected.right()) > tolerance
+                        || qAbs(place.bottom() - expected.bottom()) > tolerance)
+                        faults << where + Name(item) + QStringLiteral(" at %1, not %2 as %3x%4 scaled")
+                                                           .arg(Describe(place), Describe(expected))
+                                                           .arg(first.width())
+                                                           .arg(first.height());
+                }
+            }
+            if (!sameProportion) {
+                first = size;
+                firstPlaces = places;
+            }
+
+            // The blocks that must be read are there, apart from each other.
+            QList<QPair<QString, QRectF>> placed;
+            for (QString block : std::as_const(blocks)) {
+                const bool optional = block.endsWith(QLatin1Char('?'));
+                block.chop(optional ? 1 : 0);
+                QQuickItem *item = Block(*window, block);
+                if (!item || !Shown(item) || item->property("text").toString().isEmpty()) {
+                    if (!optional)
+                        faults << where + block + QStringLiteral(" not shown");
+                    continue;
+                }
+                placed.append({block, Placed(item)});
+            }
+            for (qsizetype i = 0; i < placed.size(); ++i)
+                for (qsizetype j = i + 1; j < placed.size(); ++j)
+                    if (placed.at(i).second.adjusted(1, 1, -1, -1).intersects(placed.at(j).second.adjusted(1, 1, -1, -1)))
+                        faults << where + QStringLiteral("%1 %2 overlaps %3 %4")
+                                              .arg(placed.at(i).first, Describe(placed.at(i).second),
+                                                   placed.at(j).first, Describe(placed.at(j).second));
+
+            // Each side's lines stand centred under its name.
+            for (const QString &pair : std::as_const(under)) {
+                QQuickItem *lower = Block(*window, pair.section(QLatin1Char('>'), 0, 0));
+                QQuickItem *upper = Block(*window, pair.section(QLatin1Char('>'), 1));
+                if (!lower || !upper || !Shown(lower) || !Shown(upper))
+                    continue;
+                const QRectF low = Placed(lower);
+                const QRectF up = Placed(upper);
+                if (qAbs(low.center().x() - up.center().x()) > 2 + 0.01 * size.width() || low.top() < up.bottom() - 1)
+                    faults << where + QStringLiteral("%1 %2 not under %3 %4")
+                                          .arg(pair.section(QLatin1Char('>'), 0, 0), Describe(low),
+                                               pair.section(QLatin1Char('>'), 1), Describe(up));
+            }
+
+            const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+            if (!folder.isEmpty() && (size == QSize(400, 250) || size == QSize(1920, 1080))) {
+                QDir().mkpath(folder);
+                QVERIFY(window->grabWindow().save(QStringLiteral("%1/%2-%3x%4-%5.png")
+                                                      .arg(folder, picture)
+                                                      .arg(size.width())
+                                                      .arg(size.height())
+                                                      .arg(language)));
+            }
+        }
+    }
+    StringService::SetLanguageCode(QStringLiteral("en"));
+    window.reset();
+    // Every finding, where the failure's own message would cut them short.
+    for (const QString &fault : std::as_const(faults))
+        qInfo("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 findings, the first: %2").arg(faults.size()).arg(faults.value(0))));
+}
+
+QTEST_MAIN(TestBoardSizes)
+#include "tst_board_sizes.moc"

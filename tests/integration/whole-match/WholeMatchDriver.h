@@ -24,6 +24,7 @@
 #include "client/viewmodels/scoreboard/BaseScoreboardViewModel.h"
 #include "platform/ManualDispatcherTimer.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -328,9 +329,11 @@ private:
         if (name == QLatin1String("Color") || name == QLatin1String("Time"))
             return InEditMode(name, param, answer);
         QList<Offer> offers = Offered();
-        // Between games the stand-in moves on by itself after a short while: the operator waits,
-        // and the page's polls bring the next situation.
-        for (int wait = 0; wait < 40 && !Offers(offers, name, param); ++wait) {
+        // Between games the stand-in moves on by itself after a few seconds: the operator waits,
+        // and the page's polls bring the next situation. The bound is generous: on a loaded
+        // machine the polls of a sanitizer build come slowly.
+        QDeadlineTimer patience(15000);
+        while (!patience.hasExpired() && !Offers(offers, name, param)) {
             QTest::qWait(100);
             if (const QString error = Poll(QStringLiteral("the poll")); !error.isEmpty())
                 return error;

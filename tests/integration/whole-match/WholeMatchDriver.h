@@ -25,6 +25,7 @@
 #include "platform/ManualDispatcherTimer.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -453,11 +454,13 @@ private:
 
     // The requests the stand-in received so far (read on from the last one counted: the journal
     // keeps only its latest entries).
-    [[nodiscard]] qsizetype Requests()
+    qsizetype Requests()
     {
         const QJsonArray fresh = m_server.journal().toJson(m_lastSeq);
         if (!fresh.isEmpty())
             m_lastSeq = fresh.last().toObject().value(QLatin1String("seq")).toInteger();
+        for (const QJsonValue &entry : fresh)
+            m_paths << RoutePath(entry.toObject().value(QLatin1String("path")).toString());
         m_requests += fresh.size();
         return m_requests;
     }
@@ -523,8 +526,8 @@ private:
                 m_shell.Answer(question.Kind, answer != QLatin1String("no"), value);
                 break;
             }
-            const qsizetype sent = Requests() - before;
-            const bool answered = HttpRecords().size() >= sent;
+            Requests();
+            const bool answered = Answered(before);
             if (auto *lock = qobject_cast<Kelvane::Platform::ManualDispatcherTimer *>(m_vm->LockButtonsTimer());
                 lock && lock->IsEnabled() && answered)
                 lock->Fire();
@@ -533,6 +536,31 @@ private:
         if (quiet < 3)
             return QStringLiteral("no answer came (in %1)").arg(State());
         return QString();
+    }
+
+    // The route of a request, without its query and leading slash, as the stand-in's journal and
+    // the client's request records both give it.
+    [[nodiscard]] static QString RoutePath(const QString &url)
+    {
+        QString path = url.section(QLatin1Char('?'), 0, 0);
+        while (path.startsWith(QLatin1Char('/')))
+            path.remove(0, 1);
+        return path;
+    }
+
+    // Whether every request that reached the stand-in since `before` has its answer among the
+    // client's records. Matched route by route: a record that comes in late for an earlier
+    // request (the chat's, say) must not stand in for the answer still under way.
+    [[nodiscard]] bool Answered(qsizetype before) const
+    {
+        QHash<QString, int> records;
+        for (const QJsonObject &record : HttpRecords())
+            ++records[RoutePath(record.value(QLatin1String("url")).toString())];
+        for (qsizetype i = before; i < m_paths.size(); ++i) {
+            if (--records[m_paths.at(i)] < 0)
+                return false;
+        }
+        return true;
     }
 
     // The client's records of the requests it sent since the log was last cleared.
@@ -712,6 +740,7 @@ private:
     QSet<QString> m_reserved;
     qint64 m_lastSeq = 0;
     qsizetype m_requests = 0;
+    QStringList m_paths; // the route of every request in the journal, in its order
     QStringList m_mismatches;
     QHash<QString, int> m_kinds;
     Tally m_tally;

@@ -3,6 +3,7 @@
 #include "client/entities/SportItem.h"
 #include "client/helpers/UI.h"
 #include "client/resources/PopupDialog.h"
+#include "client/services/DialogService.h"
 
 #include <algorithm>
 
@@ -152,16 +153,9 @@ QString DialogRequest::TimeError() const
     if (m_kind != Kind::TimeEditor || m_MaxSeconds < 0)
         return {};
     // Read as the dialog service reads the boxes; a text it does not read is not a time at all.
-    const auto read = [](const QString &text) -> qint64 {
-        if (text.isEmpty())
-            return 0;
-        bool ok = false;
-        const int value = UI::Culture().toInt(text, &ok);
-        return ok && value >= 0 ? value : -1;
-    };
-    const qint64 minutes = read(m_MinutesValue);
-    const qint64 seconds = read(m_SecondsValue);
-    if (minutes < 0 || seconds < 0 || minutes * 60 + seconds <= m_MaxSeconds)
+    const std::optional<int> minutes = DialogService::ReadTimeBox(m_MinutesValue);
+    const std::optional<int> seconds = DialogService::ReadTimeBox(m_SecondsValue);
+    if (!minutes || !seconds || qint64(*minutes) * 60 + *seconds <= m_MaxSeconds)
         return {};
     return UI::Format(Resources::PopupDialog::TimeEditor_OutOfPeriod(), UI::FormatTime(m_MaxSeconds));
 }

@@ -272,11 +272,15 @@ void BaseGameManageViewModel::OnLockTick()
 
 // Commands -------------------------------------------------------------------------------------
 
-QCoro::Task<> BaseGameManageViewModel::GoGamesList()
+QString BaseGameManageViewModel::LeavingParam() const
 {
     const QVariant isComplete = Read("IsComplete");
-    const QString param = QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
-    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("GoGamesList"), param);
+    return QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
+}
+
+QCoro::Task<> BaseGameManageViewModel::GoGamesList()
+{
+    KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("GoGamesList"), LeavingParam());
 
     QPointer<BaseGameManageViewModel> self(this);
     const bool leave = co_await ConfirmLeaving();
@@ -294,8 +298,7 @@ bool BaseGameManageViewModel::AsksBeforeLeaving() const
 
 QCoro::Task<bool> BaseGameManageViewModel::ConfirmLeaving()
 {
-    const QVariant isComplete = Read("IsComplete");
-    const QString param = QStringLiteral("IsComplete:%1").arg(isComplete.isValid() ? BoolText(isComplete.toBool()) : QString());
+    const QString param = LeavingParam();
     if (AsksBeforeLeaving()) {
         QPointer<BaseGameManageViewModel> self(this);
         const bool confirmed = co_await Shell()->ShowNavigateToGamesListConfirmDialogAsync();

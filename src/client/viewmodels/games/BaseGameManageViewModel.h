@@ -223,6 +223,8 @@ private:
     void OnServiceError(const QString &message);
     void OnAnswerAccepted();
     void OnCommandAccepted();
+    // The back button's log parameter: whether the game is complete.
+    [[nodiscard]] QString LeavingParam() const;
     // A click of a button built by AddCommand, AddLockedCommand or AddSideCommand.
     void LogClick(const QString &name, const QString &param) const;
     static void WriteAction(const QString &view, const QString &member, Utils::Logging::Model::ActionType type,

@@ -4,6 +4,7 @@
 #include "client/composition/QmlTypes.h"
 #include "platform/AppConfiguration.h"
 #include "platform/GuardedApplication.h"
+#include "platform/StopSignals.h"
 #include "platform/window/ApplicationView.h"
 #include "platform/window/SceneGraphSelection.h"
 
@@ -22,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 int main(int argc, char *argv[])
 {
     Kelvane::Platform::GuardedApplication application(argc, argv);
+    // From here on a stop the system asks for waits in the event loop for the client to end it.
+    Kelvane::Platform::StopSignals stopSignals;
     QGuiApplication::setApplicationName(QStringLiteral("Kelvane"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kelvane"));
     QQuickStyle::setStyle(QLatin1String(Kelvane::Client::Helpers::QmlTypes::ControlStyle));
@@ -50,6 +53,9 @@ int main(int argc, char *argv[])
     view->Attach(window);
 
     QObject::connect(&application, &QGuiApplication::aboutToQuit, &app, &Kelvane::Client::App::OnQuitting);
+    // A logout, a shutdown or Ctrl+C ends the client as the window's close does; nobody is there
+    // to answer the leave question, so none is asked, and the suspension runs all the same.
+    QObject::connect(&stopSignals, &Kelvane::Platform::StopSignals::Received, &app, &Kelvane::Client::App::EndClient);
     // For the start-up measurement: say when the sign-in page has been drawn for the first time, and quit.
     if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_FIRST_FRAME")) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [window] {

@@ -40,6 +40,9 @@ QCoro::Task<VaultResult> MemoryCredentialVault::WriteAsync(QString key, QString 
     if (!m_available) {
         co_return NoStore();
     }
+    if (m_writeRefusal) {
+        co_return *m_writeRefusal;
+    }
     m_secrets.insert(key, secret);
     co_return VaultResult::Success();
 }
@@ -59,6 +62,11 @@ QCoro::Task<VaultResult> MemoryCredentialVault::RemoveAsync(QString key)
 void MemoryCredentialVault::SetAvailable(bool available)
 {
     m_available = available;
+}
+
+void MemoryCredentialVault::SetWriteRefusal(std::optional<VaultResult> refusal)
+{
+    m_writeRefusal = std::move(refusal);
 }
 
 bool MemoryCredentialVault::IsAvailable() const

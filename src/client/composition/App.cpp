@@ -128,6 +128,8 @@ App::App(Platform::AppConfiguration configuration, QObject *parent)
     options.Endpoint = m_configuration.ErrorReportingUrl().toString();
     options.Key = m_configuration.ErrorReportingKey();
     options.AutoSessionTracking = true;
+    // A run that is killed or crashes is closed by the next start from what is kept here.
+    options.SessionFolder = LocalSettingsStore::LocalDataFolder() + QStringLiteral("/sessions");
     options.TracesSampleRate = 0.1;
     ErrorReporting::ErrorReporter::Instance().Init(options);
 

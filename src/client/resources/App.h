@@ -15,6 +15,8 @@ class App : public QObject
     KELVANE_TEXT(AuthForm_AppName)
     KELVANE_TEXT(AuthForm_Login)
     KELVANE_TEXT(AuthForm_LoginPlaceholder)
+    KELVANE_TEXT(AuthForm_PasswordNotKept_Details)
+    KELVANE_TEXT(AuthForm_PasswordNotKept_Title)
     KELVANE_TEXT(AuthForm_PasswordPlaceholder)
     KELVANE_TEXT(AuthForm_RememberPassword)
     KELVANE_TEXT(ChampDetails_AdditionalName)

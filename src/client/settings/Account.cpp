@@ -54,14 +54,11 @@ QCoro::Task<QString> Account::Password()
     co_return held.IsOk() ? held.Secret : QStringLiteral("");
 }
 
-QCoro::Task<bool> Account::SetPassword(QString value)
+QCoro::Task<Platform::VaultResult> Account::SetPassword(QString value)
 {
-    if (value.isEmpty()) {
-        const auto removed = co_await CredentialVault::Current().RemoveAsync(VAULT_PASSWORD_KEY);
-        co_return removed.IsOk();
-    }
-    const auto written = co_await CredentialVault::Current().WriteAsync(VAULT_PASSWORD_KEY, value);
-    co_return written.IsOk();
+    if (value.isEmpty())
+        co_return co_await CredentialVault::Current().RemoveAsync(VAULT_PASSWORD_KEY);
+    co_return co_await CredentialVault::Current().WriteAsync(VAULT_PASSWORD_KEY, value);
 }
 
 bool Account::RememberAuth()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/LocalSettingsStore.h"
+#include "platform/VaultResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -29,8 +30,9 @@ public:
     static void SetLogin(const QString &value);
     // The remembered password; empty when there is none or no vault to keep one.
     [[nodiscard]] static QCoro::Task<QString> Password();
-    // Replaces the remembered password (empty removes it); false when the vault did not take it.
-    [[nodiscard]] static QCoro::Task<bool> SetPassword(QString value);
+    // Replaces the remembered password (empty removes it); the vault's answer, whose ErrorText
+    // says why when it did not take it.
+    [[nodiscard]] static QCoro::Task<Platform::VaultResult> SetPassword(QString value);
     [[nodiscard]] static bool RememberAuth();
     static void SetRememberAuth(bool value);
 

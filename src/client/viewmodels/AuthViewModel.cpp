@@ -7,6 +7,7 @@
 #include "client/composition/App.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
+#include "client/services/NotificationService.h"
 #include "client/settings/Account.h"
 #include "platform/UnhandledErrors.h"
 #include "utils/logging/Log.h"
@@ -19,6 +20,22 @@ namespace LogModel = Kelvane::Utils::Logging::Model;
 using Entities::LanguageItem;
 using Helpers::DialogService;
 using Helpers::NavigationService;
+
+namespace {
+
+QString VaultStatusName(Platform::VaultStatus status)
+{
+    switch (status) {
+    case Platform::VaultStatus::Ok: return QStringLiteral("ok");
+    case Platform::VaultStatus::NotFound: return QStringLiteral("not found");
+    case Platform::VaultStatus::NoStore: return QStringLiteral("no store");
+    case Platform::VaultStatus::AccessDenied: return QStringLiteral("access denied");
+    case Platform::VaultStatus::Failed: break;
+    }
+    return QStringLiteral("failed");
+}
+
+} // namespace
 
 AuthViewModel::AuthViewModel(QObject *parent)
     : AuthViewModel(App::Account(), parent)
@@ -109,7 +126,17 @@ QCoro::Task<> AuthViewModel::SaveSettings()
     const bool remember = m_IsRemember;
     Settings::Account::SetLogin(login);
     Settings::Account::SetRememberAuth(remember);
-    co_await Settings::Account::SetPassword(password);
+    // Nothing of this object is used past the wait: the page may be gone by then.
+    const Platform::VaultResult kept = co_await Settings::Account::SetPassword(password);
+    if (kept.IsOk())
+        co_return;
+    // The login and the tick are kept; only the password will have to be typed again.
+    KLOG_WARN(LogHelper::Loggers().APP)
+        .Message(QStringLiteral("The password was not remembered: the credential vault refused it (%1): %2")
+                     .arg(VaultStatusName(kept.Status), kept.ErrorText))
+        .Write();
+    Helpers::NotificationService::Show(Resources::App::AuthForm_PasswordNotKept_Title(),
+                                       Resources::App::AuthForm_PasswordNotKept_Details());
 }
 
 void AuthViewModel::Destroy()

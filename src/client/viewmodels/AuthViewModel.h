@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Commands::ICommand *LoginCommand() const { return m_LoginCommand; }
 
     void RequestAuth();
+    // Keeps the login, the tick and the password; a password the vault will not keep is logged as
+    // a warning with the vault's reason and told to the operator once, as a notice.
     QCoro::Task<> SaveSettings();
     Q_INVOKABLE void Destroy() override;
     // The page has arrived (logged as NavigatedTo of "AuthView").

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -316,6 +317,112 @@ private Q_SLOTS:
         QVERIFY(!receiver.Requests().front().HasHeader("X-Report-Key"));
         QTRY_VERIFY(diagnostics().contains("ErrorReporting: Cannot send the error report Exception: HTTP 500"));
         reporter.Close(0ms);
+    }
+
+    // The running session is kept on disk. A run that ends removes it; a start that finds one whose
+    // run is gone sends it as ended (abnormal, or crashed after an unhandled error) before its own,
+    // and leaves alone one that another running client holds.
+    void sessionOfARunThatNeverEndedIsClosedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("closedAs"); // empty: nothing is sent for the old session
+        QTest::newRow("ended normally") << "ended" << "";
+        QTest::newRow("killed") << "killed" << "abnormal";
+        QTest::newRow("killed after an unhandled error") << "crashed" << "crashed";
+        QTest::newRow("still running in another client") << "held" << "";
+    }
+    void sessionOfARunThatNeverEndedIsClosedAtTheNextStart()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, closedAs);
+        LoopbackReceiver receiver;
+        QTemporaryDir folder;
+        ErrorReporterOptions options{QStringLiteral("1.4.12.0"), QStringLiteral("production"), receiver.Address(), {}};
+        options.AutoSessionTracking = true;
+        options.SessionFolder = folder.filePath(QStringLiteral("sessions"));
+        ErrorReporter &reporter = ErrorReporter::Instance();
+        const auto sessions = [](const LoopbackReceiver &from) {
+            QList<QJsonObject> found;
+            for (const auto &request : from.Requests()) {
+                const QJsonObject record = QJsonDocument::fromJson(request.Body).object();
+                if (record.value(QLatin1String("type")).toString() == QLatin1String("session"))
+                    found << record;
+            }
+            return found;
+        };
+        const auto keptFiles = [&options] {
+            return QDir(options.SessionFolder).entryList({QStringLiteral("*.session.json")}, QDir::Files);
+        };
+
+        // The first run, as far as it got.
+        QVERIFY(reporter.Init(options));
+        reporter.ConfigureScope([](Scope &scope) { scope.SetTag(QStringLiteral("device.id"), QStringLiteral("d-1")); });
+        reporter.CaptureException(std::runtime_error("handled"));
+        if (run == QLatin1String("crashed"))
+            reporter.CaptureException(std::runtime_error("nobody caught it"), ReportLevel::Fatal,
+                                      ExceptionMechanism{QStringLiteral("Application.UnhandledException"), false});
+        QTRY_VERIFY(!sessions(receiver).isEmpty());
+        const QJsonObject first = sessions(receiver).front();
+        const QString firstId = first.value(QLatin1String("sid")).toString();
+        QCOMPARE(keptFiles(), QStringList{firstId + QStringLiteral(".session.json")});
+        QFile kept(QDir(options.SessionFolder).filePath(keptFiles().front()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray asKept = kept.readAll();
+        kept.close();
+        // The receiver answers on this thread: no waiting for the sender here.
+        reporter.Close(0ms);
+        // An ended run leaves nothing behind.
+        QCOMPARE(keptFiles(), QStringList());
+        std::unique_ptr<QLockFile> otherClient;
+        if (run != QLatin1String("ended")) {
+            // The run went without its end: its record stays, its process (its lock) is gone ...
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write(asKept);
+            kept.close();
+            if (run == QLatin1String("held")) {
+                // ... or still there.
+                otherClient = std::make_unique<QLockFile>(QDir(options.SessionFolder).filePath(firstId + QStringLiteral(".session.lock")));
+                QVERIFY(otherClient->tryLock(0));
+            }
+        }
+        // The next start reports to a receiver of its own, so that nothing late of the first run counts.
+        LoopbackReceiver nextReceiver;
+        options.Endpoint = nextReceiver.Address();
+        QVERIFY(reporter.Init(options));
+        QTRY_COMPARE(sessions(nextReceiver).size(), closedAs.isEmpty() ? 1 : 2);
+        const QList<QJsonObject> next = sessions(nextReceiver);
+        const QJsonObject started = next.constLast();
+        QVERIFY(started.value(QLatin1String("sid")).toString() != firstId);
+        QCOMPARE(started.value(QLatin1String("init")), QJsonValue(true));
+        QCOMPARE(started.value(QLatin1String("status")).toString(), QStringLiteral("ok"));
+        if (closedAs.isEmpty()) {
+            QCOMPARE(next.size(), 1);
+        } else {
+            QCOMPARE(next.size(), 2);
+            const QJsonObject closed = next.front();
+            QCOMPARE(closed.value(QLatin1String("sid")).toString(), firstId);
+            QCOMPARE(closed.value(QLatin1String("status")).toString(), closedAs);
+            QCOMPARE(closed.value(QLatin1String("init")), QJsonValue(false));
+            QCOMPARE(closed.value(QLatin1String("started")), first.value(QLatin1String("started")));
+            QCOMPARE(closed.value(QLatin1String("did")).toString(), QStringLiteral("d-1"));
+            QCOMPARE(closed.value(QLatin1String("errors")).toInt(), run == QLatin1String("crashed") ? 2 : 1);
+            QCOMPARE(closed.value(QLatin1String("attrs")).toObject().value(QLatin1String("release")).toString(),
+                     QStringLiteral("1.4.12.0"));
+            // A killed run's length is not known; a crash's is, up to the crash.
+            QCOMPARE(closed.contains(QLatin1String("duration")), run == QLatin1String("crashed"));
+        }
+        const QString secondId = started.value(QLatin1String("sid")).toString();
+        QStringList expected{secondId + QStringLiteral(".session.json")};
+        if (run == QLatin1String("held"))
+            expected.prepend(firstId + QStringLiteral(".session.json"));
+        expected.sort();
+        QStringList files = keptFiles();
+        files.sort();
+        QCOMPARE(files, expected);
+        otherClient.reset();
+        reporter.Close(0ms);
+        QFile::remove(QDir(options.SessionFolder).filePath(firstId + QStringLiteral(".session.json")));
+        QCOMPARE(keptFiles(), QStringList());
     }
 
     void optionsThatTurnReportsOff_data()

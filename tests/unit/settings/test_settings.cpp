@@ -194,7 +194,7 @@ private Q_SLOTS:
         QFETCH(QString, password);
         ForgetVaultPassword();
         if (!held.isNull())
-            QVERIFY(QCoro::waitFor(Account::SetPassword(held)));
+            QVERIFY(QCoro::waitFor(Account::SetPassword(held)).IsOk());
         Fill(stored);
         QCoro::waitFor(Account::TryRestoreOldValues());
         QVERIFY(!Store().Contains(Account::PASSWORD_KEY));
@@ -210,9 +210,9 @@ private Q_SLOTS:
     {
         ForgetVaultPassword();
         Account::SetLogin(QStringLiteral("ivan"));
-        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-1"))));
+        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-1"))).IsOk());
         QCOMPARE(QCoro::waitFor(Account::Password()), QStringLiteral("s3cret-1"));
-        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-2"))));
+        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-2"))).IsOk());
         QCOMPARE(QCoro::waitFor(Account::Password()), QStringLiteral("s3cret-2"));
         QVERIFY(!FileText().contains("s3cret"));
         QVERIFY(FileText().contains("ivan"));
@@ -221,10 +221,10 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(Account::Password()), QStringLiteral("s3cret-2"));
         QVERIFY(!Store().Contains(QStringLiteral("usr_pass")));
 
-        QVERIFY(QCoro::waitFor(Account::SetPassword(QString())));
+        QVERIFY(QCoro::waitFor(Account::SetPassword(QString())).IsOk());
         QCOMPARE(QCoro::waitFor(Account::Password()), QStringLiteral(""));
 
-        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-3"))));
+        QVERIFY(QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret-3"))).IsOk());
         Account::SetRememberAuth(true);
         QCoro::waitFor(Account::Clear());
         QCOMPARE(Account::Login(), QStringLiteral(""));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         Fill({{QStringLiteral("usr_pass"), QStringLiteral("s3cret")}});
         QCoro::waitFor(Account::TryRestoreOldValues());
         QVERIFY(!FileText().contains("s3cret"));
-        QVERIFY(!QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret"))));
+        QVERIFY(!QCoro::waitFor(Account::SetPassword(QStringLiteral("s3cret"))).IsOk());
         QCOMPARE(QCoro::waitFor(Account::Password()), QStringLiteral(""));
         QVERIFY(!FileText().contains("s3cret"));
         QVERIFY(vault.Secrets().isEmpty());

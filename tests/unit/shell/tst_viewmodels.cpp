@@ -3,12 +3,14 @@
 #include "client/model/AccountModel.h"
 #include "client/model/GameModel.h"
 #include "client/model/data/Game.h"
+#include "client/resources/App.h"
 #include "client/resources/Error.h"
 #include "client/resources/PopupDialog.h"
 #include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
+#include "client/services/NotificationService.h"
 #include "client/settings/Account.h"
 #include "client/model/AppSettingsModel.h"
 #include "client/settings/Debug.h"
@@ -21,9 +23,15 @@
 #include "platform/LocalSettingsStore.h"
 #include "platform/MemoryCredentialVault.h"
 #include "platform/ScopedLocalSettingsFile.h"
+#include "utils/logging/LaunchLoggingSettings.h"
+#include "utils/logging/LogHelper.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -169,7 +177,7 @@ private Q_SLOTS:
         store.Write(Settings::Account::REMEMBER_AUTH_KEY_OLD, true);
         Settings::Account::SetLogin(QStringLiteral("someone"));
         Settings::Account::SetRememberAuth(true);
-        QVERIFY(QCoro::waitFor(Settings::Account::SetPassword(QStringLiteral("secret"))));
+        QVERIFY(QCoro::waitFor(Settings::Account::SetPassword(QStringLiteral("secret"))).IsOk());
 
         Model::AccountModel account;
         AuthViewModel model(&account);
@@ -183,6 +191,81 @@ private Q_SLOTS:
                                    Settings::Account::PASSWORD_KEY, Settings::Account::PASSWORD_KEY_OLD,
                                    Settings::Account::REMEMBER_AUTH_KEY, Settings::Account::REMEMBER_AUTH_KEY_OLD})
             QVERIFY2(!store.Contains(key), qPrintable(key));
+    }
+
+    // "Remember me" with a vault that will not keep the password: the sign-in goes on, the login
+    // and the tick are kept, one warning with the vault's reason (never the password) goes to the
+    // log, and the operator is told once, in the interface's language, to type it next time.
+    void rememberThatTheVaultRefusesIsTold_data()
+    {
+        QTest::addColumn<bool>("storeThere");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("keyring without a default collection")
+            << true << QStringLiteral("No such object path '/org/freedesktop/secrets/aliases/default'") << QStringLiteral("en");
+        QTest::newRow("no secret service") << false << QStringLiteral("No secret store is available") << QStringLiteral("en");
+        QTest::newRow("keyring without a default collection, Russian")
+            << true << QStringLiteral("No such object path '/org/freedesktop/secrets/aliases/default'") << QStringLiteral("ru");
+    }
+
+    void rememberThatTheVaultRefusesIsTold()
+    {
+        QFETCH(bool, storeThere);
+        QFETCH(QString, reason);
+        QFETCH(QString, language);
+        using Kelvane::Utils::Logging::LogHelper;
+        QTemporaryDir logs;
+        Kelvane::Utils::Logging::LaunchLoggingSettings logging;
+        logging.LocalFolder = logs.path();
+        QVERIFY(LogHelper::TryConfigureAtLaunch(logging));
+        QStringList notices;
+        Helpers::NotificationService::SetDesktopSender(
+            [&notices](const QString &title, const QString &details, int, Helpers::NotificationService::Done done) {
+                notices << title + QLatin1Char('|') + details;
+                done(true);
+            });
+        if (storeThere)
+            m_vault.SetWriteRefusal(Kelvane::Platform::VaultResult::Failure(Kelvane::Platform::VaultStatus::Failed, reason));
+        else
+            m_vault.SetAvailable(false);
+        Services::StringService::SetLanguageCode(language);
+        const QString told = Resources::App::AuthForm_PasswordNotKept_Title() + QLatin1Char('|')
+                             + Resources::App::AuthForm_PasswordNotKept_Details();
+        {
+            Model::AccountModel account;
+            AuthViewModel model(&account);
+            model.setLogin(QStringLiteral("demo"));
+            model.setPass(QStringLiteral("demo"));
+            model.setIsRemember(true);
+            model.LoginCommand()->Execute({});
+            QTRY_COMPARE(m_frame->CurrentPage(), NavigationService::AvailableGamesView);
+        }
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices.front(), told);
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(Settings::Account::Login(), QStringLiteral("demo"));
+        QVERIFY(Settings::Account::RememberAuth());
+        m_vault.SetWriteRefusal(std::nullopt);
+        m_vault.SetAvailable(true);
+        QCOMPARE(StoredPassword(), QStringLiteral(""));
+        Services::StringService::SetLanguageCode(QStringLiteral("en"));
+        Helpers::NotificationService::SetDesktopSender({});
+
+        LogHelper::Shutdown();
+        QFile file(logs.filePath(QStringLiteral("logs/app/app.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> warnings;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.contains(R"("level":"WARN")"))
+                warnings << line;
+        }
+        QCOMPARE(warnings.size(), 1);
+        const QString message = QJsonDocument::fromJson(warnings.front()).object().value(QLatin1String("message")).toString();
+        QVERIFY2(message.startsWith(QLatin1String("The password was not remembered")), warnings.front().constData());
+        QVERIFY2(message.endsWith(reason), warnings.front().constData());
+        // The password (which is also the login here) is not in it.
+        QVERIFY2(!message.contains(QLatin1String("demo")), warnings.front().constData());
     }
 
     void wrongPasswordShowsOneDialogAndStays()

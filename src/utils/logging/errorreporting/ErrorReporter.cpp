@@ -5,8 +5,11 @@
 #include "platform/LoopbackHost.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -55,6 +58,14 @@ QString hexId(int bytes)
     return QUuid::createUuid().toString(QUuid::Id128).left(bytes * 2);
 }
 
+const QLatin1String SessionSuffix(".session.json");
+const QLatin1String LockSuffix(".session.lock");
+
+QString sessionFile(const QString &folder, const QString &id, QLatin1String suffix)
+{
+    return QDir(folder).filePath(id + suffix);
+}
+
 } // namespace
 
 ErrorReporter &ErrorReporter::Instance()
@@ -101,7 +112,7 @@ bool ErrorReporter::Init(const ErrorReporterOptions &options)
     return true;
 }
 
-QJsonObject ErrorReporter::SessionRecord(const QDateTime &now)
+QJsonObject ErrorReporter::SessionRecord(const QDateTime &now, bool sent)
 {
     QJsonObject record{{QStringLiteral("type"), QStringLiteral("session")},
                        {QStringLiteral("sid"), m_session->Id},
@@ -120,13 +131,87 @@ QJsonObject ErrorReporter::SessionRecord(const QDateTime &now)
     if (!m_options.Environment.isEmpty())
         attrs.insert(QStringLiteral("environment"), m_options.Environment);
     record.insert(QStringLiteral("attrs"), attrs);
-    m_session->InitSent = true;
+    if (sent)
+        m_session->InitSent = true;
     return record;
+}
+
+void ErrorReporter::KeepSessionLocked()
+{
+    if (!m_session || m_options.SessionFolder.isEmpty())
+        return;
+    const QString folder = m_options.SessionFolder;
+    if (!m_sessionLock) {
+        auto lock = std::make_unique<QLockFile>(sessionFile(folder, m_session->Id, LockSuffix));
+        // Only a lock whose process is gone is stale, however long a run lasts.
+        lock->setStaleLockTime(0);
+        if (!QDir().mkpath(folder) || !lock->tryLock(0)) {
+            InternalLogger::Warn(QStringLiteral("ErrorReporting: Cannot keep the session in %1").arg(folder));
+            return;
+        }
+        m_sessionLock = std::move(lock);
+    }
+    QSaveFile file(sessionFile(folder, m_session->Id, SessionSuffix));
+    const QByteArray text = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc(), false)).toJson(QJsonDocument::Compact);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        InternalLogger::Warn(QStringLiteral("ErrorReporting: Cannot keep the session: %1").arg(file.errorString()));
+}
+
+void ErrorReporter::ForgetSessionLocked()
+{
+    if (!m_sessionLock)
+        return;
+    // The record goes before the lock, so that no record is ever left without the lock of a live run.
+    QString record = m_sessionLock->fileName();
+    record.chop(LockSuffix.size());
+    QFile::remove(record + SessionSuffix);
+    m_sessionLock->unlock();
+    m_sessionLock.reset();
+}
+
+QList<QByteArray> ErrorReporter::TakeAbandonedSessionsLocked()
+{
+    QList<QByteArray> ended;
+    const QString folder = m_options.SessionFolder;
+    if (folder.isEmpty())
+        return ended;
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*") + SessionSuffix}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        const QString id = name.chopped(SessionSuffix.size());
+        if (m_session && m_session->Id == id)
+            continue;
+        QLockFile lock(sessionFile(folder, id, LockSuffix));
+        lock.setStaleLockTime(0);
+        // Held: another client runs this session now.
+        if (!lock.tryLock(0))
+            continue;
+        QFile file(dir.filePath(name));
+        QJsonObject record;
+        if (file.open(QIODevice::ReadOnly))
+            record = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QFile::remove(file.fileName());
+        if (record.value(QLatin1String("sid")).toString() != id) {
+            InternalLogger::Warn(QStringLiteral("ErrorReporting: Dropped an unreadable session record %1").arg(name));
+            continue;
+        }
+        record.insert(QStringLiteral("init"), false);
+        record.insert(QStringLiteral("timestamp"), timestamp(QDateTime::currentDateTimeUtc()));
+        if (record.value(QLatin1String("status")).toString() != QLatin1String("crashed")) {
+            record.insert(QStringLiteral("status"), QStringLiteral("abnormal"));
+            // How long the run went on after its last change is not known.
+            record.remove(QStringLiteral("duration"));
+        }
+        ended << QJsonDocument(record).toJson(QJsonDocument::Compact);
+    }
+    return ended;
 }
 
 void ErrorReporter::StartSession()
 {
     QByteArray ended;
+    QList<QByteArray> abandoned;
     QByteArray started;
     std::shared_ptr<ErrorReportSender> sender;
     {
@@ -134,12 +219,16 @@ void ErrorReporter::StartSession()
         if (!m_sender)
             return;
         EndSessionLocked(sender, ended);
+        abandoned = TakeAbandonedSessionsLocked();
         m_session = Session{QUuid::createUuid().toString(QUuid::WithoutBraces), QDateTime::currentDateTimeUtc()};
-        started = QJsonDocument(SessionRecord(m_session->Started)).toJson(QJsonDocument::Compact);
+        started = QJsonDocument(SessionRecord(m_session->Started, true)).toJson(QJsonDocument::Compact);
+        KeepSessionLocked();
         sender = m_sender;
     }
     if (!ended.isEmpty())
         sender->Send(ended);
+    for (const QByteArray &record : std::as_const(abandoned))
+        sender->Send(record);
     sender->Send(started);
 }
 
@@ -150,8 +239,9 @@ void ErrorReporter::EndSessionLocked(std::shared_ptr<ErrorReportSender> &sender,
     // A session that an unhandled error marked stays crashed; any other ends normally.
     if (m_session->Status == QLatin1String("ok"))
         m_session->Status = QStringLiteral("exited");
-    record = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+    record = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc(), true)).toJson(QJsonDocument::Compact);
     m_session.reset();
+    ForgetSessionLocked();
     sender = m_sender;
 }
 
@@ -251,6 +341,8 @@ void ErrorReporter::ConfigureScope(const std::function<void(Scope &)> &change)
 {
     QMutexLocker lock(&m_lock);
     change(m_scope);
+    // The kept record carries the device id once the scope has it.
+    KeepSessionLocked();
 }
 
 Scope ErrorReporter::CurrentScope() const
@@ -296,8 +388,9 @@ QString ErrorReporter::Capture(ReportLevel level, const QString &message, const 
             // never reaches its normal end.
             if (mechanism && !mechanism->Handled && m_session->Status != QLatin1String("crashed")) {
                 m_session->Status = QStringLiteral("crashed");
-                sessionUpdate = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc())).toJson(QJsonDocument::Compact);
+                sessionUpdate = QJsonDocument(SessionRecord(QDateTime::currentDateTimeUtc(), true)).toJson(QJsonDocument::Compact);
             }
+            KeepSessionLocked();
         }
     }
     sender->Send(QJsonDocument(report).toJson(QJsonDocument::Compact));

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
+#include <QLockFile>
 #include <QMutex>
 #include <QString>
 
@@ -52,7 +54,10 @@ public:
 
     // The session of this run (automatic session tracking): started by Init, ended by EndSession or
     // Close. Each change is sent as a session record: {"type": "session", "sid", "init", "started",
-    // "timestamp", "status" ("ok", "exited", "crashed"), "errors", "duration", "did", "attrs"}.
+    // "timestamp", "status" ("ok", "exited", "crashed", "abnormal"), "errors", "duration", "did",
+    // "attrs"}. With a session folder the running session is also kept on disk; a start first sends
+    // every session found there whose run has gone without ending it: "abnormal" (no duration, its
+    // end is unknown), or "crashed" when an unhandled error had marked it.
     void StartSession();
     void EndSession();
     [[nodiscard]] QString SessionStatus() const; // empty without a running session
@@ -108,15 +113,22 @@ private:
         int Errors = 0;
         bool InitSent = false;
     };
-    // Under m_lock: the record of the session as it is now.
-    [[nodiscard]] QJsonObject SessionRecord(const QDateTime &now);
+    // Under m_lock: the record of the session as it is now; sent: it goes to the service.
+    [[nodiscard]] QJsonObject SessionRecord(const QDateTime &now, bool sent);
     void EndSessionLocked(std::shared_ptr<ErrorReportSender> &sender, QByteArray &record);
+    // Under m_lock: the running session's record on disk, and its removal at the end.
+    void KeepSessionLocked();
+    void ForgetSessionLocked();
+    // Under m_lock: the end records of the sessions in the folder that no running process holds.
+    [[nodiscard]] QList<QByteArray> TakeAbandonedSessionsLocked();
 
     mutable QMutex m_lock;
     ErrorReporterOptions m_options;
     Scope m_scope;
     std::shared_ptr<ErrorReportSender> m_sender;
     std::optional<Session> m_session;
+    // Held while this process's session runs, so that another client's start leaves it alone.
+    std::unique_ptr<QLockFile> m_sessionLock;
     std::function<double()> m_sampler;
 };
 

@@ -14,6 +14,10 @@ struct ErrorReporterOptions
     // A session record when reports start, its end at quit, "crashed" once an unhandled error was
     // reported.
     bool AutoSessionTracking = false;
+    // With session tracking: the folder where the running session is kept between its changes, so
+    // that a run that never ended (killed, crashed) is closed by the next start as "abnormal".
+    // Empty: the session lives in memory only.
+    QString SessionFolder;
     // The share of traced operations that are sent (0 to 1); 0 turns tracing off.
     double TracesSampleRate = 0.0;
 };

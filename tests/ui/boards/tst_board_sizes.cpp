@@ -413,7 +413,7 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize()
             }
 
             const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
-            if (!folder.isEmpty() && (size == QSize(400, 250) || size == QSize(1920, 1080)))) {
+            if (!folder.isEmpty() && (size == QSize(400, 250) || size == QSize(1920, 1080))) {
                 QDir().mkpath(folder);
                 QVERIFY(frame.save(QStringLiteral("%1/%2-%3x%4-%5.png")
                                                       .arg(folder, picture)

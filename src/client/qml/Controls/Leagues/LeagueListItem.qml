@@ -34,9 +34,9 @@ Item {
             objectName: "leagueId"
             text: root.league ? idFormat.Convert(root.league.ID) : ""
             textFormat: Text.PlainText
-            // As wide as a number of three digits, so that the names line up over the rows; a
+            // As wide as a number of two digits, so that the names line up over the rows; a
             // longer one takes what it needs. The name has the rest.
-            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(idMetrics.advanceWidth("#000")))
+            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(idMetrics.advanceWidth("#00")))
             FontMetrics { id: idMetrics; font: leagueId.font }
         }
         Label {

@@ -230,9 +230,11 @@ Page {
         DetailsSection {
             objectName: "leaguesSection"
             sectionName: Texts.App("ChampDetails_Section_League")
-            // The teams and the leagues share what the general section leaves, evenly: a league's
-            // name is not cut while the teams beside it keep room they do not use.
+            // At least its own width; beyond it the teams and the leagues share what the general
+            // section leaves, evenly: a league's name is not cut while the teams beside it keep
+            // room they do not use.
             Layout.preferredWidth: 400
+            Layout.minimumWidth: 400
             Layout.fillWidth: true
             Layout.fillHeight: true
 

@@ -137,8 +137,24 @@ Page {
             // widest name and the rest is spread evenly; without, the columns whose names fit an
             // even share keep what they need and the others split the remainder. A name is thus
             // cut only in a column that is full.
+            // The date, time and number take what their widest row needs, never cut.
             readonly property real rowPadding: Theme.spacing
-            readonly property real nameRoom: Math.max(0, width - 20 - 2 * rowPadding - 130 - 70 - 80 - 6 * Theme.spacing)
+            readonly property var fixedWidths: {
+                const widths = [0, 0, 0]
+                const list = page.viewModel.Games
+                const extra = cellProbe.leftPadding + cellProbe.rightPadding + 2
+                for (let row = 0; list && row < list.Count; ++row) {
+                    const game = list.Get(row)
+                    if (!game)
+                        continue
+                    widths[0] = Math.max(widths[0], Math.ceil(cellMetrics.advanceWidth(Qt.formatDateTime(game.StartAt, "dd.MM.yyyy")) + extra))
+                    widths[1] = Math.max(widths[1], Math.ceil(cellMetrics.advanceWidth(Qt.formatDateTime(game.StartAt, "HH:mm")) + extra))
+                    widths[2] = Math.max(widths[2], Math.ceil(boldMetrics.advanceWidth(idFormat.Convert(game.ID) || "") + extra))
+                }
+                return widths
+            }
+            readonly property real nameRoom: Math.max(0, width - 20 - 2 * rowPadding - fixedWidths[0] - fixedWidths[1] - fixedWidths[2]
+                                                      - 6 * Theme.spacing)
             readonly property var nameNeeds: {
                 const needs = [0, 0, 0, 0]
                 const list = page.viewModel.Games
@@ -183,6 +199,8 @@ Page {
             // The cells' font, measured for the columns.
             Label { id: cellProbe; visible: false }
             FontMetrics { id: cellMetrics; font: cellProbe.font }
+            Label { id: boldProbe; visible: false; font.bold: true }
+            FontMetrics { id: boldMetrics; font: boldProbe.font }
 
             delegate: ItemDelegate {
                 id: row
@@ -208,9 +226,9 @@ Page {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
-                    Cell { objectName: "startDate"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "dd.MM.yyyy") : ""; Layout.preferredWidth: 130 }
-                    Cell { objectName: "startTime"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "HH:mm") : ""; Layout.preferredWidth: 70 }
-                    Cell { objectName: "gameId"; text: row.game ? (idFormat.Convert(row.game.ID) || "") : ""; Layout.preferredWidth: 80; font.bold: true }
+                    Cell { objectName: "startDate"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "dd.MM.yyyy") : ""; Layout.preferredWidth: games.fixedWidths[0] }
+                    Cell { objectName: "startTime"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "HH:mm") : ""; Layout.preferredWidth: games.fixedWidths[1] }
+                    Cell { objectName: "gameId"; text: row.game ? (idFormat.Convert(row.game.ID) || "") : ""; Layout.preferredWidth: games.fixedWidths[2]; font.bold: true }
                     Cell { objectName: "homeTeam"; text: row.game && row.game.OpponentHome ? row.game.OpponentHome.DisplayName : ""; Layout.preferredWidth: games.nameWidths[0] }
                     Cell { objectName: "awayTeam"; text: row.game && row.game.OpponentAway ? row.game.OpponentAway.DisplayName : ""; Layout.preferredWidth: games.nameWidths[1] }
                     Cell { objectName: "championship"; text: row.game ? row.game.LocalizedChampionshipName : ""; Layout.preferredWidth: games.nameWidths[2]; color: Theme.mutedTextColor }

@@ -88,15 +88,20 @@ Rectangle {
     // hyphen, "tie-/break"), wrapped only where even the smaller size does not fit.
     // Used by the boards' own files, where the frame's ids are not in scope.
     component CentreLine: Text {
-        readonly property bool oneLine: implicitWidth * 0.75 <= width + 0.5
+        id: centreLine
+        // The text's width on one line at its own size, whatever size it is drawn at.
+        readonly property real naturalWidth: Math.ceil(natural.advanceWidth)
+        readonly property bool oneLine: naturalWidth * 0.75 <= width + 0.5
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: true
-        Layout.maximumWidth: Math.ceil(implicitWidth)
+        Layout.preferredWidth: naturalWidth
+        Layout.maximumWidth: naturalWidth
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         wrapMode: oneLine ? Text.NoWrap : Text.Wrap
         fontSizeMode: oneLine ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Math.floor(font.pixelSize * 0.75)
+        TextMetrics { id: natural; font: centreLine.font; text: centreLine.text }
     }
     component SideScore: Text {
         visible: frame.showSides

@@ -16,14 +16,21 @@ class WindowPlacement
 public:
     WindowPlacement() = delete;
 
-    // mainWindow: the main window's frame; mainScreen: the available area of its screen;
-    // otherScreens: the available areas of the other screens. The result keeps the minimum size.
-    [[nodiscard]] static QRect SecondaryGeometry(const QRect &mainWindow, const QRect &mainScreen,
-                                                 const QList<QRect> &otherScreens, QSize preferred, QSize minimum);
+    // How far a window opened where another one already stands moves on from it, each way.
+    static constexpr int CascadeStep = 40;
 
-    // Places `window` (before it is shown) from the screens of this session and `mainWindow`
-    // (none: the primary screen is the main window's).
-    static void PlaceSecondary(QWindow *window, const QWindow *mainWindow);
+    // mainWindow: the main window's frame; mainScreen: the available area of its screen;
+    // otherScreens: the available areas of the other screens; taken: the places of the secondary
+    // windows already open. The result keeps the minimum size. A window whose place another one
+    // already takes opens offset from it, down and to the right where there is room (else up or to
+    // the left), within the same area, so that both can be seen and grabbed.
+    [[nodiscard]] static QRect SecondaryGeometry(const QRect &mainWindow, const QRect &mainScreen,
+                                                 const QList<QRect> &otherScreens, QSize preferred, QSize minimum,
+                                                 const QList<QRect> &taken = {});
+
+    // Places `window` (before it is shown) from the screens of this session, `mainWindow` (none:
+    // the primary screen is the main window's) and the secondary windows already open.
+    static void PlaceSecondary(QWindow *window, const QWindow *mainWindow, const QList<QRect> &taken = {});
 };
 
 } // namespace Kelvane::Platform::Window

@@ -24,7 +24,11 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QScreen>
+
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -71,6 +75,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void boardShowsBothSidesAndItsStatus_data();
     void boardShowsBothSidesAndItsStatus();
+    void secondBoardOpensBesideTheFirst();
 
 private:
     std::unique_ptr<AppModelScoreboardSession> m_boards;
@@ -174,6 +179,45 @@ void TestBoardLayout::boardShowsBothSidesAndItsStatus()
     StringService::SetLanguageCode(QStringLiteral("en"));
     window.reset();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A board opened while the same one is open (the operator pressed the button twice, or wants it on
+// two screens) opens on the same screen offset from it, where both can be seen and moved; a third
+// one offset from both.
+void TestBoardLayout::secondBoardOpensBesideTheFirst()
+{
+    GameModel *games = m_app->Games();
+    QSignalSpy listed(games, &GameModel::GamesListUpdated);
+    games->UpdateGames();
+    QVERIFY(listed.wait(5000));
+    GameModel::GamePtr record;
+    for (const GameModel::GamePtr &candidate : games->Games())
+        if (candidate->ID() == 102)
+            record = candidate;
+    QVERIFY(record);
+    QSignalSpy managed(games, &GameModel::ManageSuccess);
+    games->ManageGame(record, true);
+    QTRY_VERIFY(!managed.isEmpty() || games->ActiveGame() == record);
+
+    std::vector<std::unique_ptr<ScoreboardWindow>> boards;
+    for (int opened = 0; opened < 3; ++opened) {
+        boards.emplace_back(ScoreboardWindows::Open(QStringLiteral("HockeyScoreboardView")));
+        QVERIFY(boards.back() && QTest::qWaitForWindowExposed(boards.back().get()));
+    }
+    const QRect first = boards.front()->geometry();
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const QRect placed = boards.at(i)->geometry();
+        QVERIFY2(boards.at(i)->screen() == boards.front()->screen(), qPrintable(QStringLiteral("board %1 on another screen").arg(i)));
+        QVERIFY2(boards.at(i)->screen()->availableGeometry().contains(placed),
+                 qPrintable(QStringLiteral("board %1 at %2,%3 %4x%5 out of its screen").arg(i).arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QCOMPARE(placed.size(), first.size());
+        for (std::size_t j = 0; j < i; ++j) {
+            const QPoint apart = placed.topLeft() - boards.at(j)->geometry().topLeft();
+            QVERIFY2(std::abs(apart.x()) >= 20 || std::abs(apart.y()) >= 20,
+                     qPrintable(QStringLiteral("board %1 at %2,%3 opens on top of board %4 at %5,%6")
+                                    .arg(i).arg(placed.x()).arg(placed.y()).arg(j).arg(boards.at(j)->geometry().x()).arg(boards.at(j)->geometry().y())));
+        }
+    }
 }
 
 QTEST_MAIN(TestBoardLayout)

@@ -17,7 +17,9 @@
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -25,9 +27,13 @@
 #include <QQuickStyle>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
@@ -113,8 +119,129 @@ QString TextFault(const QQuickItem *text)
                     .arg(word)
                     .arg(metrics.horizontalAdvance(word))
                     .arg(text->width());
+        // A line may also end inside a word that fits its box, at the word's hyphen ("tie-/break"):
+        // the lines as the text lays them out must each end at a space.
+        if (text->property("lineCount").toInt() > 1) {
+            QTextLayout layout(value, text->property("font").value<QFont>());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+            layout.setTextOption(option);
+            const qreal lineWidth = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(lineWidth);
+                const int start = line.textStart();
+                if (start > 0 && start < value.size() && !value.at(start - 1).isSpace() && !value.at(start).isSpace()) {
+                    layout.endLayout();
+                    const qsizetype from = value.lastIndexOf(QRegularExpression(QStringLiteral("\\s")), start - 1) + 1;
+                    const qsizetype to = value.indexOf(QRegularExpression(QStringLiteral("\\s")), start);
+                    return QStringLiteral("\"%1\" broken inside, as \"%2\" / \"%3\", in a box of %4")
+                        .arg(value.mid(from, to < 0 ? -1 : to - from), value.mid(from, start - from),
+                             value.mid(start, to < 0 ? -1 : to - start))
+                        .arg(text->width());
+                }
+            }
+            layout.endLayout();
+        }
     }
     return {};
+}
+
+// The width of a rectangle's border as drawn: a border never set reads as 1 px of black, and is
+// not drawn.
+qreal BorderWidth(const QQuickItem *rectangle)
+{
+    const QObject *border = rectangle->property("border").value<QObject *>();
+    const qreal width = border ? border->property("width").toReal() : 0;
+    const QColor colour = border ? border->property("color").value<QColor>() : QColor();
+    return (width == 1 && colour == QColor(Qt::black)) || colour.alpha() == 0 ? 0 : width;
+}
+
+// Whether the item puts paint of its own on the window (a text, a filled or framed box, a picture).
+bool Draws(const QQuickItem *item)
+{
+    if (item->inherits("QQuickRectangle"))
+        return item->property("color").value<QColor>().alpha() > 0 || BorderWidth(item) > 0;
+    return IsText(item) || item->inherits("QQuickImage") || item->inherits("QQuickCanvasItem") || item->inherits("QQuickShape");
+}
+
+qreal Opacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem *at = item; at; at = at->parentItem())
+        opacity *= at->opacity();
+    return opacity;
+}
+
+int Lightness(QRgb c)
+{
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+// The seams inside the board's rounded boxes: a pixel within a box (clear of its rounded edge and of
+// everything drawn over it) darker than both the box's fill and its border. Two pieces of one box
+// drawn side by side with soft edges, or a box over another of its shape, leave such a line where
+// they meet.
+QStringList Seams(const QImage &frame, const QList<QQuickItem *> &items, const QString &where)
+{
+    QStringList faults;
+    const QImage image = frame.convertToFormat(QImage::Format_RGB32);
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        QQuickItem *box = items.at(index);
+        if (!box->inherits("QQuickRectangle") || box->property("radius").toReal() <= 0 || box->property("gradient").value<QObject *>()
+            || box->width() <= 0 || box->height() <= 0)
+            continue;
+        const QColor fill = box->property("color").value<QColor>();
+        if (fill.alpha() < 255 || Opacity(box) < 1)
+            continue;
+        const QRectF place = Placed(box);
+        const qreal scale = place.width() / box->width();
+        const qreal radius = std::min({box->property("radius").toReal() * scale, place.width() / 2, place.height() / 2});
+        if (place.width() < 8 || place.height() < 8)
+            continue;
+        auto *border = box->property("border").value<QObject *>();
+        const QColor edge = BorderWidth(box) > 0 ? border->property("color").value<QColor>() : fill;
+        const int least = std::min(Lightness(fill.rgb()), Lightness(edge.rgb()));
+        // What is drawn over the box, from the items after it in paint order.
+        QList<QRectF> over;
+        for (qsizetype later = index + 1; later < items.size(); ++later) {
+            const QQuickItem *item = items.at(later);
+            if (item->width() > 0 && item->height() > 0 && Draws(item) && Placed(item).intersects(place))
+                over.append(Placed(item).adjusted(-1, -1, 1, 1));
+        }
+        // Clear of the soft edge, which on a large corner is drawn a pixel or so off the round.
+        const qreal inset = 2;
+        QStringList seen;
+        int dark = 0;
+        const QRect pixels = place.toAlignedRect().intersected(image.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QPointF at(x + 0.5, y + 0.5);
+                if (at.x() < place.left() + inset || at.x() > place.right() - inset || at.y() < place.top() + inset
+                    || at.y() > place.bottom() - inset)
+                    continue;
+                // Inside the rounded corners, clear of their soft edge.
+                const qreal cx = std::clamp(at.x(), place.left() + radius, place.right() - radius);
+                const qreal cy = std::clamp(at.y(), place.top() + radius, place.bottom() - radius);
+                if (std::hypot(at.x() - cx, at.y() - cy) > radius - inset - 0.05 * radius)
+                    continue;
+                if (std::any_of(over.cbegin(), over.cend(), [&at](const QRectF &r) { return r.contains(at); }))
+                    continue;
+                const QRgb pixel = line[x];
+                if (Lightness(pixel) < least - 16) {
+                    if (++dark <= 3)
+                        seen << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(pixel).name());
+                }
+            }
+        }
+        if (dark >= 2)
+            faults << where + Name(box) + QStringLiteral(" %1 shows a seam: %2 pixels darker than its fill %3 and border %4, at %5")
+                                              .arg(Describe(place))
+                                              .arg(dark)
+                                              .arg(fill.name(), edge.name(), seen.join(QStringLiteral("; ")));
+    }
+    return faults;
 }
 
 QQuickItem *Block(QQuickView &view, const QString &block)
@@ -198,7 +325,7 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize()
 
     // Sizes of one proportion after each other: the first of each run is the one the others are
     // compared with.
-    const QList<QSize> sizes{{400, 250}, {800, 500}, {1600, 1000}, {1920, 1080}, {3840, 2160}};
+    const QList<QSize> sizes{{400, 250}, {800, 500}, {1600, 1000}, {1280, 720}, {1920, 1080}, {3840, 2160}};
     QStringList faults;
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
         StringService::SetLanguageCode(language);
@@ -243,6 +370,9 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize()
                                                            .arg(first.height());
                 }
             }
+            const QImage frame = window->grabWindow();
+            QVERIFY(!frame.isNull());
+            faults << Seams(frame, items, where);
             if (!sameProportion) {
                 first = size;
                 firstPlaces = places;
@@ -285,7 +415,7 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize()
             const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
             if (!folder.isEmpty() && (size == QSize(400, 250) || size == QSize(1920, 1080))) {
                 QDir().mkpath(folder);
-                QVERIFY(window->grabWindow().save(QStringLiteral("%1/%2-%3x%4-%5.png")
+                QVERIFY(frame.save(QStringLiteral("%1/%2-%3x%4-%5.png")
                                                       .arg(folder, picture)
                                                       .arg(size.width())
                                                       .arg(size.height())

@@ -320,6 +320,63 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
             QVERIFY(store.enterTeam(2, hockey.at(i)));
     }
 
+    // Opens the team box's suggestion list by giving it the keyboard, as Tab or a click does, and
+    // walks it with Down to its last row: the list lies inside the window, and each row it offers,
+    // once the highlight is on it, is wholly in the list's view (so seen and clickable); Enter
+    // then chooses the last one.
+    void CheckSuggestions(QQuickItem *box, const QString &what, QStringList &findings, const QString &picture = {}) const
+    {
+        QVERIFY2(box && box->isVisible() && box->isEnabled(), qPrintable(what));
+        Reveal(box);
+        QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 8));
+        box->forceActiveFocus(Qt::TabFocusReason);
+        auto *popup = box->findChild<QObject *>(QStringLiteral("suggestionList"));
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 3000));
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QQuickItem *list = content->inherits("QQuickListView") ? content : nullptr;
+        for (QQuickItem *child : content->childItems()) {
+            if (!list && child->inherits("QQuickListView"))
+                list = child;
+        }
+        QVERIFY2(list, "the suggestion list has no list view");
+        QVERIFY(QTest::qWaitFor([list] { return list->property("count").toInt() > 6; }, 3000));
+        Settle();
+        const int count = list->property("count").toInt();
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        const QString place = Place(what + QStringLiteral(", suggestions of ") + box->objectName());
+        const QImage frame = m_window->grabWindow();
+        findings << LayoutCheck::Check(m_window, frame, place);
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        if (!folder.isEmpty() && !picture.isEmpty() && m_renderer == QLatin1String("software"))
+            QVERIFY(frame.save(QStringLiteral("%1/%2-%3x%4-%5.png").arg(folder, picture).arg(m_window->width()).arg(m_window->height()).arg(m_language)));
+        QString last;
+        for (int row = 0; row < count; ++row) {
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTest::qWait(10);
+            if (list->property("currentIndex").toInt() != row) {
+                findings << QStringLiteral("%1: Down moves to row %2, not %3").arg(place).arg(list->property("currentIndex").toInt()).arg(row);
+                break;
+            }
+            auto *item = list->property("currentItem").value<QQuickItem *>();
+            QVERIFY(item);
+            last = item->property("text").toString();
+            const QRectF shown = LayoutCheck::SceneRect(list).intersected(window);
+            const QRectF at = LayoutCheck::SceneRect(item);
+            if (!shown.adjusted(-1, -1, 1, 1).contains(at))
+                findings << QStringLiteral("%1: row %2 \"%3\" at %4 is not wholly seen in the list's view %5 inside the window")
+                                .arg(place).arg(row).arg(last, LayoutCheck::RectText(at), LayoutCheck::RectText(shown));
+        }
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000));
+        if (box->property("text").toString() != last)
+            findings << QStringLiteral("%1: Enter on the last row \"%2\" chose \"%3\"").arg(place, last, box->property("text").toString());
+        // The box given up again, its choice kept.
+        m_window->contentItem()->forceActiveFocus();
+        Settle();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -394,6 +451,78 @@ private Q_SLOTS:
 
         Run(vm, "CancelCommand");
         QVERIFY(ComesToPage(QStringLiteral("AvailableGamesView")));
+        Report(findings);
+    }
+
+    void teamSuggestions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *language : {"en", "ru"}) {
+            for (const QSize size : {QSize(1024, 640), QSize(1280, 800), QSize(1920, 1080)})
+                QTest::addRow("%s, %dx%d", language, size.width(), size.height()) << QString::fromLatin1(language) << size;
+        }
+    }
+
+    // The team boxes of the creation form (a game in a championship) and of the scheduled game's
+    // form, over a championship of ten teams: the suggestion list stays inside the window and
+    // every row it offers can be reached, seen and chosen.
+    void teamSuggestions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        m_language = language;
+        StringService::SetLanguageCode(language);
+        EnterTeams(10);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QStringList findings;
+
+        OpenGameCreation();
+        ChooseGameType("IsChampionshipGame");
+        ChooseChampionship([this] { return PageViewModel()->property("Player1FoundResults").toList().size() > 6; });
+        const bool picture = size == QSize(1280, 800);
+        CheckSuggestions(PageItem(QStringLiteral("player1Suggest")), QStringLiteral("game creation in a championship"), findings,
+                         picture ? QStringLiteral("game-create-team-suggestions") : QString());
+        if (QTest::currentTestFailed())
+            return;
+        CheckSuggestions(PageItem(QStringLiteral("player2Suggest")), QStringLiteral("game creation in a championship"), findings);
+        if (QTest::currentTestFailed())
+            return;
+        Run(PageViewModel(), "CancelCommand");
+        QVERIFY(ComesToPage(QStringLiteral("AvailableGamesView")));
+
+        QVERIFY(NavigationService::GoScheduleGamesListPage());
+        QVERIFY(ComesToPage(QStringLiteral("ScheduleEditorView")));
+        QQuickItem *champs = PageItem(QStringLiteral("ChampionshipBox"));
+        QTRY_VERIFY(champs && champs->property("count").toInt() > 0);
+        bool found = false;
+        for (int row = 0; !found && row < champs->property("count").toInt(); ++row) {
+            QVERIFY(Choose(champs, row));
+            Run(PageViewModel(), "CreateGameCommand");
+            QVERIFY(ComesToPage(QStringLiteral("ScheduleGameDetailsView")));
+            QQuickItem *home = PageItem(QStringLiteral("OpponentHomeSuggest"));
+            QTRY_VERIFY(home && home->isEnabled());
+            // The box asks for its suggestions when it takes the keyboard.
+            home->forceActiveFocus(Qt::TabFocusReason);
+            found = QTest::qWaitFor([home] { return home->property("suggestions").toList().size() > 6; }, 2000);
+            m_window->contentItem()->forceActiveFocus();
+            Settle();
+            if (!found) {
+                Run(PageViewModel(), "CancelCommand");
+                QVERIFY(ComesToPage(QStringLiteral("ScheduleEditorView")));
+                champs = PageItem(QStringLiteral("ChampionshipBox"));
+            }
+        }
+        QVERIFY2(found, "no championship of ten teams on the schedule page");
+        CheckSuggestions(PageItem(QStringLiteral("OpponentHomeSuggest")), QStringLiteral("scheduled game"), findings);
+        if (QTest::currentTestFailed())
+            return;
+        CheckSuggestions(PageItem(QStringLiteral("OpponentAwaySuggest")), QStringLiteral("scheduled game"), findings);
+        if (QTest::currentTestFailed())
+            return;
+        Run(PageViewModel(), "CancelCommand");
+        QVERIFY(ComesToPage(QStringLiteral("ScheduleEditorView")));
         Report(findings);
     }
 

@@ -356,7 +356,8 @@ class LayoutUiTest : public QObject, protected ClientWindow
         return popup->inherits("QQuickToolTip") || (popup->parent() && popup->parent()->inherits("QQuickToolTip"));
     }
 
-    // The clock's tool tip, shown by hovering the clock, lies clear of the period's name.
+    // The clock's tool tip, shown by hovering the clock, lies clear of the period's name and covers
+    // no control of the page.
     void ClockTooltipFindings(const QString &place, QStringList &findings)
     {
         QQuickItem *clock = OnPage(QStringLiteral("TimeContainer"));
@@ -379,6 +380,22 @@ class LayoutUiTest : public QObject, protected ClientWindow
                  && LayoutCheck::SceneRect(tip).intersects(LayoutCheck::DrawnTextRect(period)))
             findings << QStringLiteral("%1: the clock's tool tip %2 lies over the period's name %3")
                             .arg(place, LayoutCheck::RectText(LayoutCheck::SceneRect(tip)), Name(period));
+        if (shown) {
+            QList<QQuickItem *> overlays;
+            for (QQuickItem *layer : m_window->contentItem()->childItems()) {
+                if (layer->inherits("QQuickOverlay"))
+                    overlays.append(layer);
+            }
+            const QRectF tipRect = LayoutCheck::SceneRect(tip);
+            LayoutCheck::Walk walk;
+            for (const LayoutCheck::Piece &piece : walk.Pieces(m_window->contentItem(), QRectF(0, 0, m_window->width(), m_window->height()), overlays)) {
+                const bool control = piece.item->inherits("QQuickControl") || piece.item->inherits("QQuickTextInput");
+                const QRectF both = piece.place.intersected(tipRect);
+                if (control && piece.item != clock && !clock->isAncestorOf(piece.item) && both.width() > 1 && both.height() > 1)
+                    findings << QStringLiteral("%1: the clock's tool tip %2 covers %3")
+                                    .arg(place, LayoutCheck::RectText(tipRect), LayoutCheck::Describe(piece.item, piece.place));
+            }
+        }
         QTest::mouseMove(m_window, QPoint(m_window->width() - 2, m_window->height() - 2));
         QTRY_VERIFY([&] {
             for (const LayoutCheck::OpenPopup &popup : LayoutCheck::OpenPopups(m_window)) {
@@ -476,6 +493,102 @@ private Q_SLOTS:
         QVERIFY(Shown(QStringLiteral("ScheduleGameDetailsView")));
         QTRY_VERIFY(OnPage(QStringLiteral("OpponentHomeSuggest")) && OnPage(QStringLiteral("OpponentHomeSuggest"))->isEnabled());
         Check(QStringLiteral("scheduled game"), QStringLiteral("schedule-details"), findings);
+        Report(findings);
+    }
+
+    // In each row of `rows`: a text cut short while another text of the row keeps room it does not
+    // use (more than a narrow gap) could have been shown whole.
+    static QStringList RoomFindings(const QList<QQuickItem *> &rows, const QString &place)
+    {
+        QStringList findings;
+        for (QQuickItem *row : rows) {
+            if (!row->isVisible())
+                continue;
+            const QList<QQuickItem *> texts = ItemsBelow(row, [](QQuickItem *i) {
+                return i->inherits("QQuickText") && i->isVisible() && !i->property("text").toString().isEmpty();
+            });
+            for (QQuickItem *cut : texts) {
+                if (!cut->property("truncated").toBool())
+                    continue;
+                for (QQuickItem *other : texts) {
+                    const qreal spare = other->width() - other->implicitWidth();
+                    if (other != cut && !other->property("truncated").toBool() && spare > 24)
+                        findings << QStringLiteral("%1: %2 is cut to %3 of the %4 px it needs while %5 leaves %6 px unused")
+                                        .arg(place, Name(cut))
+                                        .arg(std::lround(cut->width()))
+                                        .arg(std::lround(cut->implicitWidth()))
+                                        .arg(Name(other))
+                                        .arg(std::lround(spare));
+                }
+            }
+        }
+        return findings;
+    }
+
+    // A schedule and a championship whose championship, league and teams have long names: the
+    // schedule's rows and the championship's league rows in edit mode cut a name only where its
+    // column is full.
+    void namesUseTheirRoom()
+    {
+        GoLiveList();
+        QVERIFY(NavigationService::GoScheduleGamesListPage());
+        QVERIFY(Shown(QStringLiteral("ScheduleEditorView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("ChampionshipBox")) && OnPage(QStringLiteral("ChampionshipBox"))->property("count").toInt() > 0);
+        QVERIFY(Choose(OnPage(QStringLiteral("ChampionshipBox")), 0));
+        QTRY_VERIFY(OnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        auto *chosen = ViewModel()->property("SelectedChampionship").value<QObject *>();
+        QVERIFY(chosen);
+        const qint32 champId = chosen->property("ID").toInt();
+        Standin::LeagueStore &store = m_server->store();
+        Standin::ChampionshipRecord champ = *store.championship(champId);
+        champ.nameEn = QStringLiteral("Evening Hockey Trophy of the Coast");
+        champ.name = QStringLiteral("Вечерний хоккейный трофей побережья");
+        QVERIFY(store.updateChampionship(champId, champ));
+        const std::vector<Standin::LeagueRecord> leagues = store.leaguesOf(champId);
+        QVERIFY(!leagues.empty());
+        for (Standin::LeagueRecord league : leagues) {
+            league.nameEn = QStringLiteral("Division North East");
+            league.name = QStringLiteral("Дивизион Северо-Восток");
+            QVERIFY(store.updateLeague(league.id, league));
+        }
+        QStringList findings;
+        const QList<QSize> sizes{QSize(1024, 640), QSize(1280, 800), QSize(1920, 1080)};
+
+        Run(ViewModel(), "RefreshGamesListCommand");
+        QTRY_VERIFY([this] {
+            const QList<QQuickItem *> cells = ItemsBelow(OnPage(QStringLiteral("gamesList")), [](QQuickItem *i) { return i->objectName() == QLatin1String("league"); });
+            return !cells.isEmpty() && cells.first()->property("text").toString().startsWith(m_language == QLatin1String("ru") ? QStringLiteral("Дивизион") : QStringLiteral("Division"));
+        }());
+        for (const QSize size : sizes) {
+            QVERIFY(!FrameAt(size).isNull());
+            const QString place = QStringLiteral("schedule (%1, %2x%3, %4)").arg(m_language).arg(size.width()).arg(size.height()).arg(g_renderer);
+            findings << RoomFindings(ItemsBelow(OnPage(QStringLiteral("gamesList")), [](QQuickItem *i) { return i->objectName() == QLatin1String("scheduledGame"); }), place);
+        }
+
+        QVERIFY(NavigationService::GoChampsListPage());
+        QVERIFY(Shown(QStringLiteral("ChampsListView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("champRow")));
+        QObject *record = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem *row : ItemsBelow(Page(), [](QQuickItem *i) { return i->objectName() == QLatin1String("champRow"); })) {
+                auto *c = row->property("champ").value<QObject *>();
+                if (c && c->property("ID").toInt() == champId)
+                    record = c;
+            }
+            return record != nullptr;
+        }());
+        ViewModel()->setProperty("SelectedChamp", QVariant::fromValue(record));
+        Run(ViewModel(), "EditChampCommand");
+        QVERIFY(Shown(QStringLiteral("ChampDetailsView")));
+        QTRY_VERIFY(OnPage(QStringLiteral("leagueRow")) && OnPage(QStringLiteral("EditLeagueButton")) && OnPage(QStringLiteral("EditLeagueButton"))->isVisible());
+        for (const QSize size : sizes) {
+            QVERIFY(!FrameAt(size).isNull());
+            const QString place = QStringLiteral("championship in edit mode (%1, %2x%3, %4)").arg(m_language).arg(size.width()).arg(size.height()).arg(g_renderer);
+            findings << RoomFindings(ItemsBelow(Page(), [](QQuickItem *i) { return i->objectName() == QLatin1String("leagueRow"); }), place);
+        }
+        Run(ViewModel(), "CancelCommand");
+        m_window->resize(1280, 800);
+        m_server->resetToSeed();
         Report(findings);
     }
 
@@ -794,8 +907,10 @@ private Q_SLOTS:
         QStringList findings;
         const QList<QSize> smallest{QSize(1280, 800), m_window->minimumSize()};
         if (!managed->property("IsStarted").toBool()) {
-            Check(sport + QStringLiteral(" page before the start"), sport + QStringLiteral("-page-start"), findings);
-            Check(sport + QStringLiteral(" page, waiting"), QString(), findings, {m_window->minimumSize()});
+            Check(sport + QStringLiteral(" page before the start"), sport + QStringLiteral("-page-start"), findings, {QSize(1280, 800), QSize(1920, 1080)},
+                  [this](const QSize &, const QString &place, QStringList &found) { ClockTooltipFindings(place, found); });
+            Check(sport + QStringLiteral(" page, waiting"), QString(), findings, {m_window->minimumSize()},
+                  [this](const QSize &, const QString &place, QStringList &found) { ClockTooltipFindings(place, found); });
         }
         for (const QString &step : std::as_const(states)) {
             const QString state = step.section(QLatin1Char(':'), 0, 0);
@@ -817,7 +932,7 @@ private Q_SLOTS:
             Check(QStringLiteral("%1 page, %2").arg(sport, state), picture, findings, sizes,
                   [this, state](const QSize &size, const QString &place, QStringList &found) {
                       found << SideFindings(size, place) << SituationFindings(place);
-                      if (state == QLatin1String("playing") && size == QSize(1280, 800))
+                      if (state == QLatin1String("playing"))
                           ClockTooltipFindings(place, found);
                   });
         }

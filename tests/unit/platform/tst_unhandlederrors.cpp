@@ -95,28 +95,45 @@ private Q_SLOTS:
     {
         QTest::addColumn<QRect>("mainWindow");
         QTest::addColumn<QList<QRect>>("otherScreens");
+        QTest::addColumn<QList<QRect>>("taken");
         QTest::addColumn<QRect>("expected");
         const QRect screen(0, 0, 1920, 1080);
+        const QList<QRect> second{QRect(1920, 0, 1920, 1080)};
         QTest::newRow("second screen: centred there")
-            << screen << QList<QRect>{QRect(1920, 0, 1920, 1080)} << QRect(2240, 180, 1280, 720);
+            << screen << second << QList<QRect>{} << QRect(2240, 180, 1280, 720);
         QTest::newRow("small second screen: fills it, not below the minimum")
-            << screen << QList<QRect>{QRect(-800, 0, 800, 600)} << QRect(-800, 0, 800, 600);
+            << screen << QList<QRect>{QRect(-800, 0, 800, 600)} << QList<QRect>{} << QRect(-800, 0, 800, 600);
         QTest::newRow("one screen, room on the right")
-            << QRect(0, 0, 1000, 1080) << QList<QRect>{} << QRect(1000, 0, 920, 720);
+            << QRect(0, 0, 1000, 1080) << QList<QRect>{} << QList<QRect>{} << QRect(1000, 0, 920, 720);
         QTest::newRow("one screen, room on the left")
-            << QRect(1100, 0, 820, 1080) << QList<QRect>{} << QRect(0, 0, 1100, 720);
+            << QRect(1100, 0, 820, 1080) << QList<QRect>{} << QList<QRect>{} << QRect(0, 0, 1100, 720);
         QTest::newRow("one screen, full-screen page: bottom-right quarter")
-            << screen << QList<QRect>{} << QRect(960, 540, 960, 540);
+            << screen << QList<QRect>{} << QList<QRect>{} << QRect(960, 540, 960, 540);
+        // A further board never opens on top of one already open.
+        QTest::newRow("second screen, a board there: down and right of it")
+            << screen << second << QList<QRect>{QRect(2240, 180, 1280, 720)} << QRect(2280, 220, 1280, 720);
+        QTest::newRow("second screen, two boards there: past both")
+            << screen << second << QList<QRect>{QRect(2240, 180, 1280, 720), QRect(2280, 220, 1280, 720)}
+            << QRect(2320, 260, 1280, 720);
+        QTest::newRow("second screen, a board elsewhere on it: centred")
+            << screen << second << QList<QRect>{QRect(1920, 0, 800, 450)} << QRect(2240, 180, 1280, 720);
+        QTest::newRow("room on the right taken: lower, within the room")
+            << QRect(0, 0, 1000, 1080) << QList<QRect>{} << QList<QRect>{QRect(1000, 0, 920, 720)} << QRect(1000, 40, 920, 720);
+        QTest::newRow("bottom-right quarter taken: up and left of it")
+            << screen << QList<QRect>{} << QList<QRect>{QRect(960, 540, 960, 540)} << QRect(920, 500, 960, 540);
     }
     void boardPlacement()
     {
         QFETCH(QRect, mainWindow);
         QFETCH(QList<QRect>, otherScreens);
+        QFETCH(QList<QRect>, taken);
         QFETCH(QRect, expected);
         const QRect screen(0, 0, 1920, 1080);
         const QRect placed
-            = WindowPlacement::SecondaryGeometry(mainWindow, screen, otherScreens, QSize(1280, 720), QSize(800, 450));
+            = WindowPlacement::SecondaryGeometry(mainWindow, screen, otherScreens, QSize(1280, 720), QSize(800, 450), taken);
         QCOMPARE(placed, expected);
+        // On the screen it was meant for.
+        QVERIFY((otherScreens.isEmpty() ? screen : otherScreens.front()).contains(placed));
         if (otherScreens.isEmpty())
             QVERIFY(!placed.intersects(mainWindow) || mainWindow == screen);
     }

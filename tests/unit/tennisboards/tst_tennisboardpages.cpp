@@ -378,10 +378,14 @@ void TestTennisBoardPages::cellsLieSideBySide()
         for (QQuickItem *child : item->childItems()) {
             if (child->objectName() == QLatin1String("RootBorder") && child->isVisible()) {
                 const QRectF placed = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
-                const qreal outline = child->property("border").value<QObject *>()
-                                          ? child->property("border").value<QObject *>()->property("width").toReal()
+                // The outline is drawn by the tile's surface, at the window's pixels.
+                QQuickItem *surface = FindItem(child, QStringLiteral("RootBorderSurface"));
+                const QQuickItem *drawn = surface ? surface : child;
+                const qreal outline = drawn->property("border").value<QObject *>()
+                                          ? drawn->property("border").value<QObject *>()->property("width").toReal()
                                           : 0;
-                tiles.append({placed, outline * placed.width() / child->width()});
+                const QRectF drawnPlace = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
+                tiles.append({placed, outline * drawnPlace.width() / drawn->width()});
             }
             walk(child);
         }

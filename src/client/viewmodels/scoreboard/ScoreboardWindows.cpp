@@ -8,6 +8,7 @@
 #include "platform/window/ApplicationView.h"
 #include "platform/window/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
@@ -39,8 +40,14 @@ ScoreboardWindow *ScoreboardWindows::Open(const QString &pageType)
     else if (const Composition::BoardLook *look = Composition::SportRegistry::ForBoardLook(pageType))
         window = new ScoreboardWindow(boardEngine, look->Qml, look->Create(boardSession));
     if (window) {
+        // The boards already open: a new one opens beside their places, not on top of one.
+        QList<QRect> taken;
+        for (QWindow *open : QGuiApplication::topLevelWindows()) {
+            if (open != window && open->isVisible() && qobject_cast<ScoreboardWindow *>(open))
+                taken.append(open->geometry());
+        }
         Platform::Window::WindowPlacement::PlaceSecondary(
-            window, Platform::Window::ApplicationView::GetForCurrentView()->AttachedWindow());
+            window, Platform::Window::ApplicationView::GetForCurrentView()->AttachedWindow(), taken);
         window->show();
         return window;
     }

@@ -68,8 +68,12 @@ TextField {
         if (!popup.visible)
             popup.open()
         list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain)
     }
-    Keys.onUpPressed: event => { list.currentIndex = Math.max(list.currentIndex - 1, 0) }
+    Keys.onUpPressed: event => {
+        list.currentIndex = Math.max(list.currentIndex - 1, 0)
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+    }
     Keys.onEscapePressed: event => {
         event.accepted = popup.visible
         popup.close()
@@ -89,17 +93,46 @@ TextField {
     Popup {
         id: popup
         objectName: "suggestionList"
-        y: box.height
+        // Room kept free at the window's top and bottom.
+        readonly property real edgeRoom: 4
+
+        // Below the box where its rows fit there; else on the side with more room, above the box
+        // when that is it, shortened to that room: every row stays inside the window, where it
+        // can be seen and clicked, and the list scrolls to the rest.
+        function place() {
+            const window = box.Window.window
+            if (!window)
+                return
+            const top = box.mapToItem(null, 0, 0).y
+            const below = window.height - top - box.height - edgeRoom
+            const above = top - edgeRoom
+            const wanted = Math.min(list.contentHeight + topPadding + bottomPadding, 6 * Theme.controlHeight)
+            const down = wanted <= below || below >= above
+            height = Math.max(0, Math.min(wanted, down ? below : above))
+            y = down ? box.height : -height
+        }
+
         width: box.width
-        height: Math.min(list.contentHeight + topPadding + bottomPadding, 6 * Theme.controlHeight)
+        // Whatever the placing leaves, the window's edge holds the list.
+        margins: 0
         padding: 2
+        onAboutToShow: place()
         // The box keeps the keyboard while the list is open.
         focus: false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
+        Connections {
+            target: box.Window.window
+            function onHeightChanged() { if (popup.visible) popup.place() }
+        }
+
         ListView {
             id: list
             anchors.fill: parent
+            onContentHeightChanged: if (popup.visible) popup.place()
+            // A new set of suggestions has no row highlighted (the view would put it on the first
+            // row, and Down would then skip that one).
+            onModelChanged: currentIndex = -1
             clip: true
             model: box.suggestions
             currentIndex: -1

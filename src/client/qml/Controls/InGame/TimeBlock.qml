@@ -14,14 +14,19 @@ Control {
     readonly property string tooltipTitle: canEdit ? Texts.Get("Game", "Button_TimeEdit_Tooltip")
                                                    : Texts.Get("Game", "Button_TimeEditUnavailable_Tooltip")
 
+    // An item that stands above the clock in the same parent (the period's name): the tooltip
+    // keeps clear of it.
+    property Item tooltipClearOf: null
+
     hoverEnabled: true
 
-    // Below the clock: above it stands the period's name, which the tip would cover.
+    // Above the clock and what stands over it: below the clock come the flow buttons ("Start
+    // game"), which the tip would cover.
     ToolTip {
         objectName: "TimeToolTip"
         parent: root
         x: (root.width - width) / 2
-        y: root.height + 6
+        y: Math.min(0, root.tooltipClearOf && root.tooltipClearOf.visible ? root.tooltipClearOf.y - root.y : 0) - height - 6
         visible: root.hovered && root.tooltipTitle.length > 0
         text: root.tooltipTitle
         delay: 500

@@ -30,10 +30,14 @@ Item {
         anchors.rightMargin: 6
         spacing: 8
         Label {
+            id: leagueId
             objectName: "leagueId"
             text: root.league ? idFormat.Convert(root.league.ID) : ""
             textFormat: Text.PlainText
-            Layout.preferredWidth: 60
+            // As wide as a number of two digits, so that the names line up over the rows; a
+            // longer one takes what it needs. The name has the rest.
+            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(idMetrics.advanceWidth("#00")))
+            FontMetrics { id: idMetrics; font: leagueId.font }
         }
         Label {
             objectName: "leagueName"

@@ -8,29 +8,33 @@ Item {
     property bool isServe: false
     property bool hasServeMarker: true
     property string side: "Left"
+    // From the bar's units to the window's pixels (the board's zoom).
+    property real drawnScale: 1
     implicitWidth: 260
     implicitHeight: 24
 
     StringToBrushConverter { id: brush }
-    Rectangle {
+    BoardBox {
         objectName: bar.side + "ColorBlock"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 14
+        drawnScale: bar.drawnScale
         radius: 7
         color: brush.Convert(bar.teamColor)
     }
-    Rectangle {
+    BoardBox {
         objectName: bar.side + "ServeBlock"
         visible: bar.hasServeMarker && bar.isServe
         anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: parent.horizontalCenter
         width: 24
         height: 24
+        drawnScale: bar.drawnScale
         radius: 12
         color: "#FFC107"
-        border.width: 3
-        border.color: "white"
+        borderWidth: 3
+        borderColor: "white"
     }
 }

@@ -160,6 +160,7 @@ Page {
         DetailsSection {
             objectName: "teamsSection"
             sectionName: Texts.App("ChampDetails_Section_Teams")
+            Layout.preferredWidth: 400
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -229,8 +230,12 @@ Page {
         DetailsSection {
             objectName: "leaguesSection"
             sectionName: Texts.App("ChampDetails_Section_League")
+            // At least its own width; beyond it the teams and the leagues share what the general
+            // section leaves, evenly: a league's name is not cut while the teams beside it keep
+            // room they do not use.
             Layout.preferredWidth: 400
-            Layout.fillWidth: false
+            Layout.minimumWidth: 400
+            Layout.fillWidth: true
             Layout.fillHeight: true
 
             // The number of leagues under the section's own title.

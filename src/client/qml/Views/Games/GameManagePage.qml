@@ -221,6 +221,7 @@ Page {
                     spacing: 4
                     Layout.alignment: Qt.AlignVCenter
                     Label {
+                        id: periodNameBlock
                         objectName: "PeriodNameBlock"
                         Layout.alignment: Qt.AlignHCenter
                         text: page.periodName
@@ -232,6 +233,7 @@ Page {
                     TimeBlock {
                         objectName: "TimeContainer"
                         Layout.alignment: Qt.AlignHCenter
+                        tooltipClearOf: periodNameBlock
                         visible: page.hasClock
                         time: page.game?.GameTime ?? 0
                         editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null

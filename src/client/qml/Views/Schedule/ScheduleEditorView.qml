@@ -132,6 +132,76 @@ Page {
             model: page.viewModel.Games
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
 
+            // The four name columns (home, away, championship, league) line up over all rows and
+            // share what the fixed ones leave: with room for every name each column takes its
+            // widest name and the rest is spread evenly; without, the columns whose names fit an
+            // even share keep what they need and the others split the remainder. A name is thus
+            // cut only in a column that is full.
+            // The date, time and number take what their widest row needs, never cut.
+            readonly property real rowPadding: Theme.spacing
+            readonly property var fixedWidths: {
+                const widths = [0, 0, 0]
+                const list = page.viewModel.Games
+                const extra = cellProbe.leftPadding + cellProbe.rightPadding + 2
+                for (let row = 0; list && row < list.Count; ++row) {
+                    const game = list.Get(row)
+                    if (!game)
+                        continue
+                    widths[0] = Math.max(widths[0], Math.ceil(cellMetrics.advanceWidth(Qt.formatDateTime(game.StartAt, "dd.MM.yyyy")) + extra))
+                    widths[1] = Math.max(widths[1], Math.ceil(cellMetrics.advanceWidth(Qt.formatDateTime(game.StartAt, "HH:mm")) + extra))
+                    widths[2] = Math.max(widths[2], Math.ceil(boldMetrics.advanceWidth(idFormat.Convert(game.ID) || "") + extra))
+                }
+                return widths
+            }
+            readonly property real nameRoom: Math.max(0, width - 20 - 2 * rowPadding - fixedWidths[0] - fixedWidths[1] - fixedWidths[2]
+                                                      - 6 * Theme.spacing)
+            readonly property var nameNeeds: {
+                const needs = [0, 0, 0, 0]
+                const list = page.viewModel.Games
+                const extra = cellProbe.leftPadding + cellProbe.rightPadding + 2
+                for (let row = 0; list && row < list.Count; ++row) {
+                    const game = list.Get(row)
+                    if (!game)
+                        continue
+                    const texts = [game.OpponentHome ? game.OpponentHome.DisplayName : "",
+                                   game.OpponentAway ? game.OpponentAway.DisplayName : "",
+                                   game.LocalizedChampionshipName, game.LocallizedLeagueName]
+                    for (let column = 0; column < 4; ++column)
+                        needs[column] = Math.max(needs[column], Math.ceil(cellMetrics.advanceWidth(texts[column] || "") + extra))
+                }
+                return needs
+            }
+            readonly property var nameWidths: {
+                const needs = nameNeeds
+                const total = needs.reduce((sum, need) => sum + need, 0)
+                if (total <= nameRoom)
+                    return needs.map(need => need + (nameRoom - total) / needs.length)
+                // Even shares, given up by the columns that need less than theirs.
+                const widths = [0, 0, 0, 0]
+                let open = [0, 1, 2, 3]
+                let left = nameRoom
+                for (;;) {
+                    const share = left / open.length
+                    const fitting = open.filter(column => needs[column] <= share)
+                    if (fitting.length === 0 || fitting.length === open.length) {
+                        for (const column of open)
+                            widths[column] = fitting.length === open.length ? needs[column] : share
+                        return widths
+                    }
+                    for (const column of fitting) {
+                        widths[column] = needs[column]
+                        left -= needs[column]
+                    }
+                    open = open.filter(column => needs[column] > share)
+                }
+            }
+
+            // The cells' font, measured for the columns.
+            Label { id: cellProbe; visible: false }
+            FontMetrics { id: cellMetrics; font: cellProbe.font }
+            Label { id: boldProbe; visible: false; font.bold: true }
+            FontMetrics { id: boldMetrics; font: boldProbe.font }
+
             delegate: ItemDelegate {
                 id: row
                 required property var model
@@ -140,7 +210,7 @@ Page {
                 width: games.width - 20
                 highlighted: page.viewModel.SelectedGame === game
                 onClicked: page.viewModel.SelectedGame = game
-                padding: Theme.spacing
+                padding: games.rowPadding
                 background: Rectangle {
                     radius: 6
                     color: row.highlighted ? "#455A64" : Theme.cardColor
@@ -156,13 +226,13 @@ Page {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
-                    Cell { objectName: "startDate"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "dd.MM.yyyy") : ""; Layout.preferredWidth: 130 }
-                    Cell { objectName: "startTime"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "HH:mm") : ""; Layout.preferredWidth: 70 }
-                    Cell { objectName: "gameId"; text: row.game ? (idFormat.Convert(row.game.ID) || "") : ""; Layout.preferredWidth: 80; font.bold: true }
-                    Cell { objectName: "homeTeam"; text: row.game && row.game.OpponentHome ? row.game.OpponentHome.DisplayName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200 }
-                    Cell { objectName: "awayTeam"; text: row.game && row.game.OpponentAway ? row.game.OpponentAway.DisplayName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200 }
-                    Cell { objectName: "championship"; text: row.game ? row.game.LocalizedChampionshipName : ""; Layout.fillWidth: true; Layout.preferredWidth: 200; color: Theme.mutedTextColor }
-                    Cell { objectName: "league"; text: row.game ? row.game.LocallizedLeagueName : ""; Layout.preferredWidth: 150; color: Theme.mutedTextColor }
+                    Cell { objectName: "startDate"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "dd.MM.yyyy") : ""; Layout.preferredWidth: games.fixedWidths[0] }
+                    Cell { objectName: "startTime"; text: row.game ? Qt.formatDateTime(row.game.StartAt, "HH:mm") : ""; Layout.preferredWidth: games.fixedWidths[1] }
+                    Cell { objectName: "gameId"; text: row.game ? (idFormat.Convert(row.game.ID) || "") : ""; Layout.preferredWidth: games.fixedWidths[2]; font.bold: true }
+                    Cell { objectName: "homeTeam"; text: row.game && row.game.OpponentHome ? row.game.OpponentHome.DisplayName : ""; Layout.preferredWidth: games.nameWidths[0] }
+                    Cell { objectName: "awayTeam"; text: row.game && row.game.OpponentAway ? row.game.OpponentAway.DisplayName : ""; Layout.preferredWidth: games.nameWidths[1] }
+                    Cell { objectName: "championship"; text: row.game ? row.game.LocalizedChampionshipName : ""; Layout.preferredWidth: games.nameWidths[2]; color: Theme.mutedTextColor }
+                    Cell { objectName: "league"; text: row.game ? row.game.LocallizedLeagueName : ""; Layout.preferredWidth: games.nameWidths[3]; color: Theme.mutedTextColor }
                 }
             }
         }

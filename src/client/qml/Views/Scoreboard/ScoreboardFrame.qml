@@ -34,6 +34,8 @@ Rectangle {
     readonly property real designWidth: 800
     readonly property real designHeight: 500
     readonly property real zoom: Math.max(0.05, Math.min(width / designWidth, height / designHeight))
+    // The scale the clock is drawn at: the zoom, and smaller where the clock is wider than the middle.
+    readonly property real clockScale: zoom * clockSlot.fit
 
     readonly property int fontSize: 28
     readonly property int titleFontSize: 48
@@ -81,15 +83,25 @@ Rectangle {
         minimumPixelSize: frame.fontSize - 8
         elide: Text.ElideRight
     }
-    // A line between the scores (status, versus, sets so far): centred, wrapped within the middle.
+    // A line between the scores (status, versus, sets so far): centred within the middle, on one
+    // line drawn a little smaller where that is what it takes (a wrap would break a word at its
+    // hyphen, "tie-/break"), wrapped only where even the smaller size does not fit.
     // Used by the boards' own files, where the frame's ids are not in scope.
     component CentreLine: Text {
+        id: centreLine
+        // The text's width on one line at its own size, whatever size it is drawn at.
+        readonly property real naturalWidth: Math.ceil(natural.advanceWidth)
+        readonly property bool oneLine: naturalWidth * 0.75 <= width + 0.5
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: true
-        Layout.maximumWidth: Math.ceil(implicitWidth)
+        Layout.preferredWidth: naturalWidth
+        Layout.maximumWidth: naturalWidth
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        wrapMode: oneLine ? Text.NoWrap : Text.Wrap
+        fontSizeMode: oneLine ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.floor(font.pixelSize * 0.75)
+        TextMetrics { id: natural; font: centreLine.font; text: centreLine.text }
     }
     component SideScore: Text {
         visible: frame.showSides

@@ -41,6 +41,7 @@ ScoreboardFrame {
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: 2 * implicitHeight
             visible: board.showColors
+            drawnScale: board.zoom
             teamColor: board.vm.LeftPlayerColor ?? ""
             isServe: board.vm.IsLeftPlayerServe
         },
@@ -63,6 +64,7 @@ ScoreboardFrame {
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: 2 * implicitHeight
             visible: board.showColors
+            drawnScale: board.zoom
             teamColor: board.vm.RightPlayerColor ?? ""
             isServe: board.vm.IsRightPlayerServe
         },

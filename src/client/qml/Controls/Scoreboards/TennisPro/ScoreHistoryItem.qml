@@ -1,5 +1,6 @@
 import QtQuick
 import Kelvane.Client
+import ".."
 
 // One number of a TennisPro half (a set's games, or the sets won) on a tile outlined in the
 // cell's colour. A cell made for two-digit numbers is wider; a compressed cell is lower and, when
@@ -48,15 +49,16 @@ Item {
         }
     }
 
-    Rectangle {
+    BoardBox {
         id: rootBorder
         objectName: "RootBorder"
         width: 60
         height: 64
+        drawnScale: cell.drawnScale
         radius: 6
         color: "#263238"
-        border.width: Math.max(1, Math.round(2 * cell.drawnScale)) / Math.max(0.01, cell.drawnScale)
-        border.color: cell.color
+        borderWidth: 2
+        borderColor: cell.color
 
         Text {
             id: valueBlock

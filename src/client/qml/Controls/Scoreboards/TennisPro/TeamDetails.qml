@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvane.Client
 import "../../Common"
+import ".."
 
 // One side of the TennisPro tennis board: its colour, name and serve marker, its games in each
 // set, the sets won and the score of the running game. A mirrored half turns its order round so
 // that the two game scores meet in the middle of the board; a half in a tie-break has its game
 // score and set cells in gold.
-Rectangle {
+Item {
     id: details
     property color teamColor: "white"
     property string teamName: ""
@@ -29,17 +30,23 @@ Rectangle {
     readonly property real fit: Math.max(0.1, Math.min(1, (availableWidth - 32) / Math.max(1, content.implicitWidth)))
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight * fit + 32
-    radius: 12
-    color: "#37474F"
-    border.width: 0
-    border.color: "#FFC107"
+
+    BoardBox {
+        id: card
+        objectName: "TeamCard"
+        anchors.fill: parent
+        drawnScale: details.boardScale
+        radius: 12
+        color: "#37474F"
+        borderColor: "#FFC107"
+    }
 
     StateGroup {
         objectName: "TieBreakStates"
         states: State {
             name: "TieBreak"
             when: details.isTieBreak
-            PropertyChanges { target: details; border.width: 4 }
+            PropertyChanges { target: card; borderWidth: 4 }
             PropertyChanges { target: gameScoreBorder; color: "#FFC107" }
         }
     }
@@ -65,9 +72,11 @@ Rectangle {
         LayoutMirroring.enabled: mirrored
         LayoutMirroring.childrenInherit: true
 
-        Rectangle {
+        BoardBox {
+            objectName: "TeamColorBlock"
             Layout.fillHeight: true
             implicitWidth: 16
+            drawnScale: details.fit * details.boardScale
             radius: 4
             color: details.teamColor
         }
@@ -115,11 +124,12 @@ Rectangle {
                 value: details.matchScore ?? ""
             }
         }
-        Rectangle {
+        BoardBox {
             id: gameScoreBorder
             objectName: "GameScoreBorder"
             implicitWidth: Math.max(96, gameScoreBlock.implicitWidth + 24)
             implicitHeight: 80
+            drawnScale: details.fit * details.boardScale
             radius: 8
             color: "white"
             Text {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvane.Client
 import ".."
+import "../../../Controls/Scoreboards"
 
 // The basketball board in its full-HD look, made for a 1920 x 1080 screen: a large clock on an
 // amber panel, the status line on a bar of its own, each side's fouls on a card under its score.
@@ -14,11 +15,12 @@ ScoreboardFrame {
     implicitHeight: 1080
     color: "#101820"
 
-    component FoulsCard: Rectangle {
+    component FoulsCard: BoardBox {
         property alias text: line.text
         property alias lineName: line.objectName
         implicitWidth: line.implicitWidth + board.margin * 2
         implicitHeight: line.implicitHeight + board.spacing
+        drawnScale: board.zoom
         radius: 8
         color: board.cardColor
         Text {
@@ -36,9 +38,10 @@ ScoreboardFrame {
         }
     }
 
-    clock: Rectangle {
+    clock: BoardBox {
         implicitWidth: clockText.implicitWidth + board.margin * 2
         implicitHeight: clockText.implicitHeight + board.spacing
+        drawnScale: board.clockScale
         radius: 12
         color: "#FFB300"
         Text {
@@ -54,12 +57,13 @@ ScoreboardFrame {
     }
 
     centre: [
-        Rectangle {
+        BoardBox {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             implicitWidth: statusText.implicitWidth + board.margin * 2
             implicitHeight: statusText.height + board.spacing
+            drawnScale: board.zoom
             radius: 6
             color: "#263238"
             Text {

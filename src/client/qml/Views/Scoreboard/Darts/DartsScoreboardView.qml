@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kelvane.Client
 import ".."
+import "../../../Controls/Scoreboards"
 
 // The darts board: each side's colour, the side at the board and the darts left in its turn, and
 // the legs' history.
@@ -12,9 +13,10 @@ ScoreboardFrame {
 
     StringToBrushConverter { id: brush }
 
-    component Dart: Rectangle {
+    component Dart: BoardBox {
         implicitWidth: 28
         implicitHeight: 28
+        drawnScale: board.zoom
         radius: 14
         color: "#FFC107"
     }
@@ -24,20 +26,22 @@ ScoreboardFrame {
         required property bool isLeft
         readonly property string side: isLeft ? "Left" : "Right"
         spacing: board.spacing
-        Rectangle {
+        BoardBox {
             objectName: details.side + "ColorBar"
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 240
             implicitHeight: 12
+            drawnScale: board.zoom
             radius: 6
             color: brush.Convert((details.isLeft ? board.viewModel.LeftPlayerColor : board.viewModel.RightPlayerColor) ?? "")
         }
-        Rectangle {
+        BoardBox {
             objectName: details.side + "ServeMarker"
             Layout.alignment: Qt.AlignHCenter
             visible: details.isLeft ? board.viewModel.IsLeftPlayerServe : board.viewModel.IsRightPlayerServe
             implicitWidth: darts.implicitWidth + 2 * board.spacing
             implicitHeight: darts.implicitHeight + board.spacing
+            drawnScale: board.zoom
             radius: 8
             color: board.cardColor
             RowLayout {

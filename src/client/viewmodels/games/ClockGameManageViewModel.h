@@ -16,8 +16,10 @@ class ClockGameManageViewModel : public BaseGameManageViewModel
 
 public:
     [[nodiscard]] Commands::ICommand *ShowTimeEditorCommand() const { return m_showTimeEditorCommand; }
-    // In edit mode, while the sport lets the clock be set.
-    [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable(); }
+    // In edit mode, while the sport lets the clock be set and no change of it is on its way (the
+    // editor would show the time before it).
+    [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable() && !IsTimeChanging(); }
+    [[nodiscard]] bool IsTimeChanging() const;
 
     // The elapsed seconds the clock is set to for an entry of the time editor. A count-down clock
     // shows the time left: the entry is held to 0 .. the period's length, so that the clock is

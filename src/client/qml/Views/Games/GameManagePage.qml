@@ -84,6 +84,7 @@ Page {
         undoCommand: page.vm.UndoCommand
         editGameCommand: page.vm.ToggleEditModeCommand
         completeGameCommand: page.vm.CompleteGameCommand
+        isCompleteEnabled: !page.vm.IsCompleting
         showTickerEditorCommand: page.vm.ShowTickerEditorCommand
         showTechMessageCommand: page.vm.ShowTechMessageEditorCommand
         swapTabletSidesCommand: page.vm.RotateGameCommand

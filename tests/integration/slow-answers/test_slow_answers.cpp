@@ -298,7 +298,7 @@ private Q_SLOTS:
                         QVERIFY(shell.Answer(QStringLiteral("Time"), true, wanted));
                     }
                     if (press == 0)
-                        underWay = !Flag(&vm, "CanEditTime");
+                        underWay = Flag(&vm, "IsTimeChanging");
                 } else {
                     Press(&vm, "GoalCommand", QVariant::fromValue(OpponentSide::Home));
                 }
@@ -316,7 +316,7 @@ private Q_SLOTS:
                 QVERIFY2(editorTimes.size() == 1, qPrintable(QStringLiteral("the editor opened %1 times, showing %2 s, while the change to %3 s was on its way")
                                                                   .arg(editorTimes.size()).arg(editorTimes.join(QStringLiteral(", "))).arg(wanted)));
                 QVERIFY2(underWay, "the clock's editor stayed offered while the change was under way");
-                QTRY_VERIFY(Flag(&vm, "CanEditTime"));
+                QTRY_VERIFY(!Flag(&vm, "IsTimeChanging"));
                 // The editor opened now starts from the time the service holds.
                 Press(&vm, "ShowTimeEditorCommand");
                 QTRY_COMPARE(shell.OpenCount(), 1);

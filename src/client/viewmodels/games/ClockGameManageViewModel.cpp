@@ -28,7 +28,7 @@ ClockGameManageViewModel::ClockGameManageViewModel(Model::GameServices::GameServ
     });
     if (service)
         m_subscriptions << connect(service, &Model::GameServices::GameService::SendingChanged, this,
-                                   [this] { Notify("CanEditTime"); });
+                                   [this] { Notify("IsTimeChanging"); });
 }
 
 bool ClockGameManageViewModel::IsTimeChanging() const

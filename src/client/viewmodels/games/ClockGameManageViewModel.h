@@ -13,12 +13,14 @@ class ClockGameManageViewModel : public BaseGameManageViewModel
 
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *ShowTimeEditorCommand READ ShowTimeEditorCommand CONSTANT)
     KELVANE_READONLY_PROPERTY(bool, CanEditTime)
+    // A change of the clock is on its way: the editor is not opened meanwhile, since it would show
+    // the time before the change.
+    KELVANE_READONLY_PROPERTY(bool, IsTimeChanging)
 
 public:
     [[nodiscard]] Commands::ICommand *ShowTimeEditorCommand() const { return m_showTimeEditorCommand; }
-    // In edit mode, while the sport lets the clock be set and no change of it is on its way (the
-    // editor would show the time before it).
-    [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable() && !IsTimeChanging(); }
+    // In edit mode, while the sport lets the clock be set.
+    [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable(); }
     [[nodiscard]] bool IsTimeChanging() const;
 
     // The elapsed seconds the clock is set to for an entry of the time editor. A count-down clock

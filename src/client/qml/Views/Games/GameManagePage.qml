@@ -238,6 +238,7 @@ Page {
                         editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
                         isEditAvailable: page.isClockEditable && page.vm.IsEditMode
                         canEdit: page.isClockEditable ? page.vm.CanEditTime : false
+                        isBusy: page.isClockEditable ? page.vm.IsTimeChanging : false
                     }
                     Label {
                         objectName: "ScoreHistoryBlock"

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QList>
 #include <QMetaProperty>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -261,11 +263,27 @@ inline void Geometry(QQuickItem *item, QList<qreal> &out)
         Geometry(child, out);
 }
 
+// Whether the window's engine is still making objects a slice at a time between frames (the rows a
+// list makes ahead of its view): such a row stands, unplaced and not laid out, where the list put
+// it first, until it is done.
+inline bool IsIncubating(QQuickWindow *window)
+{
+    QQmlEngine *engine = qmlEngine(window);
+    for (QQuickItem *item : window->contentItem()->childItems()) {
+        if (engine)
+            break;
+        engine = qmlEngine(item);
+    }
+    QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    return controller && controller->incubatingObjectCount() > 0;
+}
+
 // The window as it is drawn once its layout stands still. A layout is worked out in steps: a grab
 // lays out what waits (rows a list makes then, their own layouts, the sizes those give back), and
-// what that changes may wait for the next pass, or for events still in the queue. So frames are
-// grabbed until no item waits for its layout and the items stand where they stood through
-// `stillMs`; a busy machine only makes that take longer. A null image when the window still
+// what that changes may wait for the next pass, for events still in the queue, or for the rows a
+// list makes ahead of its view, a slice at a time. So frames are grabbed until no item waits for
+// its layout, no object is being made, and the items stand where they stood through `stillMs`; a
+// busy machine only makes that take longer. A null image when the window still
 // moves after `timeoutMs`.
 inline QImage SettledFrame(QQuickWindow *window, int stillMs = 150, int timeoutMs = 20000)
 {
@@ -277,7 +295,7 @@ inline QImage SettledFrame(QQuickWindow *window, int stillMs = 150, int timeoutM
         const QImage frame = window->grabWindow();
         QList<qreal> now;
         Geometry(window->contentItem(), now);
-        if (now != before || QQuickTest::qIsPolishScheduled(window)) {
+        if (now != before || QQuickTest::qIsPolishScheduled(window) || IsIncubating(window)) {
             before = std::move(now);
             still.start();
         } else if (still.elapsed() >= stillMs) {

@@ -351,6 +351,61 @@ private Q_SLOTS:
         QTRY_COMPARE(events, (QStringList{QStringLiteral("GameDeleteFailed"), QStringLiteral("GamesListUpdated"), QStringLiteral("GameDeleted")}));
         QCOMPARE(Ids(schedule.Games()), (QList<int>{1, 3, 4}));
     }
+
+    void overlappingScheduleLoads_data()
+    {
+        QTest::addColumn<int>("firstChamp");
+        QTest::addColumn<int>("firstDelayMs");
+        QTest::addColumn<int>("secondChamp");
+        QTest::addColumn<int>("secondDelayMs");
+        QTest::addColumn<bool>("secondRefused");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QList<int>>("shown");
+        const QString updated = QStringLiteral("GamesListUpdated:");
+        const QString failed = QStringLiteral("GameListUpdateFailed");
+        // The earlier good answer of the same question is kept when the later one is refused.
+        QTest::newRow("same championship, the later load refused")
+            << 1 << 500 << 1 << 0 << true << QStringList{failed, updated + "1,2,3,4"} << QList<int>{1, 2, 3, 4};
+        // An answer about the championship chosen before never shows on the one chosen now.
+        QTest::newRow("another championship, the earlier answer first")
+            << 1 << 1 << 2 << 500 << false << QStringList{updated + "5,6"} << QList<int>{5, 6};
+        QTest::newRow("another championship, the earlier answer last")
+            << 1 << 500 << 2 << 0 << false << QStringList{updated + "5,6"} << QList<int>{5, 6};
+        QTest::newRow("another championship, the later load refused")
+            << 1 << 500 << 2 << 0 << true << QStringList{failed} << QList<int>{};
+    }
+
+    void overlappingScheduleLoads()
+    {
+        QFETCH(int, firstChamp);
+        QFETCH(int, firstDelayMs);
+        QFETCH(int, secondChamp);
+        QFETCH(int, secondDelayMs);
+        QFETCH(bool, secondRefused);
+        QFETCH(QStringList, events);
+        QFETCH(QList<int>, shown);
+        Model::ScheduleGameModel schedule;
+        QStringList seen;
+        connect(&schedule, &Model::ScheduleGameModel::GamesListUpdated, this, [&] {
+            QStringList ids;
+            for (const int id : Ids(schedule.Games()))
+                ids << QString::number(id);
+            seen << QStringLiteral("GamesListUpdated:") + ids.join(u',');
+        });
+        connect(&schedule, &Model::ScheduleGameModel::GameListUpdateFailed, this,
+                [&seen](const QString &) { seen << QStringLiteral("GameListUpdateFailed"); });
+        // Faults are taken in order, one per request.
+        m_standin->Fault(QStringLiteral("schedule/games"), 0, std::nullopt, QString(), firstDelayMs);
+        if (secondRefused)
+            m_standin->Fault(QStringLiteral("schedule/games"), 0, 9, QStringLiteral("No schedule"), secondDelayMs);
+        else
+            m_standin->Fault(QStringLiteral("schedule/games"), 0, std::nullopt, QString(), secondDelayMs);
+        schedule.UpdateGames(firstChamp);
+        schedule.UpdateGames(secondChamp);
+        WaitOut(std::max(firstDelayMs, secondDelayMs));
+        QCOMPARE(seen, events);
+        QCOMPARE(Ids(schedule.Games()), shown);
+    }
 };
 
 QTEST_MAIN(TestSlowAnswers)

@@ -13,14 +13,19 @@
 // further items; texts count with the part of them that is drawn.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMetaProperty>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +250,60 @@ inline QRgb CommonestColour(const QImage &frame, const QRectF &area, qreal ratio
 inline QString Hex(QRgb c)
 {
     return QColor(c).name();
+}
+
+// Where every shown item stands and how big it asks to be, in tree order.
+inline void Geometry(QQuickItem *item, QList<qreal> &out)
+{
+    if (!item->isVisible())
+        return;
+    const QRectF r = SceneRect(item);
+    out << r.x() << r.y() << r.width() << r.height() << item->implicitWidth() << item->implicitHeight() << item->opacity();
+    for (QQuickItem *child : item->childItems())
+        Geometry(child, out);
+}
+
+// Whether the window's engine is still making objects a slice at a time between frames (the rows a
+// list makes ahead of its view): such a row stands, unplaced and not laid out, where the list put
+// it first, until it is done.
+inline bool IsIncubating(QQuickWindow *window)
+{
+    QQmlEngine *engine = qmlEngine(window);
+    for (QQuickItem *item : window->contentItem()->childItems()) {
+        if (engine)
+            break;
+        engine = qmlEngine(item);
+    }
+    QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    return controller && controller->incubatingObjectCount() > 0;
+}
+
+// The window as it is drawn once its layout stands still. A layout is worked out in steps: a grab
+// lays out what waits (rows a list makes then, their own layouts, the sizes those give back), and
+// what that changes may wait for the next pass, for events still in the queue, or for the rows a
+// list makes ahead of its view, a slice at a time. So frames are grabbed until no item waits for
+// its layout, no object is being made, and the items stand where they stood through `stillMs`; a
+// busy machine only makes that take longer. A null image when the window still
+// moves after `timeoutMs`.
+inline QImage SettledFrame(QQuickWindow *window, int stillMs = 150, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer still;
+    QList<qreal> before;
+    while (clock.elapsed() < timeoutMs) {
+        const QImage frame = window->grabWindow();
+        QList<qreal> now;
+        Geometry(window->contentItem(), now);
+        if (now != before || QQuickTest::qIsPolishScheduled(window) || IsIncubating(window)) {
+            before = std::move(now);
+            still.start();
+        } else if (still.elapsed() >= stillMs) {
+            return frame;
+        }
+        QTest::qWait(20);
+    }
+    return {};
 }
 
 // The open pop-ups of the window (dialogs, menus, lists, tool tips), each with its background.

@@ -47,12 +47,18 @@ QCoro::Task<> ChampionshipsModel::LoadAllAsync()
     const int ticket = m_championshipLoads.Next();
     m_Championships->Clear();
     const auto answer = co_await ChampionshipClient::Instance()->GetAll();
-    if (!self || !m_championshipLoads.IsLatest(ticket))
+    if (!self)
         co_return;
-    if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ChampionshipsModel::ChampionshipsLoadFailed, Texts::Error::Champ_LoadFailed(), error);
+    const bool latest = m_championshipLoads.IsLatest(ticket);
+    if (ApiHelper::HandleBadResponse(answer, [this, latest](const QString &error) {
+            if (latest)
+                Fail(&ChampionshipsModel::ChampionshipsLoadFailed, Texts::Error::Champ_LoadFailed(), error);
         }))
         co_return;
+    if (!m_championshipLoads.TryApply(ticket))
+        co_return;
+    // An earlier good answer may have filled the list already.
+    m_Championships->Clear();
     if (answer->Data) {
         for (const auto &championship : *answer->Data)
             m_Championships->Append(Championship::FromContract(&championship));
@@ -140,15 +146,21 @@ void ChampionshipsModel::LoadTeams(int champId)
 QCoro::Task<> ChampionshipsModel::LoadTeamsAsync(int champId)
 {
     QPointer<ChampionshipsModel> self(this);
-    const int ticket = m_teamLoads.Next();
+    const int ticket = m_teamLoads.Next(champId);
     m_Teams->Clear();
     const auto answer = co_await ChampionshipClient::Instance()->GetTeams(champId);
-    if (!self || !m_teamLoads.IsLatest(ticket))
+    if (!self)
         co_return;
-    if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ChampionshipsModel::TeamsUpdateFailed, Texts::Error::Champ_LoadFailed(), error);
+    const bool latest = m_teamLoads.IsLatest(ticket);
+    if (ApiHelper::HandleBadResponse(answer, [this, latest](const QString &error) {
+            if (latest)
+                Fail(&ChampionshipsModel::TeamsUpdateFailed, Texts::Error::Champ_LoadFailed(), error);
         }))
         co_return;
+    if (!m_teamLoads.TryApply(ticket))
+        co_return;
+    // An earlier good answer may have filled the list already.
+    m_Teams->Clear();
     if (answer->Data) {
         for (const auto &team : *answer->Data)
             m_Teams->Append(Data::Team::FromContract(&team));
@@ -198,13 +210,17 @@ void ChampionshipsModel::LoadLeagues(int champId)
 QCoro::Task<> ChampionshipsModel::LoadLeaguesAsync(int champId)
 {
     QPointer<ChampionshipsModel> self(this);
-    const int ticket = m_leagueLoads.Next();
+    const int ticket = m_leagueLoads.Next(champId);
     const auto answer = co_await ChampionshipClient::Instance()->GetLeagues(champId);
-    if (!self || !m_leagueLoads.IsLatest(ticket))
+    if (!self)
         co_return;
-    if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ChampionshipsModel::LeaguesLoadFailed, MessageAlone, error);
+    const bool latest = m_leagueLoads.IsLatest(ticket);
+    if (ApiHelper::HandleBadResponse(answer, [this, latest](const QString &error) {
+            if (latest)
+                Fail(&ChampionshipsModel::LeaguesLoadFailed, MessageAlone, error);
         }))
+        co_return;
+    if (!m_leagueLoads.TryApply(ticket))
         co_return;
     m_Leagues->Clear();
     if (answer->Data) {

@@ -126,6 +126,7 @@ void GameModel::ManageGame(const GamePtr &game, bool force)
     if (m_TakeOverPending)
         return;
     m_TakeOverPending = true;
+    Q_EMIT TakeOverPendingChanged();
     Platform::FireAndForget(TakeOverAsync(game));
 }
 
@@ -139,6 +140,7 @@ QCoro::Task<> GameModel::TakeOverAsync(GamePtr game)
     if (!self)
         co_return;
     m_TakeOverPending = false;
+    Q_EMIT TakeOverPendingChanged();
     QString failure;
     if (ApiHelper::HandleBadResponse(answer, [&failure](const QString &error) { failure = error; })) {
         // A session the league ended is told by the session-ended dialog alone.

@@ -61,6 +61,8 @@ Q_SIGNALS:
     void HasActive(const Kelvane::Client::Model::GameModel::GamePtr &game);
     void ManageSuccess(const Kelvane::Client::Model::GameModel::GamePtr &game);
     void ManageFailed(const QString &message);
+    // A take-over went out or got its answer (IsTakeOverPending flipped).
+    void TakeOverPendingChanged();
     // The active record raised Updated; the argument is that record.
     void ActiveGameUpdated(Kelvane::Client::Model::Data::Game *game);
 

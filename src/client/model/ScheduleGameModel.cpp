@@ -47,15 +47,19 @@ QCoro::Task<> ScheduleGameModel::UpdateGamesAsync(int champId)
 {
     QPointer<ScheduleGameModel> self(this);
     SetActiveGame(nullptr);
-    const int ticket = m_listLoads.Next();
+    const int ticket = m_listLoads.Next(champId);
     const auto answer = co_await ScheduleClient::Instance()->GetAvailableGames(champId);
-    if (!self || !m_listLoads.IsLatest(ticket))
+    if (!self)
         co_return;
-    if (ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-            Fail(&ScheduleGameModel::GameListUpdateFailed, Texts::Error::FetchGameInfoFailed(), error);
+    // A failure is told only while no newer load or delete is on its way: that one will say more.
+    const bool latest = m_listLoads.IsLatest(ticket);
+    if (ApiHelper::HandleBadResponse(answer, [this, latest](const QString &error) {
+            if (latest)
+                Fail(&ScheduleGameModel::GameListUpdateFailed, Texts::Error::FetchGameInfoFailed(), error);
         }))
         co_return;
-    Refill(answer->Data);
+    if (m_listLoads.TryApply(ticket))
+        Refill(answer->Data);
 }
 
 void ScheduleGameModel::LoadGame(int gameId)
@@ -129,8 +133,9 @@ QCoro::Task<> ScheduleGameModel::DeleteGameAsync(int id)
             Fail(&ScheduleGameModel::GameDeleteFailed, Texts::Error::GameDeleteFailed(), error);
         }))
         co_return;
-    if (m_listLoads.IsLatest(ticket))
+    if (m_listLoads.TryApply(ticket))
         Refill(answer->Data);
+    Q_EMIT GameDeleted();
 }
 
 } // namespace Kelvane::Client::Model

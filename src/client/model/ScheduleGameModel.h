@@ -27,7 +27,8 @@ public:
     // The game of the last good LoadGame; null at start and from the start of every UpdateGames.
     [[nodiscard]] Data::ScheduleGame *ActiveGame() const { return m_ActiveGame; }
 
-    // Only the latest of overlapping list answers (loads and deletes) refills Games.
+    // Of overlapping list answers (loads and deletes), a good one refills Games unless a newer one
+    // did already; a load of another championship voids the answers asked before it.
     void UpdateGames(int champId);
     void LoadGame(int gameId);
     // A null game sends nothing.
@@ -45,6 +46,8 @@ Q_SIGNALS:
     void GameRequestFailed(const QString &text);
     void GameUpdated();
     void GameUpdateFailed(const QString &text);
+    // DeleteGame got a good answer; raised after the list it carried was applied.
+    void GameDeleted();
     // DeleteGame got a bad answer (Games keeps its content).
     void GameDeleteFailed(const QString &text);
 

@@ -32,14 +32,17 @@ QCoro::Task<> TeamsModel::LoadAllAsync()
     const int ticket = m_loads.Next();
     m_Teams->Clear();
     const auto answer = co_await TeamClient::Instance()->GetAll();
-    if (!self || !m_loads.IsLatest(ticket))
+    if (!self)
         co_return;
-    const bool bad = ApiHelper::HandleBadResponse(answer, [this](const QString &error) {
-        if (isSignalConnected(QMetaMethod::fromSignal(&TeamsModel::TeamsUpdateFailed)))
+    const bool latest = m_loads.IsLatest(ticket);
+    const bool bad = ApiHelper::HandleBadResponse(answer, [this, latest](const QString &error) {
+        if (latest && isSignalConnected(QMetaMethod::fromSignal(&TeamsModel::TeamsUpdateFailed)))
             Q_EMIT TeamsUpdateFailed(ModelEvents::FailureText(Texts::Error::Teams_LoadListFailed(), error));
     });
-    if (bad)
+    if (bad || !m_loads.TryApply(ticket))
         co_return;
+    // An earlier good answer may have filled the list already.
+    m_Teams->Clear();
     if (answer->Data) {
         for (const auto &team : *answer->Data)
             m_Teams->Append(Data::Team::FromContract(&team));

@@ -8,7 +8,8 @@
 namespace Kelvane::Client::ViewModels {
 
 QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QString entityType, int id, QString names,
-                            std::function<void()> remove, std::source_location caller)
+                            std::function<void()> remove, std::function<void()> declined,
+                            std::source_location caller)
 {
     namespace LogModel = Utils::Logging::Model;
     QPointer<QObject> self(owner);
@@ -21,6 +22,8 @@ QCoro::Task<> AskThenDelete(QObject *owner, QString view, QString member, QStrin
     WriteActionRecord(view, member, answer, QString(), idText, caller);
     if (confirmed)
         remove();
+    else if (declined)
+        declined();
 }
 
 } // namespace Kelvane::Client::ViewModels

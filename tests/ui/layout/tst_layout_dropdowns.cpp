@@ -102,9 +102,7 @@ class LayoutDropdownsTest : public QObject, protected ClientWindow
     // Lets the positioners and layouts follow what changed.
     void Settle() const
     {
-        QTest::qWait(40);
-        m_window->contentItem()->ensurePolished();
-        QTest::qWait(10);
+        QVERIFY2(!LayoutCheck::SettledFrame(m_window).isNull(), "the layout did not settle");
     }
 
     // Scrolls the page's form so that the item is in its visible part, as the operator would.

@@ -126,13 +126,10 @@ class LayoutUiTest : public QObject, protected ClientWindow
         for (const QSize size : sizes) {
             m_window->resize(size);
             QTRY_COMPARE(m_window->size(), size);
-            // The layouts follow the new size, and whatever arrived last, on the next frames.
-            QTest::qWait(250);
-            // A grab lays out what is pending first; items made by that pass settle by the next.
-            m_window->grabWindow();
-            QTest::qWait(50);
-            const QImage frame = m_window->grabWindow();
-            QVERIFY(!frame.isNull());
+            // The layouts follow the new size, and whatever arrived last, over the next frames: the
+            // window is read once it stands still, however long a busy machine takes to get there.
+            const QImage frame = LayoutCheck::SettledFrame(m_window);
+            QVERIFY2(!frame.isNull(), qPrintable(what + QStringLiteral(": the layout did not settle")));
             const QString place = QStringLiteral("%1 (%2, %3x%4, %5)").arg(what, m_language).arg(size.width()).arg(size.height()).arg(g_renderer);
             findings << LayoutCheck::Check(m_window, frame, place);
             findings << TitleFindings(place);
@@ -293,10 +290,10 @@ class LayoutUiTest : public QObject, protected ClientWindow
         const qreal end = left->property("contentHeight").toReal() - left->height();
         if (end > 1) {
             left->setProperty("contentY", end);
-            QTest::qWait(50);
+            LayoutCheck::SettledFrame(m_window);
             level(QStringLiteral(" with the left side scrolled to its end"));
             left->setProperty("contentY", 0);
-            QTest::qWait(50);
+            LayoutCheck::SettledFrame(m_window);
         }
         return findings;
     }

@@ -86,7 +86,10 @@ public:
 
     void StartOvertime() override { this->Send(this->API()->StartOvertime(this->GameID())); }
 
-    void EditGameTime(int time) { this->Send(this->API()->EditGameTime(this->GameID(), time)); }
+    void EditGameTime(int time)
+    {
+        this->SendOnce(GameService::OnceCommand::TimeChange, [this, time] { return this->API()->EditGameTime(this->GameID(), time); });
+    }
 
     void OnGameTimerTick() override
     {

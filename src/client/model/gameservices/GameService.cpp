@@ -148,6 +148,23 @@ bool GameService::EndRequest(const Ticket &ticket)
     return ticket.Sequence > m_appliedSequence;
 }
 
+bool GameService::BeginOnce(OnceCommand command)
+{
+    if (IsSending(command))
+        return false;
+    m_sending |= int(command);
+    Q_EMIT SendingChanged();
+    return true;
+}
+
+void GameService::EndOnce(OnceCommand command)
+{
+    if (!IsSending(command))
+        return;
+    m_sending &= ~int(command);
+    Q_EMIT SendingChanged();
+}
+
 void GameService::Applied(const Ticket &ticket)
 {
     if (ticket.Kind != RequestKind::Poll)

@@ -66,6 +66,11 @@ public:
     virtual void OnUpdateTimerTick();
 
     [[nodiscard]] bool IsPollInFlight() const { return m_pollInFlight; }
+
+    // The commands whose second press means nothing while the first is on its way: a second one
+    // is not sent until the first has its answer (good or bad).
+    enum class OnceCommand { Complete = 1, TimeChange = 2 };
+    [[nodiscard]] bool IsSending(OnceCommand command) const { return (m_sending & int(command)) != 0; }
     // Whether the last Error told of a refused poll rather than of a refused command.
     [[nodiscard]] bool LastErrorWasPoll() const { return m_lastErrorWasPoll; }
 
@@ -77,6 +82,8 @@ Q_SIGNALS:
     void AnswerAccepted();
     // A good answer to a take-over or a command (not a poll) was copied; raised after AnswerAccepted.
     void CommandAccepted();
+    // A command of OnceCommand went out or got its answer.
+    void SendingChanged();
 
 protected:
     // `chat` follows the record's chat id; none leaves the chat alone.
@@ -111,6 +118,9 @@ protected:
     void Applied(const Ticket &ticket);
     // A new take-over after a stop watches the record again.
     void Resume();
+    // False while one of the kind is on its way; else marks it on its way.
+    bool BeginOnce(OnceCommand command);
+    void EndOnce(OnceCommand command);
 
     QPointer<Data::Game> m_game;
 
@@ -126,6 +136,7 @@ private:
     quint64 m_copiedCommands = 0;
     quint64 m_lastSequence = 0;
     quint64 m_appliedSequence = 0;
+    int m_sending = 0;
     QMetaObject::Connection m_watch;
 };
 

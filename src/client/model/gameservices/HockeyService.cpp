@@ -95,7 +95,7 @@ void HockeyService::MissBullit(OpponentSide side)
 
 void HockeyService::EditGameTime(int time)
 {
-    Send(API()->EditGameTime(GameID(), time));
+    SendOnce(OnceCommand::TimeChange, [this, time] { return API()->EditGameTime(GameID(), time); });
 }
 
 QCoro::Task<> HockeyService::StartVAR()

@@ -107,7 +107,10 @@ public:
         this->RunForSide(side, "MissBullit", [&] { return this->API()->MissBullit(this->GameID(), side); });
     }
 
-    void EditGameTime(int time) { this->Send(this->API()->EditGameTime(this->GameID(), time)); }
+    void EditGameTime(int time)
+    {
+        this->SendOnce(GameService::OnceCommand::TimeChange, [this, time] { return this->API()->EditGameTime(this->GameID(), time); });
+    }
 
     QCoro::Task<> StartVAR() override { co_await this->Run(this->API()->StartVAR(this->GameID())); }
 

@@ -59,12 +59,15 @@ public:
 
     void Complete() override
     {
-        TBase::Complete();
-        Send(API()->Complete(GameID()));
+        SendOnce(OnceCommand::Complete, [this] {
+            TBase::Complete();
+            return API()->Complete(GameID());
+        });
     }
 
 protected:
     using RequestKind = typename TBase::RequestKind;
+    using OnceCommand = typename TBase::OnceCommand;
 
     struct Outcome
     {
@@ -132,6 +135,15 @@ protected:
         Platform::FireAndForget(Run(std::move(request), kind, goalSide));
     }
 
+    // A command that is not sent again while it is on its way: a press meanwhile does nothing.
+    // `makeRequest` starts the request; it is called only when the command goes out.
+    template <class MakeRequest>
+    void SendOnce(OnceCommand command, MakeRequest makeRequest)
+    {
+        if (this->BeginOnce(command))
+            Platform::FireAndForget(RunOnce(command, makeRequest()));
+    }
+
     // A command of a side: nothing is sent for a side that is neither home nor away.
     template <class MakeRequest>
     void RunForSide(OpponentSide side, const char *command, MakeRequest makeRequest)
@@ -148,6 +160,14 @@ protected:
     }
 
 private:
+    QCoro::Task<> RunOnce(OnceCommand command, QCoro::Task<Answer> request)
+    {
+        QPointer<GameService> self(this);
+        co_await Run(std::move(request));
+        if (self)
+            this->EndOnce(command);
+    }
+
     QCoro::Task<> TakeOver()
     {
         QPointer<GameService> self(this);

@@ -17,6 +17,8 @@ ToolBar {
     property bool isEditAvailable: false
     property bool isEditActive: false
     property bool isCompleteVisible: true
+    // False while a completion is under way: a second one would only be refused.
+    property bool isCompleteEnabled: true
     property bool isTickerTextVisible: false
     property bool isTechMessageVisible: false
     property bool isTitleVisible: true
@@ -309,6 +311,7 @@ ToolBar {
                 MenuItem {
                     objectName: "CompleteGameMenuItem"
                     visible: bar.isCompleteVisible
+                    enabled: bar.isCompleteEnabled
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_CompleteGame")
                     onTriggered: bar.run(bar.completeGameCommand)

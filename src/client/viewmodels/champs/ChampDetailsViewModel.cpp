@@ -55,6 +55,7 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
     , m_championships(championships)
     , m_teams(teams)
     , m_submit([this] { Notify("IsSubmitting"); })
+    , m_delete([this] { Notify("IsDeleting"); })
 {
     KELVANE_LOG_ACTION(ViewName, NavigatedTo, QString(), QString());
 
@@ -100,7 +101,10 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
             EndSubmit();
             ShowError(text);
         });
-        m_subscriptions << connect(m_championships, &C::ChampionshipDeleteFailed, this, error);
+        m_subscriptions << connect(m_championships, &C::ChampionshipDeleteFailed, this, [this, error](const QString &text) {
+            m_delete.End();
+            error(text);
+        });
         m_subscriptions << connect(m_championships, &C::TeamAddFailed, this, error);
         m_subscriptions << connect(m_championships, &C::TeamRemoveFailed, this, error);
         m_subscriptions << connect(m_championships, &C::LeaguesLoadFailed, this, error);
@@ -373,15 +377,21 @@ void ChampDetailsViewModel::Edit()
 
 void ChampDetailsViewModel::DeleteChamp()
 {
+    // A second delete while the first is on its way would only be refused by the service.
+    if (m_delete.IsBusy())
+        return;
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteChamp"), QString::number(ChampId()));
-    if (!m_Championship)
+    if (!m_Championship || !m_delete.TryBegin())
         return;
     const int id = m_Championship->ID();
     AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Texts::PopupDialog::Type_Champ(), id,
                   m_Championship->Name(), [this, id] {
                       if (m_championships)
                           m_championships->Delete(id);
-                  });
+                      else
+                          m_delete.End();
+                  },
+                  [this] { m_delete.End(); });
 }
 
 void ChampDetailsViewModel::AddTeam(Team *team)
@@ -526,6 +536,7 @@ void ChampDetailsViewModel::Championships_ChampionshipUpdated()
 
 void ChampDetailsViewModel::Championships_ChampionshipDeleted()
 {
+    m_delete.End();
     NavigationService::GoChampsListPage();
 }
 

@@ -49,6 +49,8 @@ class ChampDetailsViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, ShowAvailableTeams)
     // The create or save request is on its way: the submit button takes no press.
     KELVANE_READONLY_PROPERTY(bool, IsSubmitting)
+    // A delete is on its way, from its question to the service's answer: Delete does nothing meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsDeleting)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *SubmitCommand READ SubmitCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CancelCommand READ CancelCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoBackCommand READ GoBackCommand CONSTANT)
@@ -104,6 +106,7 @@ public:
     [[nodiscard]] bool ShowChampTeams() const { return true; }
     [[nodiscard]] bool ShowAvailableTeams() const { return m_IsEdit; }
     [[nodiscard]] bool IsSubmitting() const { return m_submit.IsBusy(); }
+    [[nodiscard]] bool IsDeleting() const { return m_delete.IsBusy(); }
 
     [[nodiscard]] Commands::ICommand *SubmitCommand() const { return m_SubmitCommand; }
     [[nodiscard]] Commands::ICommand *CancelCommand() const { return m_CancelCommand; }
@@ -195,6 +198,7 @@ private:
     RequestInFlight m_submit;
     RequestInFlight m_teamCreate;
     RequestInFlight m_leagueSubmit;
+    RequestInFlight m_delete;
 
     Commands::RelayCommand<> *m_SubmitCommand = nullptr;
     Commands::RelayCommand<> *m_CancelCommand = nullptr;

@@ -42,6 +42,7 @@ ChampsListViewModel::ChampsListViewModel(QObject *parent)
 ChampsListViewModel::ChampsListViewModel(Model::ChampionshipsModel *championships, QObject *parent)
     : BaseDataModel(parent)
     , m_model(championships)
+    , m_delete([this] { Notify("IsDeleting"); })
 {
     m_RefreshListCommand = new Commands::RelayCommand<>([this] { RefreshList(); }, {}, this);
     m_CreateChampCommand = new Commands::RelayCommand<>([this] { CreateChamp(); }, {}, this);
@@ -114,15 +115,21 @@ void ChampsListViewModel::ShowChamp()
 
 void ChampsListViewModel::DeleteChamp()
 {
+    // A second delete while the first is on its way would only be refused by the service.
+    if (m_delete.IsBusy())
+        return;
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteChamp"), SelectedIdText());
-    if (!m_SelectedChamp)
+    if (!m_SelectedChamp || !m_delete.TryBegin())
         return;
     const int id = m_SelectedChamp->ID();
     AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Resources::PopupDialog::Type_Champ(), id,
                   m_SelectedChamp->Name(), [this, id] {
                       if (m_model)
                           m_model->Delete(id);
-                  });
+                      else
+                          m_delete.End();
+                  },
+                  [this] { m_delete.End(); });
 }
 
 void ChampsListViewModel::GoLiveGames()
@@ -176,12 +183,14 @@ void ChampsListViewModel::Championship_ChampionshipsListUpdated()
 
 void ChampsListViewModel::Championships_ChampionshipDeleted()
 {
+    m_delete.End();
     if (m_model)
         m_model->LoadAll();
 }
 
 void ChampsListViewModel::Championships_ChampionshipDeleteFailed(const QString &text)
 {
+    m_delete.End();
     DialogService::ShowErrorDialogAsync(text);
 }
 

@@ -4,6 +4,7 @@
 #include "client/model/BaseDataModel.h"
 #include "client/model/data/Championship.h"
 #include "client/model/data/RecordListModel.h"
+#include "client/viewmodels/RequestInFlight.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -25,6 +26,8 @@ class ChampsListViewModel : public Model::BaseDataModel
     Q_PROPERTY(Kelvane::Client::Model::Data::Championship *SelectedChamp READ SelectedChamp WRITE setSelectedChamp NOTIFY SelectedChampChanged)
     KELVANE_READONLY_PROPERTY(bool, HasSelectedChamp)
     KELVANE_READONLY_PROPERTY(bool, HasChamps)
+    // A delete is on its way, from its question to the service's answer: Delete does nothing meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsDeleting)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *RefreshListCommand READ RefreshListCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CreateChampCommand READ CreateChampCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *EditChampCommand READ EditChampCommand CONSTANT)
@@ -49,6 +52,7 @@ public:
     void setSelectedChamp(Model::Data::Championship *value);
     [[nodiscard]] bool HasSelectedChamp() const { return !m_SelectedChamp.isNull(); }
     [[nodiscard]] bool HasChamps() const { return m_Championships->Size() > 0; }
+    [[nodiscard]] bool IsDeleting() const { return m_delete.IsBusy(); }
 
     [[nodiscard]] Commands::ICommand *RefreshListCommand() const { return m_RefreshListCommand; }
     [[nodiscard]] Commands::ICommand *CreateChampCommand() const { return m_CreateChampCommand; }
@@ -85,6 +89,7 @@ private:
     QList<QMetaObject::Connection> m_subscriptions;
     ChampionshipList *m_Championships = nullptr;
     QPointer<Model::Data::Championship> m_SelectedChamp;
+    RequestInFlight m_delete;
     Commands::RelayCommand<> *m_RefreshListCommand = nullptr;
     Commands::RelayCommand<> *m_CreateChampCommand = nullptr;
     Commands::RelayCommand<> *m_EditChampCommand = nullptr;

@@ -83,6 +83,8 @@ BaseGameManageViewModel::BaseGameManageViewModel(Model::GameServices::GameServic
                                    &BaseGameManageViewModel::OnAnswerAccepted);
         m_subscriptions << connect(service, &Model::GameServices::GameService::CommandAccepted, this,
                                    &BaseGameManageViewModel::OnCommandAccepted);
+        m_subscriptions << connect(service, &Model::GameServices::GameService::SendingChanged, this,
+                                   [this] { Notify("IsCompleting"); });
     }
 
     m_goGamesListCommand = new RelayCommand<>([this] { FireAndForget(GoGamesList()); }, {}, this);
@@ -419,21 +421,36 @@ const BaseGameManageViewModel::NotificationTable &BaseGameManageViewModel::Notif
     return none;
 }
 
+bool BaseGameManageViewModel::IsCompleting() const
+{
+    return m_isAskingComplete || (m_model && m_model->IsSending(Model::GameServices::GameService::OnceCommand::Complete));
+}
+
 QCoro::Task<> BaseGameManageViewModel::CompleteGame()
 {
+    // A second completion while the first is asked or on its way would only be refused.
+    if (IsCompleting())
+        co_return;
     const QString id = GameIdText();
     KELVANE_LOG_ACTION(m_viewName, Click, QStringLiteral("CompleteGame"), id);
     QPointer<BaseGameManageViewModel> self(this);
+    m_isAskingComplete = true;
+    Notify("IsCompleting");
     const bool confirmed = co_await Shell()->ShowCompleteConfirmDialogAsync();
-    if (!self || self->IsDestroyed())
+    if (!self)
+        co_return;
+    m_isAskingComplete = false;
+    if (self->IsDestroyed())
         co_return;
     if (!confirmed) {
         KELVANE_LOG_ACTION(m_viewName, CompleteGameCancelled, QString(), id);
+        Notify("IsCompleting");
         co_return;
     }
     KELVANE_LOG_ACTION(m_viewName, CompleteGameConfirmed, QString(), id);
     if (m_model)
         m_model->Complete();
+    Notify("IsCompleting");
 }
 
 void BaseGameManageViewModel::RotateGame()

@@ -73,6 +73,9 @@ class BaseGameManageViewModel : public Model::BaseDataModel
     // boards were told to swap them.
     KELVANE_READONLY_PROPERTY(bool, IsTabletSwapped)
     KELVANE_READONLY_PROPERTY(bool, IsScoreboardSwapped)
+    // "Complete game" is under way, from its question to the service's answer: a press meanwhile
+    // does nothing.
+    KELVANE_READONLY_PROPERTY(bool, IsCompleting)
 
 public:
     // A record property's name -> the view model's properties it raises, in order. A property of
@@ -114,6 +117,7 @@ public:
     [[nodiscard]] bool HasActiveChat() const;
     [[nodiscard]] bool IsTabletSwapped() const { return m_isSidesSwapped; }
     [[nodiscard]] bool IsScoreboardSwapped() const { return m_isScoreboardSwapped; }
+    [[nodiscard]] bool IsCompleting() const;
 
     // Stops everything the view model started (poll, clock, button lock) and drops every
     // subscription; continuations still on their way then do nothing. Sports drop their own
@@ -240,6 +244,8 @@ private:
     bool m_isScoreboardSwapped = false;
     // The notice tells of a refused command.
     bool m_isNoticeOfCommand = false;
+    // The completion's question is open.
+    bool m_isAskingComplete = false;
     Platform::DispatcherTimer *m_lockButtonsTimer = nullptr;
 
     Commands::ICommand *m_goGamesListCommand = nullptr;

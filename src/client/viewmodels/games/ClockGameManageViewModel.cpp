@@ -26,6 +26,14 @@ ClockGameManageViewModel::ClockGameManageViewModel(Model::GameServices::GameServ
         if (name == QLatin1String("IsEditMode"))
             Notify("CanEditTime");
     });
+    if (service)
+        m_subscriptions << connect(service, &Model::GameServices::GameService::SendingChanged, this,
+                                   [this] { Notify("IsTimeChanging"); });
+}
+
+bool ClockGameManageViewModel::IsTimeChanging() const
+{
+    return Model() && Model()->IsSending(Model::GameServices::GameService::OnceCommand::TimeChange);
 }
 
 int ClockGameManageViewModel::PeriodLengthSeconds() const
@@ -46,6 +54,9 @@ int ClockGameManageViewModel::ElapsedSecondsFor(int entered) const
 
 QCoro::Task<> ClockGameManageViewModel::ShowTimeEditor()
 {
+    // While a change is on its way the editor would offer the time before it.
+    if (IsTimeChanging())
+        co_return;
     const QString id = GameIdText();
     KELVANE_LOG_ACTION(ViewName(), Click, QStringLiteral("ShowTimeEditor"), id);
     if (IsDestroyed())

@@ -13,11 +13,15 @@ class ClockGameManageViewModel : public BaseGameManageViewModel
 
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *ShowTimeEditorCommand READ ShowTimeEditorCommand CONSTANT)
     KELVANE_READONLY_PROPERTY(bool, CanEditTime)
+    // A change of the clock is on its way: the editor is not opened meanwhile, since it would show
+    // the time before the change.
+    KELVANE_READONLY_PROPERTY(bool, IsTimeChanging)
 
 public:
     [[nodiscard]] Commands::ICommand *ShowTimeEditorCommand() const { return m_showTimeEditorCommand; }
     // In edit mode, while the sport lets the clock be set.
     [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable(); }
+    [[nodiscard]] bool IsTimeChanging() const;
 
     // The elapsed seconds the clock is set to for an entry of the time editor. A count-down clock
     // shows the time left: the entry is held to 0 .. the period's length, so that the clock is

@@ -61,6 +61,7 @@ AvailableGamesViewModel::AvailableGamesViewModel(Model::GameModel *games, QObjec
     m_subscriptions << connect(m_model, &Model::GameModel::GamesListUpdated, this,
                                &AvailableGamesViewModel::Games_GamesListUpdated);
     m_subscriptions << connect(m_model, &Model::GameModel::Error, this, &AvailableGamesViewModel::Games_Error);
+    m_subscriptions << connect(m_model, &Model::GameModel::TakeOverPendingChanged, this, [this] { Notify("IsTakingOver"); });
     m_model->UpdateGames();
 }
 

@@ -29,6 +29,8 @@ class AvailableGamesViewModel : public Model::BaseDataModel
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoTeamsCommand READ GoTeamsCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoSettingsCommand READ GoSettingsCommand CONSTANT)
     KELVANE_READONLY_PROPERTY(bool, HasGames)
+    // A take-over waits for the league's answer: another pick meanwhile is dropped.
+    KELVANE_READONLY_PROPERTY(bool, IsTakingOver)
 
 public:
     // The session's games model.
@@ -38,6 +40,7 @@ public:
 
     [[nodiscard]] GamesListModel *Games() const { return m_games; }
     [[nodiscard]] bool HasGames() const { return m_games->rowCount() > 0; }
+    [[nodiscard]] bool IsTakingOver() const { return m_model && m_model->IsTakeOverPending(); }
     [[nodiscard]] Commands::ICommand *ManageGameCommand() const { return m_ManageGameCommand; }
     [[nodiscard]] Commands::ICommand *CreateGameCommand() const { return m_CreateGameCommand; }
     [[nodiscard]] Commands::ICommand *GoSheduleViewCommand() const { return m_GoSheduleViewCommand; }

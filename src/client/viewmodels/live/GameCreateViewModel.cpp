@@ -252,10 +252,12 @@ GameCreateViewModel::GameCreateViewModel(Model::GameModel *games, Model::Champio
     if (m_games) {
         m_subscriptions << connect(m_games, &Model::GameModel::GameCreated, this, [this] {
             m_creationPending = false;
+            Notify("IsCreationPending");
             NavigationService::GoGamesListPage();
         });
         m_subscriptions << connect(m_games, &Model::GameModel::GameCreationFailed, this, [this](const QString &text) {
             m_creationPending = false;
+            Notify("IsCreationPending");
             DialogService::ShowErrorDialogAsync(text);
         });
     }
@@ -1216,6 +1218,7 @@ void GameCreateViewModel::CreateGame()
     if (!m_games)
         return;
     m_creationPending = true;
+    Notify("IsCreationPending");
     m_games->CreateGame(request);
 }
 

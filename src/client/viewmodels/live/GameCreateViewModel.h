@@ -103,6 +103,8 @@ private:
     Q_PROPERTY(Kelvane::Client::Model::Data::Championship *SelectedChampionship READ SelectedChampionship WRITE
                    setSelectedChampionship NOTIFY SelectedChampionshipChanged)
     KELVANE_READONLY_PROPERTY(bool, IsChampionshipSelected)
+    // A creation was sent and its answer has not come yet: Create does nothing meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsCreationPending)
     Q_PROPERTY(Kelvane::Client::Model::Data::ScheduleGame *SelectedGame READ SelectedGame WRITE setSelectedGame NOTIFY
                    SelectedGameChanged)
     KELVANE_PROPERTY(QString, Player1Name, QStringLiteral(""))

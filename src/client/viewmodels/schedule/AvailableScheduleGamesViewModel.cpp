@@ -38,6 +38,7 @@ AvailableScheduleGamesViewModel::AvailableScheduleGamesViewModel(Model::Champion
     : BaseDataModel(parent)
     , m_championshipsModel(championships)
     , m_scheduleModel(schedule)
+    , m_delete([this] { Notify("IsDeleting"); })
 {
     m_CreateGameCommand = new Commands::RelayCommand<>([this] { CreateGame(); }, {}, this);
     m_EditGameCommand = new Commands::RelayCommand<>([this] { EditGame(); }, {}, this);
@@ -57,9 +58,14 @@ AvailableScheduleGamesViewModel::AvailableScheduleGamesViewModel(Model::Champion
     if (m_championshipsModel)
         m_subscriptions << connect(m_championshipsModel, &Model::ChampionshipsModel::ChampionshipsUpdated, this,
                                    &AvailableScheduleGamesViewModel::Championships_ChampionshipsUpdated);
-    if (m_scheduleModel)
+    if (m_scheduleModel) {
         m_subscriptions << connect(m_scheduleModel, &Model::ScheduleGameModel::GamesListUpdated, this,
                                    &AvailableScheduleGamesViewModel::Schedule_GamesListUpdated);
+        // Only to know that the delete is over: a refused delete still shows nothing here.
+        m_subscriptions << connect(m_scheduleModel, &Model::ScheduleGameModel::GameDeleted, this, [this] { m_delete.End(); });
+        m_subscriptions << connect(m_scheduleModel, &Model::ScheduleGameModel::GameDeleteFailed, this,
+                                   [this](const QString &) { m_delete.End(); });
+    }
     if (m_championshipsModel)
         m_championshipsModel->LoadAll();
 }
@@ -142,7 +148,8 @@ void AvailableScheduleGamesViewModel::EditGame()
 
 void AvailableScheduleGamesViewModel::DeleteGame()
 {
-    if (!m_SelectedGame)
+    // A second delete while the first is on its way would only be refused by the service.
+    if (!m_SelectedGame || !m_delete.TryBegin())
         return;
     const ScheduleGame *game = m_SelectedGame;
     const int id = game->ID();
@@ -153,7 +160,10 @@ void AvailableScheduleGamesViewModel::DeleteGame()
                   names, [this, id] {
                       if (m_scheduleModel)
                           m_scheduleModel->DeleteGame(id);
-                  });
+                      else
+                          m_delete.End();
+                  },
+                  [this] { m_delete.End(); });
 }
 
 void AvailableScheduleGamesViewModel::RefreshGamesList()

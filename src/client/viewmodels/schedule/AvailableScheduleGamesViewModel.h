@@ -5,6 +5,7 @@
 #include "client/model/data/Championship.h"
 #include "client/model/data/RecordListModel.h"
 #include "client/model/data/ScheduleGame.h"
+#include "client/viewmodels/RequestInFlight.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -31,6 +32,8 @@ class AvailableScheduleGamesViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, HasSelectedChampionship)
     KELVANE_READONLY_PROPERTY(bool, HasSelectedGame)
     KELVANE_READONLY_PROPERTY(bool, HasGames)
+    // A delete is on its way, from its question to the service's answer: Delete does nothing meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsDeleting)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *RefreshGamesListCommand READ RefreshGamesListCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CreateGameCommand READ CreateGameCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *EditGameCommand READ EditGameCommand CONSTANT)
@@ -61,6 +64,7 @@ public:
     [[nodiscard]] bool HasSelectedChampionship() const { return m_SelectedChampionship != nullptr; }
     [[nodiscard]] bool HasSelectedGame() const { return m_SelectedGame != nullptr; }
     [[nodiscard]] bool HasGames() const { return !m_SelectedChampionship || !m_games->IsEmpty(); }
+    [[nodiscard]] bool IsDeleting() const { return m_delete.IsBusy(); }
 
     [[nodiscard]] Commands::ICommand *RefreshGamesListCommand() const { return m_RefreshGamesListCommand; }
     [[nodiscard]] Commands::ICommand *CreateGameCommand() const { return m_CreateGameCommand; }
@@ -93,6 +97,7 @@ private:
     ChampionshipList *m_championships = nullptr;
     QPointer<Model::Data::ScheduleGame> m_SelectedGame;
     QPointer<Model::Data::Championship> m_SelectedChampionship;
+    RequestInFlight m_delete;
     Commands::RelayCommand<> *m_RefreshGamesListCommand = nullptr;
     Commands::RelayCommand<> *m_CreateGameCommand = nullptr;
     Commands::RelayCommand<> *m_EditGameCommand = nullptr;

@@ -33,6 +33,7 @@ TeamsListViewModel::TeamsListViewModel(Model::TeamsModel *teams, QObject *parent
     : BaseDataModel(parent)
     , m_model(teams)
     , m_submit([this] { Notify("IsSubmitting"); })
+    , m_delete([this] { Notify("IsDeleting"); })
 {
     m_CreateCommand = new Commands::RelayCommand<>([this] { CreateTeam(); }, {}, this);
     m_EditCommand = new Commands::RelayCommand<>([this] { EditTeam(); }, {}, this);
@@ -56,8 +57,14 @@ TeamsListViewModel::TeamsListViewModel(Model::TeamsModel *teams, QObject *parent
     m_subscriptions << connect(m_model, &T::TeamUpdateFailed, this, &TeamsListViewModel::Teams_SubmitFailed);
     m_subscriptions << connect(m_model, &T::TeamsUpdated, this, &TeamsListViewModel::Teams_TeamsUpdated);
     m_subscriptions << connect(m_model, &T::TeamsUpdateFailed, this, &TeamsListViewModel::Teams_Failed);
-    m_subscriptions << connect(m_model, &T::TeamDeleted, this, &TeamsListViewModel::RefreshList);
-    m_subscriptions << connect(m_model, &T::TeamDeleteFailed, this, &TeamsListViewModel::Teams_Failed);
+    m_subscriptions << connect(m_model, &T::TeamDeleted, this, [this] {
+        m_delete.End();
+        RefreshList();
+    });
+    m_subscriptions << connect(m_model, &T::TeamDeleteFailed, this, [this](const QString &text) {
+        m_delete.End();
+        Teams_Failed(text);
+    });
     m_model->LoadAll();
 }
 
@@ -133,15 +140,21 @@ QCoro::Task<> TeamsListViewModel::EditInDialog(Team *team)
 
 void TeamsListViewModel::DeleteTeam()
 {
+    // A second delete while the first is on its way would only be refused by the service.
+    if (m_delete.IsBusy())
+        return;
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("DeleteTeam"), SelectedIdText());
-    if (!HasSelectedTeam())
+    if (!HasSelectedTeam() || !m_delete.TryBegin())
         return;
     const int id = m_SelectedTeam->Team()->ID();
     AskThenDelete(this, ViewName, QStringLiteral("ConfirmDelete"), Resources::PopupDialog::Type_Team(), id,
                   m_SelectedTeam->Team()->Name(), [this, id] {
                       if (m_model)
                           m_model->Delete(id);
-                  });
+                      else
+                          m_delete.End();
+                  },
+                  [this] { m_delete.End(); });
 }
 
 void TeamsListViewModel::GoLiveGames()

@@ -29,6 +29,8 @@ class TeamsListViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, HasSelectedTeam)
     // A create or save is on its way: the create and edit buttons take no press.
     KELVANE_READONLY_PROPERTY(bool, IsSubmitting)
+    // A delete is on its way, from its question to the service's answer: Delete does nothing meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsDeleting)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *RefreshListCommand READ RefreshListCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CreateCommand READ CreateCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *EditCommand READ EditCommand CONSTANT)
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] bool HasTeams() const { return m_Teams->Size() > 0; }
     [[nodiscard]] bool HasSelectedTeam() const { return m_SelectedTeam && m_SelectedTeam->Team(); }
     [[nodiscard]] bool IsSubmitting() const { return m_submit.IsBusy(); }
+    [[nodiscard]] bool IsDeleting() const { return m_delete.IsBusy(); }
 
     [[nodiscard]] Commands::ICommand *RefreshListCommand() const { return m_RefreshListCommand; }
     [[nodiscard]] Commands::ICommand *CreateCommand() const { return m_CreateCommand; }
@@ -92,6 +95,7 @@ private:
     Rows *m_Teams = nullptr;
     QPointer<Entities::TeamListItemData> m_SelectedTeam;
     RequestInFlight m_submit;
+    RequestInFlight m_delete;
     Commands::RelayCommand<> *m_RefreshListCommand = nullptr;
     Commands::RelayCommand<> *m_CreateCommand = nullptr;
     Commands::RelayCommand<> *m_EditCommand = nullptr;

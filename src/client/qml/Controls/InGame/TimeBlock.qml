@@ -11,6 +11,8 @@ Control {
     property QtObject editCommand: null
     property bool isEditAvailable: false
     property bool canEdit: true
+    // A change of the time is under way: the editor waits for it.
+    property bool isBusy: false
     readonly property string tooltipTitle: canEdit ? Texts.Get("Game", "Button_TimeEdit_Tooltip")
                                                    : Texts.Get("Game", "Button_TimeEditUnavailable_Tooltip")
 
@@ -58,7 +60,7 @@ Control {
             id: editButton
             objectName: "TimeEditButton"
             visible: false
-            enabled: root.canEdit
+            enabled: root.canEdit && !root.isBusy
             text: "\u270E"
             font.pixelSize: Theme.titleFontSize - 4
             focusPolicy: Qt.NoFocus

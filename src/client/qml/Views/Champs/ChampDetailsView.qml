@@ -48,6 +48,7 @@ Page {
         IconButton {
             objectName: "deleteButton"
             visible: !page.viewModel.IsNew
+            enabled: !page.viewModel.IsDeleting
             glyph: "\u2716"
             text: Texts.App("ListView_Delete")
             command: page.viewModel.DeleteCommand

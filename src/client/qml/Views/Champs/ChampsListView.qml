@@ -75,7 +75,7 @@ Page {
             }
             IconButton {
                 objectName: "deleteButton"
-                enabled: page.viewModel.HasSelectedChamp
+                enabled: page.viewModel.HasSelectedChamp && !page.viewModel.IsDeleting
                 glyph: "\u2716"
                 text: Texts.App("ListView_Delete")
                 command: page.viewModel.DeleteChampCommand

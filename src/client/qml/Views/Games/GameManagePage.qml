@@ -84,6 +84,7 @@ Page {
         undoCommand: page.vm.UndoCommand
         editGameCommand: page.vm.ToggleEditModeCommand
         completeGameCommand: page.vm.CompleteGameCommand
+        isCompleteEnabled: !page.vm.IsCompleting
         showTickerEditorCommand: page.vm.ShowTickerEditorCommand
         showTechMessageCommand: page.vm.ShowTechMessageEditorCommand
         swapTabletSidesCommand: page.vm.RotateGameCommand
@@ -239,6 +240,7 @@ Page {
                         editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
                         isEditAvailable: page.isClockEditable && page.vm.IsEditMode
                         canEdit: page.isClockEditable ? page.vm.CanEditTime : false
+                        isBusy: page.isClockEditable ? page.vm.IsTimeChanging : false
                     }
                     Label {
                         objectName: "ScoreHistoryBlock"

@@ -75,6 +75,14 @@ Page {
         }
     }
 
+    // A take-over waits for the league's answer.
+    BusyIndicator {
+        objectName: "takeOverBusy"
+        anchors.centerIn: parent
+        running: page.viewModel.IsTakingOver
+        visible: running
+    }
+
     Label {
         objectName: "emptyListText"
         anchors.centerIn: parent

@@ -171,6 +171,7 @@ Page {
                 objectName: "createButton"
                 implicitHeight: Theme.controlHeight
                 highlighted: true
+                enabled: !page.vm.IsCreationPending
                 text: Texts.App("CommonButton_Create")
                 onClicked: page.createGame()
             }

@@ -117,7 +117,7 @@ Page {
                 glyph: "\u2715"
                 text: Texts.App("ListView_Delete")
                 command: page.viewModel.DeleteGameCommand
-                enabled: page.viewModel.HasSelectedGame
+                enabled: page.viewModel.HasSelectedGame && !page.viewModel.IsDeleting
             }
         }
 

@@ -71,7 +71,7 @@ Page {
             }
             IconButton {
                 objectName: "deleteButton"
-                enabled: page.viewModel.HasSelectedTeam
+                enabled: page.viewModel.HasSelectedTeam && !page.viewModel.IsDeleting
                 glyph: "\u2716"
                 text: Texts.App("ListView_Delete")
                 command: page.viewModel.DeleteCommand

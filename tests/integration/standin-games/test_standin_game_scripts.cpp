@@ -42,6 +42,8 @@ private Q_SLOTS:
     void undoWalksBackToTheStart();
     void scoreByPeriodHasBothSides_data();
     void scoreByPeriodHasBothSides();
+    void finalScore_data();
+    void finalScore();
 };
 
 void TestStandinGameScripts::hockey()
@@ -606,13 +608,13 @@ void TestStandinGameScripts::cricket()
     DO(u"cricket/serve?gameID=66&nomPlayer=2"_s);
     DO(u"cricket/point?gameID=66&nomPlayer=1&value=1"_s);
     QCOMPARE(num(g, "Points1"), 7);
-    QCOMPARE(score(g), u"0:0"_s);
+    QCOMPARE(score(g), u"0:0||7:5"_s);
     // The end of the last innings, where the page offers it, ends the match.
     DO(u"cricket/completeball?gameID=66"_s);
     QCOMPARE(num(g, "StatusGame"), 1);
     DO(u"cricket/completeInning?gameID=66"_s);
     QCOMPARE(num(g, "Status"), 4);
-    QCOMPARE(score(g), u"1:0"_s);
+    QCOMPARE(score(g), u"1:0||7:5"_s);
     QVERIFY(!g.value("isEnabledUndo"_L1).toBool());
     REFUSED(u"cricket/serve?gameID=66&nomPlayer=2"_s, 6);
     REFUSED(u"cricket/completeInning?gameID=66"_s, 6);
@@ -758,7 +760,7 @@ void TestStandinGameScripts::tennisScoreText_data()
     QTest::newRow("game after deuce") << 4 << u"11122211"_s << u"0:0|1:0|0:0"_s;
     QTest::newRow("touch tennis") << 4002 << u"21"_s << u"0:0|0:0|15:15"_s;
     QTest::newRow("tie-break under way") << 4001 << u"1122"_s << u"0:0|2:2|2:2"_s;
-    QTest::newRow("tie-break won 10:2") << 4001 << u"112211111111"_s << u"1:0|10:2|0:0"_s;
+    QTest::newRow("tie-break won 10:2") << 4001 << u"112211111111"_s << u"1:0|10:2|10:2"_s;
 }
 
 void TestStandinGameScripts::tennisScoreText()
@@ -822,7 +824,7 @@ void TestStandinGameScripts::tableTennis()
         DO(u"tennistable/serve?gameID=10&nomPlayer=%1"_s.arg(server));
         DO(u"tennistable/point?gameID=10&nomPlayer=1"_s);
     }
-    QCOMPARE(score(g), u"1:0|11:1|0:0"_s);
+    QCOMPARE(score(g), u"1:0|11:1|11:1"_s);
     QCOMPARE(num(g, "PeriodStatus"), 13);
     QCOMPARE(num(g, "StatusGame"), 10);
     COMPLETED_BY_ITSELF();
@@ -911,7 +913,7 @@ void TestStandinGameScripts::tableTennisManualSets()
         // Two sets won: ending the second ends the match.
         DO(u"tennistable/endset?gameId=%1"_s.arg(id));
     }
-    QCOMPARE(score(g), u"2:0|%1:4;%1:0|0:0"_s.arg(target));
+    QCOMPARE(score(g), u"2:0|%1:4;%1:0|%1:0"_s.arg(target));
     QCOMPARE(num(g, "StatusGame"), 10);
     COMPLETED_BY_ITSELF();
 }
@@ -953,7 +955,7 @@ void TestStandinGameScripts::volleyball()
         DO(u"vb/serve?gameId=6&nomPlayer=%1"_s.arg(server));
         DO(u"vb/point?gameID=6&nomPlayer=1"_s);
     }
-    QCOMPARE(score(g), u"1:0|26:24|0:0"_s);
+    QCOMPARE(score(g), u"1:0|26:24|26:24"_s);
     COMPLETED_BY_ITSELF();
 }
 
@@ -977,7 +979,7 @@ void TestStandinGameScripts::badminton()
     QCOMPARE(score(g), u"0:0||29:29"_s);
     DO(u"badminton/serve?gameId=16&nomPlayer=2"_s);
     DO(u"badminton/point?gameID=16&nomPlayer=2"_s);
-    QCOMPARE(score(g), u"0:1|29:30|0:0"_s);
+    QCOMPARE(score(g), u"0:1|29:30|29:30"_s);
     COMPLETED_BY_ITSELF();
 }
 
@@ -1048,7 +1050,7 @@ void TestStandinGameScripts::billiard()
     DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
     DO(u"billiard/serve?gameID=12&nomPlayer=2"_s);
     DO(u"billiard/point?gameID=12&nomPlayer=2"_s);
-    QCOMPARE(score(g), u"0:1|1:2|0:0"_s);
+    QCOMPARE(score(g), u"0:1|1:2|1:2"_s);
     COMPLETED_BY_ITSELF();
 }
 
@@ -1100,8 +1102,8 @@ void TestStandinGameScripts::darts()
     QVERIFY(turn(2, {{0, 1}, {0, 1}, {0, 1}}));
     QVERIFY(turn(1, {{10, 2}}));
     g = poll(d, id);
-    QCOMPARE(score(g), u"1:0|0:270"_s);
-    QCOMPARE(num(g, "Points1"), 0);
+    QCOMPARE(score(g), u"1:0|0:270|0:270"_s);
+    QCOMPARE(num(g, "Points1"), 501);
     COMPLETED_BY_ITSELF();
 }
 
@@ -1332,6 +1334,136 @@ void TestStandinGameScripts::scoreByPeriodHasBothSides()
     QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, points}}));
     UNDO();
     QCOMPARE(periods("Score2Sets"), (QMap<QString, int>{{u"1"_s, 0}, {u"2"_s, 0}}));
+}
+
+// What a complete game's score text holds: a match won on its last set, leg or frame keeps that
+// set's final points in the running part (the page's big score), and a game the operator completes
+// keeps the score as it stood. Steps are command paths ("{id}" the game), "rally:ROUTE:SIDE:N"
+// (N rallies won by the side, served by whoever serves), "clock:MS" (the server's clock moves on),
+// "complete" (the operator completes the game) and "leg" (a nine-dart leg of the home side against
+// three misses a turn).
+void TestStandinGameScripts::finalScore_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    // Further members of the complete game, by name.
+    QTest::addColumn<QVariantMap>("members");
+
+    QTest::newRow("volleyball 2:0") << 6 << uR"({"WinSet":2,"MaxPointWin":15})"_s
+                                    << QStringList{u"vb/start?gameId={id}"_s, u"rally:vb:1:15"_s, u"rally:vb:1:15"_s}
+                                    << u"2:0|15:0;15:0|15:0"_s << QVariantMap{};
+    QTest::newRow("volleyball on the short deciding set")
+        << 6 << uR"({"WinSet":2,"MaxPointWin":25})"_s
+        << QStringList{u"vb/start?gameId={id}"_s, u"rally:vb:1:25"_s, u"rally:vb:2:25"_s, u"rally:vb:2:3"_s, u"rally:vb:1:15"_s}
+        << u"2:1|25:0;0:25;15:3|15:3"_s << QVariantMap{};
+    QTest::newRow("beach volleyball") << 29 << uR"({"WinSet":1})"_s
+                                      << QStringList{u"vb/start?gameId={id}"_s, u"rally:vb:2:21"_s}
+                                      << u"0:1|0:21|0:21"_s << QVariantMap{};
+    QTest::newRow("badminton") << 16 << uR"({"WinSet":1,"MaxPointWin":11})"_s << QStringList{u"rally:badminton:1:11"_s}
+                               << u"1:0|11:0|11:0"_s << QVariantMap{};
+    QTest::newRow("table tennis") << 10 << uR"({"WinSet":1})"_s
+                                  << QStringList{u"tennistable/start?gameId={id}"_s, u"tennistable/startset?gameId={id}"_s,
+                                                 u"rally:tennistable:1:11"_s}
+                                  << u"1:0|11:0|11:0"_s << QVariantMap{{u"PeriodStatus"_s, 13}};
+    QTest::newRow("billiard") << 12 << uR"({"WinSet":1,"MaxPointWin":8})"_s << QStringList{u"rally:billiard:2:8"_s}
+                              << u"0:1|0:8|0:8"_s << QVariantMap{};
+    QTest::newRow("darts") << 21 << uR"({"WinSet":1})"_s << QStringList{u"leg"_s} << u"1:0|0:501|0:501"_s
+                           << QVariantMap{{u"Points1"_s, 501}, {u"Points2"_s, 0}};
+    QTest::newRow("tie-break tennis") << 4001 << uR"({"WinSet":1})"_s
+                                      << QStringList{u"tennis/start?gameID={id}"_s, u"rally:tennis:1:10"_s}
+                                      << u"1:0|10:0|10:0"_s << QVariantMap{};
+    // Tennis counts its big score in the game's points: the deciding set's games stay in the
+    // history, and no game runs after the last.
+    QTest::newRow("tennis, the last game") << 4 << uR"({"WinSet":1})"_s
+                                           << QStringList{u"tennis/start?gameID={id}"_s, u"rally:tennis:1:24"_s}
+                                           << u"1:0|6:0|0:0"_s << QVariantMap{};
+    QTest::newRow("tennis completed in a set") << 4 << uR"({"WinSet":1})"_s
+                                               << QStringList{u"tennis/start?gameID={id}"_s, u"rally:tennis:1:5"_s,
+                                                              u"complete"_s}
+                                               << u"0:0|1:0|15:0"_s << QVariantMap{{u"StatusGame"_s, 10}};
+    QTest::newRow("tennis completed before the start") << 4 << uR"({"WinSet":1})"_s
+                                                       << QStringList{u"complete"_s}
+                                                       << u"0:0||0:0"_s << QVariantMap{};
+    QTest::newRow("volleyball completed in a set") << 6 << uR"({"WinSet":2})"_s
+                                                   << QStringList{u"vb/start?gameId={id}"_s, u"rally:vb:1:3"_s,
+                                                                  u"rally:vb:2:1"_s, u"complete"_s}
+                                                   << u"0:0||3:1"_s << QVariantMap{};
+    // A raid under way ends with the game: no raid clock and no raiding side are left.
+    QTest::newRow("kabaddi completed in a raid")
+        << 6601 << u"{}"_s
+        << QStringList{u"kabaddi/start?gameID={id}"_s, u"kabaddi/attack?gameID={id}&nomPlayer=1"_s,
+                       u"kabaddi/point?gameID={id}&nomPlayer=1&value=2"_s, u"kabaddi/stopattack?gameID={id}&nomPlayer=1"_s,
+                       u"kabaddi/attack?gameID={id}&nomPlayer=2"_s, u"clock:7000"_s, u"complete"_s}
+        << u"2:0"_s << QVariantMap{{u"StatusRulePlay"_s, 3}, {u"ServePlayer"_s, 0}, {u"TimeAttack"_s, 0}};
+}
+
+void TestStandinGameScripts::finalScore()
+{
+    QFETCH(int, sport);
+    QFETCH(QString, config);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    QFETCH(QVariantMap, members);
+
+    GameDriver d(smallSeed());
+    const GameAnswer created = d.post(u"games/creategame"_s, (uR"({"Type":%1,"Op1":"A","Op2":"B","Config":%2})"_s)
+                                                                 .arg(sport)
+                                                                 .arg(config)
+                                                                 .toUtf8());
+    QVERIFY2(created.isOk(), created.describe());
+    const int id = created.data().value("ID"_L1).toInt();
+    QJsonObject g;
+    QVERIFY(d.get(u"games/managegame?id=%1"_s.arg(id)).isOk());
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(u"rally:"_s)) {
+            const QStringList parts = step.split(u':');
+            const QString route = parts.at(1);
+            const int side = parts.at(2).toInt();
+            for (int i = 0; i < parts.at(3).toInt(); ++i) {
+                // The side due to serve serves (any side where none is due yet); a sport that
+                // takes no serve now refuses it, and the point is played all the same.
+                QJsonObject now = poll(d, id);
+                // Tennis moves on to the next game on its own clock.
+                if (route == u"tennis"_s && (num(now, "StatusGame") == 6 || num(now, "StatusGame") == 7)) {
+                    d.wait(5000);
+                    now = poll(d, id);
+                }
+                const int server = num(now, "ServePlayer");
+                const QString key = route == u"vb"_s || route == u"badminton"_s ? u"gameId"_s : u"gameID"_s;
+                (void)d.post(u"%1/serve?%2=%3&nomPlayer=%4"_s.arg(route, key).arg(id).arg(server > 0 ? server : side));
+                DO(u"%1/point?gameID=%2&nomPlayer=%3"_s.arg(route).arg(id).arg(side));
+            }
+        } else if (step.startsWith(u"clock:"_s)) {
+            d.wait(step.mid(6).toInt());
+        } else if (step == u"complete"_s) {
+            const GameAnswer done = d.get(u"games/completegame?gameID=%1"_s.arg(id));
+            QVERIFY2(done.isOk(), done.describe());
+            g = done.data();
+        } else if (step == u"leg"_s) {
+            const QList<QPair<int, int>> darts{{20, 3}, {20, 3}, {20, 3}, {0, 1}, {0, 1}, {0, 1}, {20, 3}, {20, 3},
+                                               {20, 3}, {0, 1}, {0, 1}, {0, 1}, {20, 3}, {19, 3}, {12, 2}};
+            for (int i = 0; i < darts.size(); ++i) {
+                const int side = (i / 3) % 2 == 0 ? 1 : 2;
+                if (i % 3 == 0)
+                    DO(u"darts/serve?gameID=%1&nomPlayer=%2"_s.arg(id).arg(side));
+                DO(u"darts/point?gameID=%1&nomPlayer=%2&points=%3&multiplier=%4"_s.arg(id).arg(side).arg(darts[i].first).arg(
+                    darts[i].second));
+            }
+        } else {
+            QString path = step;
+            DO(path.replace(u"{id}"_s, QString::number(id)));
+        }
+    }
+    QCOMPARE(num(g, "Status"), 4);
+    QCOMPARE(score(g), expected);
+    // The clock going on changes nothing in a complete game.
+    d.wait(5000);
+    g = poll(d, id);
+    QCOMPARE(score(g), expected);
+    for (auto it = members.cbegin(); it != members.cend(); ++it)
+        QCOMPARE(g.value(it.key()).toInt(-999), it.value().toInt());
 }
 
 QTEST_GUILESS_MAIN(TestStandinGameScripts)

@@ -37,11 +37,11 @@ struct FormGame
 };
 
 // Fills the form for the sport (a hand-made game: a championship title and the two names), sets
-// the row's own choices over the form's defaults, creates the game and takes it over from the
-// live games list. The operator's saved choices start empty, so that every row sees the form's
-// defaults for its sport.
+// the row's own choices over the form's defaults, creates the game and (unless told not to) takes
+// it over from the live games list. The operator's saved choices start empty, so that every row
+// sees the form's defaults for its sport.
 inline FormGame CreateFromForm(Kelvane::Client::Model::AppModel &app, Standin::StandinServer &server, int sport,
-                               const QVariantMap &choices)
+                               const QVariantMap &choices, bool takeOver = true)
 {
     using namespace Kelvane::Client;
     using Helpers::NavigationFrame;
@@ -115,6 +115,8 @@ inline FormGame CreateFromForm(Kelvane::Client::Model::AppModel &app, Standin::S
         made.Error = QStringLiteral("after the creation the window shows %1, not the live games").arg(frame.CurrentPage());
         return made;
     }
+    if (!takeOver)
+        return made;
 
     // The live games list, as the page builds its view model on arrival.
     bool listed = false;

@@ -176,8 +176,8 @@ public:
     // the right), "Command:value" (the button's parameter), "…*N" for N presses, and "…=answer"
     // for the dialog it opens; "Rally:L" serves where a serve is awaited, then wins the point. "Color:L=#RRGGBB", "Time=seconds", "Ticker", "Tech", "Undo" and
     // "Complete" run the top bar's and the edit mode's commands. Empty when every step was
-    // offered, accepted and shown.
-    QString Play(const QStringList &script)
+    // offered, accepted and shown (and, unless `partly`, the game is complete at the end).
+    QString Play(const QStringList &script, bool partly = false)
     {
         for (const QString &line : script) {
             QString step = line;
@@ -212,7 +212,7 @@ public:
                     return QStringLiteral("step \"%1\" (%2 of %3): %4").arg(line).arg(i + 1).arg(repeat).arg(error);
             }
         }
-        if (!m_game->IsComplete())
+        if (!partly && !m_game->IsComplete())
             return QStringLiteral("the script ended with the game not complete, in %1").arg(State());
         return Mismatches();
     }

@@ -10,7 +10,9 @@
 #include "client/resources/games/Basket.h"
 #include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
 
+#include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -76,6 +78,10 @@ private Q_SLOTS:
     void wholeMatch();
     void createdMatch_data();
     void createdMatch();
+    void listScore_data();
+    void listScore();
+    void formConfig_data();
+    void formConfig();
 
 private:
     FakeShell m_shell;
@@ -273,7 +279,8 @@ void TestWholeMatch::createdMatch_data()
     QTest::newRow("1027 teqball") << 1027 << QVariantMap{} << tableTennis << QList<SideCheck>{kRunning} << set;
     // Tennis: two sets of six games; the tie-break sport one tie-break to 10; touch tennis two
     // sets of four games.
-    QTest::newRow("4 tennis") << 4 << QVariantMap{}
+    // Tennis with a warm-up of three minutes (the form's first choice, 0, offers none).
+    QTest::newRow("4 tennis") << 4 << QVariantMap{{"WarmUpDuration", "3"}}
                               << QStringList{"StartWarmUp", "StartGame", "Rally:L", "Rally:R"} + looks
             + QStringList{"Rally:L*24", "Rally:L*24"}
                               << QList<SideCheck>{kRunning} << set;
@@ -345,6 +352,236 @@ void TestWholeMatch::createdMatch()
            driver.Done());
     QVERIFY2(played.isEmpty(), qPrintable(played));
     QCOMPARE(driver.Done().Refused, 0);
+}
+
+// Every sport the creation form offers, made with the form and played a little on its page: a
+// second client's live games list shows, in the game's entry, the two scores the page shows.
+void TestWholeMatch::listScore_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QVariantMap>("form");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QList<SideCheck>>("checks");
+
+    const QStringList football{"StartGame", "Goal:L", "Goal:L", "Goal:R"};
+    QTest::newRow("1 soccer") << 1 << QVariantMap{} << football << QList<SideCheck>{kScore};
+    QTest::newRow("14 futsal") << 14 << QVariantMap{} << football << QList<SideCheck>{kScore};
+    QTest::newRow("8 handball") << 8 << QVariantMap{} << football << QList<SideCheck>{kScore};
+    QTest::newRow("2 hockey") << 2 << QVariantMap{} << QStringList{"StartGame", "Goal:L", "Goal:R", "Goal:L"}
+                              << QList<SideCheck>{kScore, kFoulsPart1};
+    const QStringList basketball{"StartGame", "TwoPoint:L", "ThreePoint:R"};
+    QTest::newRow("3 basketball") << 3 << QVariantMap{} << basketball << QList<SideCheck>{kScore};
+    QTest::newRow("3001 ice basketball") << 3001 << QVariantMap{} << basketball << QList<SideCheck>{kScore};
+    const QStringList penalties{"StartGame", "FirstShoot:L", "GoalPenalty:L", "MissPenalty:R", "GoalPenalty:L"};
+    QTest::newRow("201 hockey shoot-out") << 201 << QVariantMap{} << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("301 basketball shoot-out") << 301 << QVariantMap{} << penalties << QList<SideCheck>{kScore};
+    QTest::newRow("1401 futsal penalties") << 1401 << QVariantMap{} << penalties << QList<SideCheck>{kScore};
+    const QStringList volleyball{"Start", "Rally:L", "Rally:L", "Rally:R"};
+    QTest::newRow("6 volleyball") << 6 << QVariantMap{} << volleyball << QList<SideCheck>{kRunning};
+    QTest::newRow("29 beach volleyball") << 29 << QVariantMap{} << volleyball << QList<SideCheck>{kRunning};
+    QTest::newRow("601 TeqVoly") << 601 << QVariantMap{} << volleyball << QList<SideCheck>{kRunning};
+    QTest::newRow("16 badminton") << 16 << QVariantMap{} << QStringList{"Rally:L", "Rally:L", "Rally:R"}
+                                  << QList<SideCheck>{kRunning};
+    const QStringList tableTennis{"StartGame", "StartSet", "Rally:L", "Rally:R", "Rally:L"};
+    QTest::newRow("10 table tennis") << 10 << QVariantMap{} << tableTennis << QList<SideCheck>{kRunning};
+    QTest::newRow("1027 teqball") << 1027 << QVariantMap{} << tableTennis << QList<SideCheck>{kRunning};
+    QTest::newRow("4 tennis") << 4 << QVariantMap{} << QStringList{"StartGame", "Rally:L", "Rally:R", "Rally:L"}
+                              << QList<SideCheck>{kRunning};
+    QTest::newRow("4001 tie-break tennis") << 4001 << QVariantMap{} << QStringList{"StartGame", "Rally:L", "Rally:R", "Rally:L"}
+                                           << QList<SideCheck>{kRunning};
+    QTest::newRow("4002 touch tennis") << 4002 << QVariantMap{} << QStringList{"StartGame", "Rally:L", "Rally:R", "Rally:L"}
+                                       << QList<SideCheck>{kRunning};
+    QTest::newRow("12 billiard") << 12 << QVariantMap{} << QStringList{"Rally:L", "Rally:L", "Serve:L", "Miss:L", "Rally:R"}
+                                 << QList<SideCheck>{kRunning};
+    // Darts: a leg won by the left, then a first dart of the next.
+    QTest::newRow("21 darts") << 21 << QVariantMap{}
+                              << QStringList{"Throw:L", "Point:T20*3", "Throw:R", "Miss*3", "Throw:L", "Point:T20*3",
+                                             "Throw:R", "Miss*3", "Throw:L", "Point:T20", "Point:T19", "Point:D12",
+                                             "Throw:L", "Point:T20"}
+                              << QList<SideCheck>{};
+    QTest::newRow("609 rounds") << 609 << QVariantMap{} << QStringList{"StartGame", "LeftPlayerPoint"}
+                                << QList<SideCheck>{kScore};
+    QTest::newRow("9 boxing") << 9 << QVariantMap{} << QStringList{"StartGame", "OnePoint:L", "TwoPoint:R"}
+                              << QList<SideCheck>{kScore};
+    // The end of the second innings ends the match: pressed only where the script says.
+    const QStringList cricket{"!CompleteInning", "StartGame", "Serve:L", "FourPoint:R", "CompleteBall", "Serve:L", "SixPoint:R",
+                              "CompleteBall", "CompleteOver", "StartOver", "CompleteInning", "Serve:R", "OnePoint:L", "CompleteBall"};
+    QTest::newRow("66 cricket") << 66 << QVariantMap{} << cricket << QList<SideCheck>{kRuns};
+    QTest::newRow("661 cyber cricket") << 661 << QVariantMap{} << cricket << QList<SideCheck>{kRuns};
+    // Kabaddi to 7:5.
+    QTest::newRow("6601 kabaddi") << 6601 << QVariantMap{}
+                                  << QStringList{"StartGame", "Attack:L", "TwoPoint:L", "TwoPoint:L", "TwoPoint:L", "OnePoint:L",
+                                                 "StopAttack", "Attack:R", "TwoPoint:R", "TwoPoint:R", "OnePoint:R", "StopAttack"}
+                                  << QList<SideCheck>{kScore};
+}
+
+void TestWholeMatch::listScore()
+{
+    using Kelvane::Client::Model::GameModel;
+    QFETCH(int, sport);
+    QFETCH(QVariantMap, form);
+    QFETCH(QStringList, script);
+    QFETCH(QList<SideCheck>, checks);
+    const FormGame made = CreateFromForm(*m_app, *m_server, sport, form);
+    QVERIFY2(made.Error.isEmpty(), qPrintable(made.Error));
+    Driver driver(*m_server, *m_control, *m_engine, m_shell, *m_log);
+    const QString opened = driver.Open(sport, made.Game, checks);
+    QVERIFY2(opened.isEmpty(), qPrintable(opened));
+    const QString played = driver.Play(script, true);
+    QVERIFY2(played.isEmpty(), qPrintable(played));
+
+    // The two scores of the page, by side.
+    const BaseGameManageViewModel *vm = driver.Vm();
+    const bool homeLeft = vm->LeftPlayer() == OpponentSide::Home;
+    const QString pageHome = homeLeft ? vm->LeftPlayerScore() : vm->RightPlayerScore();
+    const QString pageAway = homeLeft ? vm->RightPlayerScore() : vm->LeftPlayerScore();
+    QVERIFY2(pageHome != QLatin1String("0") || pageAway != QLatin1String("0"), "the script scored nothing");
+
+    // A second client's list, built from the list's answer, and the entry that shows the game.
+    GameModel second;
+    QSignalSpy listed(&second, &GameModel::GamesListUpdated);
+    second.UpdateGames();
+    QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 5000);
+    const auto found = std::find_if(second.Games().cbegin(), second.Games().cend(),
+                                    [&](const GameModel::GamePtr &game) { return game->ID() == made.Game->ID(); });
+    QVERIFY(found != second.Games().cend());
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kelvane/Controls/LiveGames/LiveGameListItem.qml")));
+    std::unique_ptr<QObject> entry(
+        component.createWithInitialProperties({{QStringLiteral("game"), QVariant::fromValue<QObject *>(found->get())}}));
+    QVERIFY2(entry, qPrintable(component.errorString()));
+    QObject *homeCell = entry->findChild<QObject *>(QStringLiteral("homeScore"));
+    QObject *awayCell = entry->findChild<QObject *>(QStringLiteral("awayScore"));
+    QVERIFY(homeCell && awayCell);
+    const QString listHome = homeCell->property("score").toString();
+    const QString listAway = awayCell->property("score").toString();
+    const QString held = m_control->post(QStringLiteral("games/getupdate?gameID=%1").arg(made.Game->ID()), QByteArrayLiteral("null"))
+                             .data()
+                             .toObject()
+                             .value(QLatin1String("Score"))
+                             .toString();
+    qInfo().noquote() << QStringLiteral("LIST SCORE | %1 | page %2 : %3 | list %4 : %5 | stand-in \"%6\"")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()), pageHome, pageAway, listHome, listAway, held);
+    QCOMPARE(listHome, pageHome);
+    QCOMPARE(listAway, pageAway);
+}
+
+// Each field of the creation form, for every sport that shows it, at its smallest and its
+// largest offered value (a list's first and last choice; a typed length 1 and 99): the created
+// game's configuration, as the stand-in answers it, holds what the form sent.
+void TestWholeMatch::formConfig_data()
+{
+    QTest::addColumn<int>("sport");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("sent");
+
+    const auto add = [](int sport, const char *field, const QVariant &smallest, const QJsonValue &smallestSent,
+                        const QVariant &largest, const QJsonValue &largestSent, const char *member) {
+        QTest::addRow("%d %s smallest", sport, field) << sport << QString::fromLatin1(field) << smallest
+                                                        << QString::fromLatin1(member) << smallestSent;
+        if (largest != smallest)
+            QTest::addRow("%d %s largest", sport, field) << sport << QString::fromLatin1(field) << largest
+                                                           << QString::fromLatin1(member) << largestSent;
+    };
+    const auto typed = [&add](int sport, const char *field, const char *member, const char *smallest = "1") {
+        add(sport, field, QString::fromLatin1(smallest), QString::fromLatin1(smallest).toInt(), QStringLiteral("99"), 99, member);
+    };
+    const auto reverse = [&add](int sport) { add(sport, "IsReverseTimer", false, 1, true, 0, "TimeDirection"); };
+    const auto flag = [&add](int sport, const char *field, const char *member) { add(sport, field, false, false, true, true, member); };
+
+    // Soccer, futsal, handball.
+    typed(1, "PeriodDuration", "PeriodDuration");
+    typed(1, "OvertimeDuration", "OvertimeDuration");
+    reverse(1);
+    for (int sport : {14, 8}) {
+        typed(sport, "PeriodDuration", "PeriodDuration");
+        reverse(sport);
+        add(sport, "WarmUpDuration", QStringLiteral("0"), 0, QStringLiteral("7"), 7, "WarmupDuration");
+        add(sport, "PlayerRemovalDuration", QStringLiteral("1"), 1, QStringLiteral("5"), 5, "RemoveDuration");
+        typed(sport, "OvertimeDuration", "OvertimeDuration");
+    }
+    add(14, "SelectedRuleSet", 0, 0, 0, 0, "RuleSet");
+    flag(14, "IsCornerKickAllowed", "isCornerKickAllowed");
+    flag(14, "IsOutAllowed", "isOutAllowed");
+    flag(14, "IsPauseAfterGoal", "GoalAutoPause");
+    // The shoot-outs.
+    for (int sport : {201, 1401, 301}) {
+        typed(sport, "ShootoutDuration", "MaxPointWin");
+        typed(sport, "GameIndex", "IndexGame", "0");
+    }
+    // Hockey, basketball, ice basketball.
+    add(2, "HockeyPeriodDuration", 5, 5, 20, 20, "PeriodDuration");
+    reverse(2);
+    add(2, "PlayerRemovalDuration", QStringLiteral("1"), 1, QStringLiteral("5"), 5, "RemoveDuration");
+    for (int sport : {3, 3001}) {
+        reverse(sport);
+        typed(sport, "PeriodDuration", "PeriodDuration");
+        typed(sport, "OvertimeDuration", "OvertimeDuration");
+    }
+    typed(3, "BasketballRemovedPlayersLimit", "MaxRemove", "0");
+    add(3, "SelectedRuleSet", 0, 0, 4, 4, "RuleSet");
+    // Tennis.
+    add(4, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("5"), 3, "WinSet");
+    add(4, "WarmUpDuration", QStringLiteral("0"), 0, QStringLiteral("7"), 7, "WarmupDuration");
+    add(4, "DeciderTypeItem", 1, 1, 2, 2, "DeciderType");
+    add(4001, "SetsCount", QStringLiteral("1"), 1, QStringLiteral("5"), 3, "WinSet");
+    add(4001, "TennisTieBreakSetTypeItem", 2, 2, 3, 3, "DeciderType");
+    // The set sports.
+    add(10, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("7"), 4, "WinSet");
+    add(6, "TeamGender", 0, QStringLiteral("male"), 1, QStringLiteral("female"), "Sex");
+    add(6, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("9"), 5, "WinSet");
+    add(6, "PointsInSet", QStringLiteral("15"), 15, QStringLiteral("25"), 25, "MaxPointWin");
+    add(29, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("3"), 2, "WinSet");
+    add(1027, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("3"), 2, "WinSet");
+    add(12, "SetsCount", QStringLiteral("9"), 5, QStringLiteral("9"), 5, "WinSet");
+    add(16, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("5"), 3, "WinSet");
+    add(16, "PointsInSet", QStringLiteral("11"), 11, QStringLiteral("21"), 21, "MaxPointWin");
+    add(601, "SetsCount", QStringLiteral("3"), 2, QStringLiteral("5"), 3, "WinSet");
+    // Darts, rounds, cricket, kabaddi.
+    add(21, "DartsDeciderTypeItem", 1, 1, 2, 2, "DeciderType");
+    add(21, "DartsLegsCount", QStringLiteral("3"), 2, QStringLiteral("9"), 5, "WinRounds");
+    add(21, "SetsCount", QStringLiteral("1"), 1, QStringLiteral("5"), 3, "WinSet");
+    add(609, "SetsCount", QStringLiteral("1"), 1, QStringLiteral("9"), 5, "WinSet");
+    for (int sport : {66, 661}) {
+        add(sport, "PeriodsCount", 6, 6, 50, 50, "CountPeriods");
+        add(sport, "DeciderTypeItem", 1, 1, 2, 2, "DeciderType");
+        add(sport, "FaultLimit", 0, 0, 9999, 9999, "MaxFault");
+    }
+    typed(6601, "PeriodDuration", "PeriodDuration");
+    typed(6601, "AttackDuration", "AttackDuration");
+}
+
+void TestWholeMatch::formConfig()
+{
+    QFETCH(int, sport);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, sent);
+    const FormGame made = CreateFromForm(*m_app, *m_server, sport, {{field, value}}, false);
+    QVERIFY2(made.Error.isEmpty(), qPrintable(made.Error));
+    const QJsonValue onTheWire = made.Request.value(QLatin1String("Config")).toObject().value(member);
+    QCOMPARE(onTheWire, sent);
+    // The newest game of the sport is the one just made.
+    qint64 id = 0;
+    for (const QJsonValue &game : m_control->get(QStringLiteral("games/games?typesport=0")).data().toArray()) {
+        if (game.toObject().value(QLatin1String("Type")).toInt() == sport)
+            id = std::max(id, game.toObject().value(QLatin1String("ID")).toInteger());
+    }
+    QVERIFY(id > 0);
+    const QJsonObject held = m_control->post(QStringLiteral("games/getupdate?gameID=%1").arg(id), QByteArrayLiteral("null"))
+                                 .data()
+                                 .toObject()
+                                 .value(QLatin1String("Config"))
+                                 .toObject();
+    const auto text = [](const QJsonValue &v) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    };
+    qInfo().noquote() << QStringLiteral("FORM CONFIG | %1 | %2 = %3 | sent %4 = %5 | the stand-in holds %6")
+                             .arg(QString::number(sport), field, value.toString(), member, text(onTheWire),
+                                  text(held.value(member)));
+    QCOMPARE(held.value(member), sent);
 }
 
 QTEST_MAIN(TestWholeMatch)

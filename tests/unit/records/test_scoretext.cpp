@@ -3,6 +3,7 @@
 #include "client/model/data/CricketGame.h"
 #include "client/model/data/DartsGame.h"
 #include "client/model/data/HockeyGame.h"
+#include "client/model/data/KabaddiGame.h"
 #include "client/model/data/RoundsGame.h"
 #include "client/model/data/TableTennisGame.h"
 #include "client/model/data/TennisGame.h"
@@ -135,6 +136,74 @@ private Q_SLOTS:
                  texts);
         QCOMPARE(parsed.HistoryHome, historyHome);
         QCOMPARE(parsed.HistoryAway, historyAway);
+    }
+
+    // The live games list builds its records from the common contract, which carries none of the
+    // sport's own fields: the sports whose score comes from those fields read it from the score
+    // text's running part there; the others read what they always read.
+    void listRecordScore_data()
+    {
+        QTest::addColumn<int>("sport");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("away");
+
+        QTest::newRow("kabaddi") << 6601 << "7:5" << "7" << "5";
+        QTest::newRow("cricket") << 66 << "0:0||7:4" << "7" << "4";
+        QTest::newRow("cyber cricket") << 661 << "1:0||112:98" << "112" << "98";
+        QTest::newRow("darts, a leg won") << 21 << "1:0|0:240|441:501" << "441" << "501";
+        // Without the running part, or with half a pair, the record shows what it did before.
+        QTest::newRow("cricket, match score only") << 66 << "1:0" << "0" << "0";
+        QTest::newRow("darts, legs only") << 21 << "1:0|0:240" << "0" << "0";
+        QTest::newRow("kabaddi, half a pair") << 6601 << "7:" << "0" << "0";
+        QTest::newRow("kabaddi, no score text") << 6601 << "" << "0" << "0";
+        QTest::newRow("tennis, its own part") << 4 << "1:0|6:3;2:1|30:15" << "30" << "15";
+        QTest::newRow("hockey, its own part") << 2 << "3:2|1:0" << "3" << "2";
+    }
+
+    void listRecordScore()
+    {
+        QFETCH(int, sport);
+        QFETCH(QString, score);
+        QFETCH(QString, home);
+        QFETCH(QString, away);
+
+        Response::GameContract contract;
+        contract.ID = 7;
+        contract.Sport = static_cast<Kelvane::Api::Enums::Sport>(sport);
+        contract.Score = score;
+        const std::unique_ptr<Game> record = Game::FromContract(&contract);
+        QCOMPARE(record->ScoreHome(), home);
+        QCOMPARE(record->ScoreAway(), away);
+    }
+
+    // The page's record keeps taking the sport's score from the sport's own fields.
+    void sportAnswerKeepsItsOwnScore()
+    {
+        Response::GameContract listed;
+        listed.Sport = Kelvane::Api::Enums::Sport::Kabaddi;
+        listed.Score = QStringLiteral("7:5");
+        KabaddiGame kabaddi(&listed);
+        Response::KabaddiGameContract answer;
+        answer.Sport = Kelvane::Api::Enums::Sport::Kabaddi;
+        answer.Score = QStringLiteral("9:9");
+        answer.PointsHome = 8;
+        answer.PointsAway = 5;
+        kabaddi.Update(&answer);
+        QCOMPARE(kabaddi.ScoreHome(), QStringLiteral("8"));
+        QCOMPARE(kabaddi.ScoreAway(), QStringLiteral("5"));
+
+        Response::GameContract dartsListed;
+        dartsListed.Sport = Kelvane::Api::Enums::Sport::Darts;
+        dartsListed.Score = QStringLiteral("0:0||1:1");
+        DartsGame darts(&dartsListed);
+        Response::DartsGameContract dartsAnswer;
+        dartsAnswer.Sport = Kelvane::Api::Enums::Sport::Darts;
+        dartsAnswer.Score = QStringLiteral("0:0||1:1");
+        dartsAnswer.PointsHome = 140;
+        darts.Update(&dartsAnswer);
+        QCOMPARE(darts.ScoreHome(), QStringLiteral("361"));
+        QCOMPARE(darts.ScoreAway(), QStringLiteral("501"));
     }
 
     void setsHistoryKeysAreReplacedInPlace()

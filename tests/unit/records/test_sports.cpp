@@ -692,7 +692,9 @@ private Q_SLOTS:
     {
         auto a = ApplyFixture<KabaddiGame, Response::KabaddiGameContract>(QStringLiteral("kabaddi.json"));
         QVERIFY(a);
-        QCOMPARE(a->first, (QStringList{"GameTimeFormated", "ScoreHome", "ScoreAway", "AttackPlayer", "GameStatus",
+        // The record built from the answer as a list would build it already shows the points of the
+        // score text ("32:28"): the sport answer that repeats them announces no score.
+        QCOMPARE(a->first, (QStringList{"GameTimeFormated", "AttackPlayer", "GameStatus",
                                         "IsWaitingForStart",
                                         "IsPlaying", "IsTimeout", "IsPaused", "IsPeriodBreak", "State",
                                         "IsWaitingForAttackComplete", "IsWaitingForResult", "IsWaitingForFirstAttack",

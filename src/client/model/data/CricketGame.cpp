@@ -53,6 +53,8 @@ CricketGame::CricketGame(const GameContract *contract, QObject *parent)
     : CricketGame(parent)
 {
     Game::Update(contract);
+    // Until the sport's own answer: the runs, from the score text.
+    ReadScoreFromText(contract, 2);
 }
 
 CricketGame::~CricketGame() = default;

@@ -14,6 +14,8 @@ DartsGame::DartsGame(const GameContract *contract, QObject *parent)
     : DartsGame(parent)
 {
     Game::Update(contract);
+    // Until the sport's own answer: the points left in the running leg, from the score text.
+    ReadScoreFromText(contract, 2);
 }
 
 DartsGame::~DartsGame() = default;

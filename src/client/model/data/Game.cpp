@@ -182,6 +182,18 @@ bool Game::TryParsePairPart(const QString &score, int index, QString &home, QStr
     return TryParseScorePair(part, home, away);
 }
 
+void Game::ReadScoreFromText(const GameContract *contract, int index)
+{
+    if (!contract)
+        return;
+    QString home;
+    QString away;
+    if (!TryParsePairPart(contract->Score, index, home, away) || home.trimmed().isEmpty() || away.trimmed().isEmpty())
+        return;
+    setScoreHome(home.trimmed());
+    setScoreAway(away.trimmed());
+}
+
 bool Game::TryParseHistoryPart(const QString &score, int index, int skip, ScoreMap &home, ScoreMap &away)
 {
     home = ScoreMap();

@@ -124,6 +124,11 @@ protected:
     static bool TryParseScorePair(const QString &text, QString &home, QString &away);
     // The pair in part `index` of the score text; false with empty outputs for an empty text.
     static bool TryParsePairPart(const QString &score, int index, QString &home, QString &away);
+    // A record built from the common contract alone (the live games list's) has none of the
+    // sport's own fields: where the sport takes its score from those fields, the record reads the
+    // two scores from part `index` of the score text instead, so that the list does not show 0 : 0
+    // for a game under way. A missing or incomplete pair leaves the scores as they are.
+    void ReadScoreFromText(const GameContract *contract, int index);
     // The history items of part `index` (after `skip` leading items) as maps keyed by position.
     static bool TryParseHistoryPart(const QString &score, int index, int skip, ScoreMap &home, ScoreMap &away);
 

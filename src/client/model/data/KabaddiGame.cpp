@@ -20,6 +20,8 @@ KabaddiGame::KabaddiGame(const GameContract *contract, QObject *parent)
     : KabaddiGame(parent)
 {
     Game::Update(contract);
+    // Until the sport's own answer: the points, from the score text.
+    ReadScoreFromText(contract, 0);
 }
 
 KabaddiGame::~KabaddiGame() = default;

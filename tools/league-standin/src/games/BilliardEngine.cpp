@@ -57,14 +57,15 @@ CommandOutcome BilliardEngine::apply(LiveGameState &g, const GameCommand &c) con
     if (xi(g, sideKey(QStringLiteral("points"), side)) < config(g, QStringLiteral("MaxPointWin"), 8))
         return CommandOutcome::ok();
     appendHistory(g, xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2")));
-    xs(g, QStringLiteral("points1"), 0);
-    xs(g, QStringLiteral("points2"), 0);
     xadd(g, sideKey(QStringLiteral("frames"), side), 1);
     ws(g, kServer, 0);
     setSportStatus(g, WaitingForFirstServe);
     if (xi(g, sideKey(QStringLiteral("frames"), side)) >= config(g, QStringLiteral("WinSet"), 3)) {
+        // The deciding frame keeps its final points: no frame follows it.
         finishGame(g);
     } else {
+        xs(g, QStringLiteral("points1"), 0);
+        xs(g, QStringLiteral("points2"), 0);
         ws(g, QStringLiteral("Period"), wi(g, QStringLiteral("Period")) + 1);
     }
     return CommandOutcome::ok();

@@ -151,7 +151,9 @@ CommandOutcome CricketEngine::apply(LiveGameState &g, const GameCommand &c) cons
 
 void CricketEngine::render(LiveGameState &g) const
 {
-    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("won1")), xi(g, QStringLiteral("won2"))));
+    // Matches won | (no per-innings part) | the runs of each side.
+    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("won1")), xi(g, QStringLiteral("won2"))) + QStringLiteral("||")
+                                       + pair(wi(g, QStringLiteral("Points1")), wi(g, QStringLiteral("Points2"))));
 }
 
 void CricketEngine::complete(LiveGameState &g) const

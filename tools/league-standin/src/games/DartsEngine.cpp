@@ -92,10 +92,8 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (left == 0) {
         appendHistory(g, StartPoints - wi(g, QStringLiteral("Points1")), StartPoints - wi(g, QStringLiteral("Points2")));
         xadd(g, sideKey(QStringLiteral("legs"), side), 1);
-        for (int s : {1, 2}) {
-            ws(g, sideKey(QStringLiteral("Points"), s), 0);
+        for (int s : {1, 2})
             ws(g, sideKey(QStringLiteral("CountThrow"), s), 0);
-        }
         ws(g, kServer, 0);
         setSportStatus(g, WaitingForFirstServe);
         // A game created with its legs ("WinRounds", the legs that win a set) plays sets of that
@@ -114,10 +112,14 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
                 xs(g, QStringLiteral("legs2"), 0);
             }
         }
-        if (won)
+        if (won) {
+            // The deciding leg keeps the points it ended on: no leg follows it.
             finishGame(g);
-        else
+        } else {
+            ws(g, QStringLiteral("Points1"), 0);
+            ws(g, QStringLiteral("Points2"), 0);
             ws(g, QStringLiteral("Period"), wi(g, QStringLiteral("Period")) + 1);
+        }
         return CommandOutcome::ok();
     }
     if (xi(g, QStringLiteral("turnDarts")) >= DartsPerTurn)
@@ -127,7 +129,11 @@ CommandOutcome DartsEngine::apply(LiveGameState &g, const GameCommand &c) const
 
 void DartsEngine::render(LiveGameState &g) const
 {
-    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("legs1")), xi(g, QStringLiteral("legs2"))) + u'|' + history(g));
+    // Legs won | the points each leg ended on | the points left in the running leg.
+    ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("legs1")), xi(g, QStringLiteral("legs2"))) + u'|' + history(g)
+                                       + u'|'
+                                       + pair(StartPoints - wi(g, QStringLiteral("Points1")),
+                                              StartPoints - wi(g, QStringLiteral("Points2"))));
 }
 
 } // namespace Standin

@@ -301,12 +301,12 @@ qint64 GameRouter::addGame(const QJsonObject &seedGame, qint64 nowMs)
         config.insert(it.key(), *it);
     const QJsonObject given = member(seedGame, QStringLiteral("Config")).toObject();
     // Lengths and counts of zero mean "not chosen" (the client writes every member): the sport's
-    // default stays. Other zeros are real choices (a reverse clock, no removals allowed).
+    // default stays. Other zeros are real choices (a reverse clock, no removals allowed, no
+    // warm-up: the creation form offers a warm-up of 0).
     static const QStringList lengths = {
         QStringLiteral("PeriodDuration"), QStringLiteral("OvertimeDuration"), QStringLiteral("CountPeriods"),
-        QStringLiteral("WinSet"),         QStringLiteral("WarmupDuration"),   QStringLiteral("RemoveDuration"),
-        QStringLiteral("AttackDuration"), QStringLiteral("MaxPointWin"),      QStringLiteral("MaxFault"),
-        QStringLiteral("WinRounds")};
+        QStringLiteral("WinSet"),         QStringLiteral("RemoveDuration"),   QStringLiteral("AttackDuration"),
+        QStringLiteral("MaxPointWin"),    QStringLiteral("MaxFault"),         QStringLiteral("WinRounds")};
     for (auto it = given.begin(); it != given.end(); ++it) {
         if (it->isNull() || (lengths.contains(it.key()) && it->toDouble() <= 0 && sportDefaults.contains(it.key())))
             continue;

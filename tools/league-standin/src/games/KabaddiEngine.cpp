@@ -145,6 +145,17 @@ void KabaddiEngine::onPeriodTimeUp(LiveGameState &g) const
     setSportStatus(g, PeriodEnd);
 }
 
+void KabaddiEngine::complete(LiveGameState &g) const
+{
+    // A raid under way ends with the game: no side raids in a complete game.
+    if (wi(g, kState) == Attack) {
+        ws(g, kState, WaitingForAttack);
+        ws(g, kAttacker, 0);
+        g.attackMs = 0;
+    }
+    GameEngine::complete(g);
+}
+
 void KabaddiEngine::render(LiveGameState &g) const
 {
     ws(g, QStringLiteral("TimeAttack"), int(g.attackMs / 1000));

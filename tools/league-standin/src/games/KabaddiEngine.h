@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool keepsPeriodScores() const override { return true; }
     void onClock(LiveGameState &game, qint64 playedMs, qint64 wallMs, qint64 nowMs) const override;
     void onPeriodTimeUp(LiveGameState &game) const override;
+    void complete(LiveGameState &game) const override;
 
     enum Status { WaitingForStart = 0, Timeout = 3, PeriodEnd = 6, Playing = 20, Pause = 21, Break = 22, PauseWithoutBlock = 23 };
     enum State { WaitingForFirstAttack = 0, Attack = 1, StopAttack = 2, WaitingForAttack = 3 };

@@ -133,18 +133,18 @@ CommandOutcome TableTennisEngine::apply(LiveGameState &g, const GameCommand &c) 
 void TableTennisEngine::closeSet(LiveGameState &g, int winner) const
 {
     appendHistory(g, xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2")));
-    xs(g, QStringLiteral("points1"), 0);
-    xs(g, QStringLiteral("points2"), 0);
     xs(g, QStringLiteral("setWinner"), 0);
     xadd(g, sideKey(QStringLiteral("sets"), winner), 1);
     ws(g, kServer, 0);
     setSportStatus(g, WaitingForFirstServe);
     if (xi(g, sideKey(QStringLiteral("sets"), winner)) >= config(g, QStringLiteral("WinSet"), 3)) {
-        // The deciding set stays complete: nothing follows it.
+        // The deciding set stays complete, with its final points: nothing follows it.
         ws(g, kPeriodStatus, SetComplete);
         setSportStatus(g, End);
         finishGame(g);
     } else {
+        xs(g, QStringLiteral("points1"), 0);
+        xs(g, QStringLiteral("points2"), 0);
         ws(g, kPeriodStatus, WaitingToStartSet);
     }
 }

@@ -85,7 +85,11 @@ CommandOutcome TennisEngine::apply(LiveGameState &g, const GameCommand &c) const
     if (w == QLatin1String("warmup")) {
         if (status != Created)
             return CommandOutcome::notNow(QStringLiteral("the warm-up is before the game"));
-        g.warmUpMs = qint64(config(g, QStringLiteral("WarmupDuration"), 5)) * 60 * 1000;
+        // A game created with a warm-up of 0 has none.
+        const int warmUp = config(g, QStringLiteral("WarmupDuration"), 0);
+        if (warmUp <= 0)
+            return CommandOutcome::notNow(QStringLiteral("the game was created without a warm-up"));
+        g.warmUpMs = qint64(warmUp) * 60 * 1000;
         setSportStatus(g, WarmUp);
     } else if (w == QLatin1String("start")) {
         if (status != Created && status != WarmUp)
@@ -161,8 +165,6 @@ void TennisEngine::winGame(LiveGameState &g, int side, qint64 nowMs) const
     const bool wasTieBreak = g.wire.value(kTieBreak).toBool();
     // A set of the tie-break sport is its one tie-break: its history item is the tie-break's points.
     const int points1 = wi(g, QStringLiteral("Point1")), points2 = wi(g, QStringLiteral("Point2"));
-    ws(g, QStringLiteral("Point1"), 0);
-    ws(g, QStringLiteral("Point2"), 0);
     xadd(g, sideKey(QStringLiteral("games"), side), 1);
     const int mine = xi(g, sideKey(QStringLiteral("games"), side)), theirs = xi(g, sideKey(QStringLiteral("games"), other(side)));
     const int needed = setGames(g);
@@ -171,6 +173,12 @@ void TennisEngine::winGame(LiveGameState &g, int side, qint64 nowMs) const
     ws(g, kServer, nextServer);
 
     const bool setWon = mine >= needed && (mine - theirs >= 2 || wasTieBreak);
+    const bool matchWon = setWon && xi(g, sideKey(QStringLiteral("sets"), side)) + 1 >= config(g, QStringLiteral("WinSet"), 2);
+    // The tie-break sport's last tie-break is its deciding set: its points stay as they ended.
+    if (!matchWon || sportOf(g) != 4001) {
+        ws(g, QStringLiteral("Point1"), 0);
+        ws(g, QStringLiteral("Point2"), 0);
+    }
     if (!setWon) {
         ws(g, kTieBreak, sportOf(g) == 4001 || (mine == needed && theirs == needed));
         setSportStatus(g, SubPeriodEnd);
@@ -185,9 +193,11 @@ void TennisEngine::winGame(LiveGameState &g, int side, qint64 nowMs) const
     xs(g, QStringLiteral("games2"), 0);
     xadd(g, sideKey(QStringLiteral("sets"), side), 1);
     ws(g, kTieBreak, sportOf(g) == 4001);
-    if (xi(g, sideKey(QStringLiteral("sets"), side)) >= config(g, QStringLiteral("WinSet"), 2)) {
+    if (matchWon) {
         setSportStatus(g, Complete);
         ws(g, kServer, 0);
+        // Every set is in the history now: there is no running set to show.
+        xs(g, QStringLiteral("setsClosed"), 1);
         finishGame(g);
         return;
     }
@@ -218,7 +228,8 @@ void TennisEngine::render(LiveGameState &g) const
     if (const QString done = history(g); !done.isEmpty())
         sets.append(done);
     const int status = sportStatus(g);
-    if (status != Created && status != WarmUp && status != Complete)
+    // A game the operator completes keeps its running set as it stood.
+    if (status != Created && status != WarmUp && xi(g, QStringLiteral("setsClosed")) == 0)
         sets.append(sportOf(g) == 4001 ? pair(p1, p2) : pair(xi(g, QStringLiteral("games1")), xi(g, QStringLiteral("games2"))));
     ws(g, QStringLiteral("Score"), pair(xi(g, QStringLiteral("sets1")), xi(g, QStringLiteral("sets2"))) + u'|' + sets.join(u';')
                                        + u'|' + gamePoints(p1, p2, tieBreak) + u':' + gamePoints(p2, p1, tieBreak));
@@ -226,6 +237,10 @@ void TennisEngine::render(LiveGameState &g) const
 
 void TennisEngine::complete(LiveGameState &g) const
 {
+    // Before the first serve no set runs; a completion keeps the score as it stood.
+    const int status = sportStatus(g);
+    if (status == Created || status == WarmUp)
+        xs(g, QStringLiteral("setsClosed"), 1);
     setSportStatus(g, Complete);
     GameEngine::complete(g);
 }

@@ -99,14 +99,15 @@ CommandOutcome VolleyballEngine::apply(LiveGameState &g, const GameCommand &c) c
         if (!won)
             return CommandOutcome::ok();
         appendHistory(g, xi(g, QStringLiteral("points1")), xi(g, QStringLiteral("points2")));
-        xs(g, QStringLiteral("points1"), 0);
-        xs(g, QStringLiteral("points2"), 0);
         xadd(g, sideKey(QStringLiteral("sets"), side), 1);
         const int toWin = config(g, QStringLiteral("WinSet"), 3);
+        // The running set of a match won keeps its final points: no set follows it.
         if (xi(g, sideKey(QStringLiteral("sets"), side)) >= toWin) {
             finishGame(g);
             return CommandOutcome::ok();
         }
+        xs(g, QStringLiteral("points1"), 0);
+        xs(g, QStringLiteral("points2"), 0);
         const int next = wi(g, QStringLiteral("Period")) + 1;
         ws(g, QStringLiteral("Period"), next);
         ws(g, kShortSet, !m_badminton && next == 2 * toWin - 1);

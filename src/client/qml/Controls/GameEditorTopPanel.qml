@@ -83,6 +83,12 @@ ToolBar {
     IDFormatter { id: idFormat }
     PointFormatter { id: pointFormat }
 
+    // The bar's buttons, as the rest of a management page's: reached by Tab, never focused by a
+    // press, so that a key pressed after a click presses nothing.
+    component BarButton: IconButton {
+        focusPolicy: Qt.TabFocus
+    }
+
     implicitHeight: Theme.controlHeight + 24
 
     RowLayout {
@@ -91,7 +97,7 @@ ToolBar {
         anchors.rightMargin: Theme.spacing
         spacing: Theme.spacing
 
-        IconButton {
+        BarButton {
             objectName: "BackButton"
             tooltip: Texts.App("TopPanel_Back")
             glyph: "\u2190"
@@ -145,7 +151,7 @@ ToolBar {
         }
         Item { visible: !bar.isTitleVisible; Layout.fillWidth: true }
 
-        IconButton {
+        BarButton {
             objectName: "UndoButton"
             tooltip: Texts.App("TopPanel_Undo")
             visible: bar.isUndoVisible
@@ -154,14 +160,14 @@ ToolBar {
             flat: true
             command: bar.undoCommand
         }
-        IconButton {
+        BarButton {
             objectName: "EditGameButton"
             tooltip: bar.editGameTitle
             glyph: "\u270E"
             flat: true
             command: bar.editGameCommand
         }
-        IconButton {
+        BarButton {
             objectName: "FinishEditButton"
             visible: bar.isEditActive
             glyph: "\u2714"
@@ -169,7 +175,7 @@ ToolBar {
             highlighted: true
             command: bar.editGameCommand
         }
-        IconButton {
+        BarButton {
             id: chatButton
             objectName: "ChatButton"
             tooltip: Texts.App("TopPanel_Chat")
@@ -201,7 +207,7 @@ ToolBar {
                 }
             }
         }
-        IconButton {
+        BarButton {
             objectName: "ActionsButton"
             tooltip: Texts.App("TopPanel_Actions")
             visible: bar.isActionsMenuAvailable

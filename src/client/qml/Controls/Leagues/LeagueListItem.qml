@@ -44,6 +44,7 @@ Item {
         }
         IconButton {
             objectName: "EditLeagueButton"
+            tooltip: Texts.App("ListView_Edit")
             visible: root.isEdit
             glyph: "\u270E"
             flat: true
@@ -52,6 +53,7 @@ Item {
         }
         IconButton {
             objectName: "DeleteLeagueButton"
+            tooltip: Texts.App("ListView_Delete")
             visible: root.isEdit
             glyph: "\u2716"
             flat: true

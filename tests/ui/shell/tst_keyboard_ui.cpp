@@ -536,6 +536,10 @@ import "Controls/Common"
         m_window->resize(shown);
         QTRY_COMPARE(m_window->size(), shown);
         QVERIFY(QuickItems::LaidOut(m_window));
+        // The top bar has followed the new width once its last button ends inside the window.
+        QTRY_VERIFY(PageItem(QStringLiteral("ActionsButton"))
+                    && SceneRect(PageItem(QStringLiteral("ActionsButton"))).right() <= m_window->width());
+        QVERIFY(QuickItems::LaidOut(m_window));
         QQuickItem *page = ShownPage();
         const QList<QQuickItem *> expected = PressableButtons(page);
         QVERIFY(!expected.isEmpty());
@@ -960,6 +964,16 @@ private:
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
+    // The darts pad's column of one number that holds the item, or null.
+    static const QQuickItem *DartsNumber(const QQuickItem *item)
+    {
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (QLatin1String(up->metaObject()->className()).startsWith(QLatin1String("DartsPointsButtonSet")))
+                return up;
+        }
+        return nullptr;
+    }
+
     // Whether the item stands in a row laid out from right to left: the right side, the mirror of
     // the left one.
     static bool Mirrored(const QQuickItem *item)
@@ -979,6 +993,14 @@ private:
     {
         if (Region(next) != Region(before))
             return Region(next) > Region(before);
+        // The darts pad reads number by number: a number's single, double and triple stand in a
+        // column, and the columns follow each other.
+        const QQuickItem *beforeSet = DartsNumber(before);
+        const QQuickItem *nextSet = DartsNumber(next);
+        if (beforeSet && nextSet && beforeSet != nextSet) {
+            before = beforeSet;
+            next = nextSet;
+        }
         const QRectF a = SceneRect(before);
         const QRectF b = SceneRect(next);
         if (b.top() >= a.bottom() - 2)

@@ -541,7 +541,7 @@ import "Controls/Common"
                     && SceneRect(PageItem(QStringLiteral("ActionsButton"))).right() <= m_window->width());
         QVERIFY(QuickItems::LaidOut(m_window));
         QQuickItem *page = ShownPage();
-        const QList<QQuickItem *> expected = PressableButtons(page);
+        QList<QQuickItem *> expected = PressableButtons(page);
         QVERIFY(!expected.isEmpty());
 
         // From the window's start, as after a click on the page's background.
@@ -558,6 +558,9 @@ import "Controls/Common"
                 break;
             }
             reached << focused;
+            // A control may come with an answer that arrives during the walk (the chat's button).
+            if (!expected.contains(focused) && PressableButtons(page).contains(focused))
+                expected << focused;
             if (!expected.contains(focused)) {
                 findings << QStringLiteral("Tab reaches %1, which is not a button the operator can press on the page").arg(Describe(focused));
                 continue;
@@ -576,9 +579,11 @@ import "Controls/Common"
             if (pressed.count() != 1 || !focused->property("down").toBool())
                 findings << QStringLiteral("Space does not press %1").arg(Describe(focused));
         }
+        // Those that stayed on the page all through the walk.
         QStringList missed;
+        const QList<QQuickItem *> still = PressableButtons(page);
         for (QQuickItem *button : expected) {
-            if (!reached.contains(button))
+            if (!reached.contains(button) && still.contains(button))
                 missed << Describe(button);
         }
         if (!missed.isEmpty())

@@ -284,6 +284,9 @@ bool App::OnMainWindowClosing()
     // The question is on the screen already.
     if (m_closeAsked)
         return false;
+    // A dialog left open would turn the leave question down (one dialog at a time) and keep the
+    // window: it goes as Escape closes it, and the close goes on as without it.
+    DialogService::Instance()->CloseAllUnconfirmed();
     ViewModels::Games::BaseGameManageViewModel *page = ShownGamePage();
     if (page && page->AsksBeforeLeaving()) {
         m_closeAsked = true;

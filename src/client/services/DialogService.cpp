@@ -67,6 +67,19 @@ void DialogService::OnClosed(DialogRequest *request)
     Q_EMIT CurrentChanged();
 }
 
+void DialogService::CloseAllUnconfirmed()
+{
+    // The waiting ones first: each closed one leaves the queue, and the open one, closed last,
+    // finds none to show after it.
+    const QList<QPointer<DialogRequest>> waiting = m_queue;
+    for (const QPointer<DialogRequest> &request : waiting) {
+        if (request && request->IsOpen())
+            request->Close(Result::None);
+    }
+    if (m_current && m_current->IsOpen())
+        m_current->Close(Result::None);
+}
+
 QCoro::Task<Result> DialogService::Run(DialogRequest *request, Policy policy)
 {
     QPointer<DialogRequest> guard(request);

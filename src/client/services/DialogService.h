@@ -47,6 +47,9 @@ public:
     [[nodiscard]] DialogRequest *Current() const { return m_current.data(); }
     // Dialogs waiting for the current one to close.
     [[nodiscard]] int QueuedCount() const { return int(m_queue.size()); }
+    // Closes the open dialog unconfirmed, as Escape does, and the ones waiting behind it, so that
+    // none takes its place: the main window is closing.
+    void CloseAllUnconfirmed();
 
     // Not awaited by its callers; an absent message gives an empty body. The same message already
     // shown or waiting is not queued twice.

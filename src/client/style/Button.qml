@@ -18,6 +18,19 @@ M.Button {
                                         : Material.foreground
     icon.color: captionColor
 
+    // Enter presses the focused button as Space does, here once for every button of the client
+    // (the in-game buttons, the flow buttons and the dialogs' buttons are Buttons of this style).
+    // A key held down presses once.
+    function pressByKey(event) {
+        if (event.isAutoRepeat || !control.enabled)
+            return
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
+    Keys.onReturnPressed: event => control.pressByKey(event)
+    Keys.onEnterPressed: event => control.pressByKey(event)
+
     contentItem: IconLabel {
         spacing: control.spacing
         mirrored: control.mirrored

@@ -2,21 +2,34 @@
 // there (Qt Quick's software renderer) and with OpenGL: every dialog opens with its first field or
 // its primary button in focus, Enter does what the primary button does (and on a button, what that
 // button does), Escape cancels; the sign-in page signs in by Enter from either box and from
-// "Remember me"; the keyboard's place is drawn plainly on every control it can be on; and the rows
-// of an open drop-down are named by their text for assistive tools.
+// "Remember me"; the keyboard's place is drawn plainly on every control it can be on; the rows
+// of an open drop-down are named by their text for assistive tools; every management page is run
+// by Tab, Space and Enter (a whole soccer game among them) and a press of the mouse leaves no
+// focus behind; the list pages select by the arrows and open by Enter or Space; the live list keeps
+// the entry the keyboard is on in view; and the sign-in page opens in its login box.
 #include "../../support/ClientWindow.h"
 
+#include "../../support/QuickItems.h"
+
+#include "client/commands/ICommand.h"
 #include "client/entities/SportItem.h"
+#include "client/model/GameModel.h"
+#include "client/model/data/Championship.h"
+#include "client/model/data/RecordListModel.h"
+#include "client/model/data/Game.h"
 #include "client/model/data/League.h"
 #include "client/model/data/Team.h"
 #include "client/services/NavigationService.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCoro/QCoroTask>
@@ -28,6 +41,9 @@
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
+using Kelvane::Client::App;
+using Kelvane::Client::Commands::ICommand;
+using Kelvane::Client::Helpers::DialogRequest;
 using Kelvane::Client::Helpers::DialogService;
 using Kelvane::Client::Helpers::NavigationService;
 
@@ -153,7 +169,23 @@ private Q_SLOTS:
 
     void cleanupTestCase() { StopClient(); }
 
-    void cleanup() { CloseDialogs(); }
+    void cleanup()
+    {
+        CloseDialogs();
+        if (m_window->size() != QSize(1280, 800))
+            m_window->resize(1280, 800);
+    }
+
+    // The operator types at once: on the client's first page, and again after signing out.
+    void signInOpensInTheLoginBox()
+    {
+        QVERIFY(ComesToPage(NavigationService::AuthView));
+        QTRY_VERIFY2(InsideOf(m_window->activeFocusItem(), QStringLiteral("loginBox")), qPrintable(FocusText()));
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QVERIFY(NavigationService::GoAuthPage(true));
+        QVERIFY(ComesToPage(NavigationService::AuthView));
+        QTRY_VERIFY2(InsideOf(m_window->activeFocusItem(), QStringLiteral("loginBox")), qPrintable(FocusText()));
+    }
 
     void dialogAnswersTheKeyboard_data()
     {
@@ -460,9 +492,635 @@ import "Controls/Common"
         QCOMPARE(names, (QStringList{QStringLiteral("Хоккей"), QStringLiteral("Мини-футбол"), QStringLiteral("Баскетбол")}));
     }
 
+    // Each management page by Tab alone, from the window's start: every control the operator can
+    // press now is reached once, in reading order (the top bar, the block above the sides, the left
+    // side, the right side, the controls of both sides; each left to right, row by row), with the
+    // focus and its ring, a name that is a word, and Space pressing it; and nothing else is reached.
+    void managementPageByTab_data()
+    {
+        QTest::addColumn<int>("game");
+        // The page's view model commands run first ("Command" or "Command:left").
+        QTest::addColumn<QStringList>("steps");
+        // The window's size; empty: the smallest the client allows, where the sides scroll.
+        QTest::addColumn<QSize>("size");
+        const QSize usual(1280, 800);
+        const QList<std::pair<const char *, int>> sports{
+            {"soccer", 101},     {"hockey", 102},  {"basketball", 103},  {"tennis", 104}, {"volleyball", 107},
+            {"boxing", 111},     {"tabletennis", 112}, {"billiard", 114}, {"futsal", 115}, {"badminton", 116},
+            {"darts", 117},      {"cricket", 118}, {"penalty", 120},     {"rounds", 123}, {"icebasketball", 124},
+            {"kabaddi", 125}};
+        for (const auto &[sport, game] : sports)
+            QTest::newRow(qPrintable(QStringLiteral("%1, before the start").arg(QLatin1String(sport)))) << game << QStringList{} << usual;
+        QTest::newRow("soccer, in play") << 101 << QStringList{"StartGameCommand"} << usual;
+        QTest::newRow("soccer, paused, edit mode") << 101 << QStringList{"StartGameCommand", "PauseCommand", "ToggleEditModeCommand"} << usual;
+        QTest::newRow("hockey, paused, edit mode") << 102 << QStringList{"StartGameCommand", "PauseGameCommand", "ToggleEditModeCommand"} << usual;
+        QTest::newRow("basketball, in play") << 103 << QStringList{"StartGameCommand"} << usual;
+        QTest::newRow("basketball, in play, smallest window") << 103 << QStringList{"StartGameCommand"} << QSize();
+        QTest::newRow("kabaddi, in play, edit mode") << 125 << QStringList{"StartGameCommand", "ToggleEditModeCommand"} << usual;
+        QTest::newRow("darts, in play") << 117 << QStringList{"ThrowCommand:left"} << usual;
+    }
+
+    void managementPageByTab()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, steps);
+        QFETCH(QSize, size);
+        QObject *vm = TakeOver(game);
+        QVERIFY(vm);
+        for (const QString &step : std::as_const(steps)) {
+            RunStep(vm, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QSize shown = size.isValid() ? size : m_window->minimumSize();
+        m_window->resize(shown);
+        QTRY_COMPARE(m_window->size(), shown);
+        QVERIFY(QuickItems::LaidOut(m_window));
+        // The top bar has followed the new width once its last button ends inside the window.
+        QTRY_VERIFY(PageItem(QStringLiteral("ActionsButton"))
+                    && SceneRect(PageItem(QStringLiteral("ActionsButton"))).right() <= m_window->width());
+        QVERIFY(QuickItems::LaidOut(m_window));
+        QQuickItem *page = ShownPage();
+        QList<QQuickItem *> expected = PressableButtons(page);
+        QVERIFY(!expected.isEmpty());
+
+        // From the window's start, as after a click on the page's background.
+        m_window->contentItem()->forceActiveFocus();
+        QList<QQuickItem *> reached;
+        QStringList findings;
+        for (int press = 0; press < 200; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            QQuickItem *focused = m_window->activeFocusItem();
+            if (!focused || (!reached.isEmpty() && focused == reached.constFirst()))
+                break;
+            if (reached.contains(focused)) {
+                findings << QStringLiteral("Tab comes back to %1 before the first control").arg(Describe(focused));
+                break;
+            }
+            reached << focused;
+            // A control may come with an answer that arrives during the walk (the chat's button).
+            if (!expected.contains(focused) && PressableButtons(page).contains(focused))
+                expected << focused;
+            if (!expected.contains(focused)) {
+                findings << QStringLiteral("Tab reaches %1, which is not a button the operator can press on the page").arg(Describe(focused));
+                continue;
+            }
+            if (!focused->property("visualFocus").toBool() || !RingShown(focused))
+                findings << QStringLiteral("%1 has the focus without its ring").arg(Describe(focused));
+            QVERIFY(QuickItems::LaidOut(m_window));
+            if (const QString hidden = OutOfView(focused); !hidden.isEmpty())
+                findings << QStringLiteral("%1 has the focus out of view: %2").arg(Describe(focused), hidden);
+            if (!AccessibleName(focused).contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
+                findings << QStringLiteral("%1 has no name for assistive tools (\"%2\")").arg(Describe(focused), AccessibleName(focused));
+            // Space presses it; the next Tab takes the focus on and the press is let go unfinished,
+            // so the walk runs no command.
+            QSignalSpy pressed(focused, SIGNAL(pressed()));
+            QTest::keyPress(m_window, Qt::Key_Space);
+            if (pressed.count() != 1 || !focused->property("down").toBool())
+                findings << QStringLiteral("Space does not press %1").arg(Describe(focused));
+        }
+        // Those that stayed on the page all through the walk.
+        QStringList missed;
+        const QList<QQuickItem *> still = PressableButtons(page);
+        for (QQuickItem *button : expected) {
+            if (!reached.contains(button) && still.contains(button))
+                missed << Describe(button);
+        }
+        if (!missed.isEmpty())
+            findings << QStringLiteral("Tab never reaches %1 of %2 controls: %3").arg(missed.size()).arg(expected.size()).arg(missed.join(QStringLiteral(", ")));
+        for (qsizetype i = 1; i < reached.size(); ++i) {
+            if (!expected.contains(reached[i - 1]) || !expected.contains(reached[i]))
+                continue;
+            if (!ReadsAfter(reached[i - 1], reached[i]))
+                findings << QStringLiteral("Tab goes from %1 to %2, against the reading order").arg(Describe(reached[i - 1]), Describe(reached[i]));
+        }
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    }
+
+    // A press of the mouse leaves no button with the focus, so that a key pressed afterwards
+    // presses nothing again: the league hears of the press once.
+    void mousePressLeavesNoFocus_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("button");
+        const QStringList play{"StartGameCommand"};
+        const QStringList edit{"StartGameCommand", "PauseCommand", "ToggleEditModeCommand"};
+        QTest::newRow("goal button") << play << QStringLiteral("LeftSide") << QStringLiteral("GoalButton");
+        QTest::newRow("card button") << play << QStringLiteral("RightSide") << QStringLiteral("YellowCardButton");
+        QTest::newRow("flow button") << play << QString() << QStringLiteral("PauseActionButton");
+        QTest::newRow("top bar's undo") << play << QString() << QStringLiteral("UndoButton");
+        QTest::newRow("clock's edit button") << edit << QString() << QStringLiteral("TimeEditButton");
+        QTest::newRow("team colour") << edit << QStringLiteral("LeftPlayerNamePanel") << QStringLiteral("EditColorButton");
+    }
+
+    void mousePressLeavesNoFocus()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, side);
+        QFETCH(QString, button);
+        QObject *vm = TakeOver(101);
+        QVERIFY(vm);
+        for (const QString &step : std::as_const(steps)) {
+            RunStep(vm, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QQuickItem *scope = side.isEmpty() ? ShownPage() : PageItem(side);
+        QVERIFY(scope);
+        QQuickItem *target = QuickItems::FindItem(scope, button);
+        QVERIFY2(target && target->isVisible() && target->isEnabled(), qPrintable(button));
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+
+        const qsizetype before = SoccerRequests();
+        QVERIFY(QuickItems::ClickInside(*m_window, target));
+        // What the press does: a request of the game, or a dialog.
+        QVERIFY2(QTest::qWaitFor([&] { return SoccerRequests() > before || DialogService::Instance()->Current(); }, 5000),
+                 "the click did nothing");
+        if (DialogService::Instance()->Current()) {
+            QTRY_VERIFY(m_window->findChild<QObject *>(QStringLiteral("dialog"))->property("opened").toBool());
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!DialogService::Instance()->Current());
+            QTRY_VERIFY(!m_window->findChild<QObject *>(QStringLiteral("dialog"))->property("visible").toBool());
+        }
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        const qsizetype after = SoccerRequests();
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY2(!focused || !focused->inherits("QQuickAbstractButton"), qPrintable(Describe(focused)));
+
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        // Long enough for a press to reach the stand-in and for a dialog to open.
+        QTest::qWait(400);
+        QCOMPARE(SoccerRequests(), after);
+        QVERIFY(!DialogService::Instance()->Current());
+    }
+
+    // A soccer game from its take-over to its end by the keyboard alone: Tab to the flow buttons, the
+    // sides' buttons and the top bar, Space and Enter to press them, the arrows and Enter in the
+    // actions menu, Enter to confirm.
+    void soccerGameByKeyboard()
+    {
+        QObject *vm = TakeOver(101);
+        QVERIFY(vm);
+        auto *game = vm->property("Game").value<QObject *>();
+        QVERIFY(game);
+        QVERIFY(QuickItems::LaidOut(m_window));
+        m_window->contentItem()->forceActiveFocus();
+
+        QVERIFY(TabTo(QStringLiteral("StartGameActionButton")));
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(game->property("IsStarted").toBool());
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+
+        QVERIFY(TabTo(QStringLiteral("GoalButton"), QStringLiteral("LeftSide")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_COMPARE(vm->property("LeftPlayerScore").toString(), QStringLiteral("1"));
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+
+        QVERIFY(TabTo(QStringLiteral("GoalButton"), QStringLiteral("RightSide")));
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_COMPARE(vm->property("RightPlayerScore").toString(), QStringLiteral("1"));
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+
+        // The focus stays where the last press left it; Tab goes on round to the top bar.
+        QVERIFY(TabTo(QStringLiteral("ActionsButton")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QObject *menu = ShownPage()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        bool onComplete = false;
+        for (int press = 0; press < 20 && !onComplete; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Down);
+            onComplete = InsideOf(m_window->activeFocusItem(), QStringLiteral("CompleteGameMenuItem"));
+        }
+        QVERIFY2(onComplete, qPrintable(FocusText()));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QTRY_VERIFY(m_window->findChild<QObject *>(QStringLiteral("dialog"))->property("opened").toBool());
+        QTRY_VERIFY(InsideOf(m_window->activeFocusItem(), QStringLiteral("primaryButton")));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(game->property("IsComplete").toBool());
+        QCOMPARE(vm->property("LeftPlayerScore").toString(), QStringLiteral("1"));
+        QCOMPARE(vm->property("RightPlayerScore").toString(), QStringLiteral("1"));
+    }
+
+    // The championship, team and schedule lists: Tab reaches the list (never a row of it), the
+    // arrows move the selection, which Edit and Delete follow, the keyboard's row is ringed, and
+    // Enter or Space opens the selected row.
+    void listPageByKeyboard_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QByteArray>("selection");
+        QTest::addColumn<int>("key");
+        // The page that opens, or "dialog".
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("championships, Enter") << QStringLiteral("ChampsListView") << QStringLiteral("champsList") << QStringLiteral("champRow")
+                                              << QByteArray("SelectedChamp") << int(Qt::Key_Return) << QStringLiteral("ChampDetailsView");
+        QTest::newRow("championships, Space") << QStringLiteral("ChampsListView") << QStringLiteral("champsList") << QStringLiteral("champRow")
+                                              << QByteArray("SelectedChamp") << int(Qt::Key_Space) << QStringLiteral("ChampDetailsView");
+        QTest::newRow("teams, Enter") << QStringLiteral("TeamsListView") << QStringLiteral("teamList") << QStringLiteral("teamRow")
+                                      << QByteArray("SelectedTeam") << int(Qt::Key_Return) << QStringLiteral("dialog");
+        QTest::newRow("schedule, Enter") << QStringLiteral("ScheduleEditorView") << QStringLiteral("gamesList") << QStringLiteral("scheduledGame")
+                                         << QByteArray("SelectedGame") << int(Qt::Key_Enter) << QStringLiteral("ScheduleGameDetailsView");
+        QTest::newRow("schedule, Space") << QStringLiteral("ScheduleEditorView") << QStringLiteral("gamesList") << QStringLiteral("scheduledGame")
+                                         << QByteArray("SelectedGame") << int(Qt::Key_Space) << QStringLiteral("ScheduleGameDetailsView");
+    }
+
+    void listPageByKeyboard()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, list);
+        QFETCH(QString, row);
+        QFETCH(QByteArray, selection);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        if (page == QLatin1String("ChampsListView"))
+            QVERIFY(NavigationService::GoChampsListPage());
+        else if (page == QLatin1String("TeamsListView"))
+            QVERIFY(NavigationService::GoTeamsListPage());
+        else
+            QVERIFY(NavigationService::GoScheduleGamesListPage());
+        QVERIFY(ComesToPage(page));
+        QObject *vm = PageViewModel();
+        if (page == QLatin1String("ScheduleEditorView")) {
+            // The championship with several scheduled games.
+            auto *champs = vm->property("Championships").value<Kelvane::Client::Model::Data::RecordListModel *>();
+            QTRY_VERIFY(champs && champs->Count() > 0);
+            for (int i = 0; i < champs->Count(); ++i) {
+                auto *champ = qobject_cast<Kelvane::Client::Model::Data::Championship *>(champs->Get(i));
+                if (champ && champ->ID() == 1)
+                    vm->setProperty("SelectedChampionship", QVariant::fromValue(champ));
+            }
+        }
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = PageItem(list)) && view->property("count").toInt() >= 2);
+        QVERIFY(QuickItems::LaidOut(m_window));
+        vm->setProperty(selection.constData(), QVariant::fromValue<QObject *>(nullptr));
+        QTest::mouseMove(m_window, QPoint(2, m_window->height() - 2));
+        m_window->contentItem()->forceActiveFocus();
+        QTest::qWait(Settle);
+        const QImage unfocused = m_window->grabWindow();
+
+        bool onList = false;
+        for (int press = 0; press < 40 && !onList; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            QQuickItem *focused = m_window->activeFocusItem();
+            QVERIFY2(!InsideOf(focused, row), qPrintable(QStringLiteral("Tab reaches a row: %1").arg(Describe(focused))));
+            onList = focused == view;
+        }
+        QVERIFY2(onList, "Tab never reaches the list");
+        QTest::qWait(Settle);
+        QQuickItem *current = view->property("currentItem").value<QQuickItem *>();
+        QVERIFY(current);
+        QVERIFY2(RingDrawn(unfocused, m_window->grabWindow(), current), "the keyboard's row has no ring");
+
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QCOMPARE(view->property("currentIndex").toInt(), 1);
+        QCOMPARE(m_window->activeFocusItem(), view);
+        QObject *chosen = vm->property(selection.constData()).value<QObject *>();
+        QVERIFY2(chosen, "Down selects nothing");
+        QTRY_VERIFY(PageItem(QStringLiteral("editButton"))->isEnabled());
+        QVERIFY(PageItem(QStringLiteral("deleteButton"))->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QCOMPARE(view->property("currentIndex").toInt(), 0);
+        QObject *first = vm->property(selection.constData()).value<QObject *>();
+        QVERIFY(first && first != chosen);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QCOMPARE(vm->property(selection.constData()).value<QObject *>(), chosen);
+
+        QTest::keyClick(m_window, Qt::Key(key));
+        if (opens == QLatin1String("dialog")) {
+            QTRY_VERIFY(DialogService::Instance()->Current());
+            QCOMPARE(DialogService::Instance()->Current()->DialogKind(), DialogRequest::Kind::TeamDetails);
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!DialogService::Instance()->Current());
+        } else {
+            QVERIFY(ComesToPage(opens));
+        }
+    }
+
+    // The live list: Tab brings the entry it lands on into view, the arrows move on from that
+    // entry, and the entry the keyboard is on is ringed however it came there.
+    void liveListByKeyboard()
+    {
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QQuickItem *view = PageItem(QStringLiteral("gamesList"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 8);
+        QVERIFY(QuickItems::LaidOut(m_window));
+        view->setProperty("contentY", view->property("originY"));
+        m_window->contentItem()->forceActiveFocus();
+        QStringList findings;
+        const auto check = [&](const QString &how) {
+            QQuickItem *entry = m_window->activeFocusItem();
+            if (!InsideOf(entry, QStringLiteral("liveGame"))) {
+                findings << QStringLiteral("%1: the focus is on %2, not an entry").arg(how, Describe(entry));
+                return -1;
+            }
+            QTest::qWait(50);
+            const QRectF box = entry->mapRectToItem(view, QRectF(0, 0, entry->width(), entry->height()));
+            if (box.top() < -0.5 || box.bottom() > view->height() + 0.5)
+                findings << QStringLiteral("%1: entry %2 is out of view, at %3..%4 of the list's 0..%5")
+                                .arg(how, entry->property("index").toString()).arg(box.top()).arg(box.bottom()).arg(view->height());
+            auto *border = entry->property("background").value<QQuickItem *>()->property("border").value<QObject *>();
+            if (!border || border->property("width").toReal() <= 0)
+                findings << QStringLiteral("%1: entry %2 has no ring").arg(how, entry->property("index").toString());
+            return entry->property("index").toInt();
+        };
+        int index = -1;
+        for (int press = 0; press < 40 && index < 7; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            if (InsideOf(m_window->activeFocusItem(), QStringLiteral("liveGame")))
+                index = check(QStringLiteral("Tab"));
+        }
+        QVERIFY2(index >= 7, qPrintable(findings.join(QLatin1Char('\n'))));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        const int down = check(QStringLiteral("Down"));
+        if (down != index + 1)
+            findings << QStringLiteral("Down from entry %1 goes to entry %2").arg(index).arg(down);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        const int up = check(QStringLiteral("Up"));
+        if (up != index - 1)
+            findings << QStringLiteral("Up twice from entry %1 goes to entry %2").arg(index + 1).arg(up);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    }
+
+    // A switch of the creation form is named by what it switches (its row's caption), not by its
+    // state; the buttons that show a glyph alone carry a name.
+    void controlsAreNamed()
+    {
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("createButton")), "clicked"));
+        QVERIFY(ComesToPage(QStringLiteral("GameCreateView")));
+        QStringList findings;
+        int switches = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickSwitch")) {
+                ++switches;
+                const QString name = AccessibleName(item);
+                if (name.isEmpty() || name == item->property("text").toString())
+                    findings << QStringLiteral("%1 is named \"%2\"").arg(Describe(item), name);
+            } else if (item->inherits("QQuickAbstractButton")
+                       && !AccessibleName(item).contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]")))) {
+                findings << QStringLiteral("%1 is named \"%2\"").arg(Describe(item), AccessibleName(item));
+            }
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                walk(child);
+        };
+        walk(ShownPage());
+        QVERIFY(switches > 0);
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        walk(ShownPage());
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    }
+
 private:
     // Long enough for a ring or tint to settle and the window to draw it.
     static constexpr int Settle = 300;
+
+    // The game taken over from the live list, its page shown and standing still, from the league's
+    // seed and a fresh sign-in; the page's view model, or null.
+    QObject *TakeOver(int id)
+    {
+        if (!Reach(NavigationService::AuthView))
+            return nullptr;
+        m_server->resetToSeed();
+        if (!Reach(NavigationService::AvailableGamesView))
+            return nullptr;
+        Kelvane::Client::Model::GameModel::GamePtr record;
+        for (const auto &listed : App::Games()->Games()) {
+            if (listed->ID() == id)
+                record = listed;
+        }
+        if (!record)
+            return nullptr;
+        App::Games()->ManageGame(record, false);
+        QObject *vm = nullptr;
+        const bool managed = QTest::qWaitFor([&] {
+            vm = NavigationService::RootFrame()->CurrentPage() != NavigationService::AvailableGamesView ? PageViewModel() : nullptr;
+            auto *game = vm ? vm->property("Game").value<QObject *>() : nullptr;
+            return game && game->property("IsActive").toBool();
+        }, 10000);
+        if (!managed || !ComesToPage(ShownPage()->objectName()))
+            return nullptr;
+        return vm;
+    }
+
+    // Runs a command of the page's view model ("Name" or "Name:left" / "Name:right") once the
+    // buttons' lock allows it and waits for its answer; a question it asks is answered yes.
+    void RunStep(QObject *vm, const QString &step)
+    {
+        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString side = step.section(QLatin1Char(':'), 1);
+        QVariant parameter;
+        if (!side.isEmpty())
+            parameter = vm->property(side == QLatin1String("left") ? "LeftPlayer" : "RightPlayer");
+        auto *command = vm->property(name.toLatin1().constData()).value<ICommand *>();
+        QVERIFY2(command, qPrintable(name));
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        QVERIFY2(command->CanExecute(parameter), qPrintable(name));
+        command->Execute(parameter);
+        if (QTest::qWaitFor([] { return DialogService::Instance()->Current() != nullptr; }, 300))
+            DialogService::Instance()->Current()->Close(DialogRequest::Result::Primary);
+        QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        QVERIFY2(vm->property("ErrorNotice").toString().isEmpty(), qPrintable(vm->property("ErrorNotice").toString()));
+        QVERIFY(QuickItems::LaidOut(m_window));
+    }
+
+    // The buttons below `root` the operator can press now: shown, enabled, with a size.
+    static QList<QQuickItem *> PressableButtons(QQuickItem *root)
+    {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0)
+                return;
+            if (item->inherits("QQuickAbstractButton") && item->width() > 0 && item->height() > 0)
+                found.append(item);
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                collect(child);
+        };
+        collect(root);
+        return found;
+    }
+
+    // Where an item stands on a management page, in reading order: the top bar, the block above
+    // the sides, the left side, the right side, the controls of both sides.
+    static int Region(const QQuickItem *item)
+    {
+        const QStringList regions{QStringLiteral("TopPanel"), QString(), QStringLiteral("LeftSide"), QStringLiteral("RightSide"),
+                                  QStringLiteral("BothSides")};
+        for (const QQuickItem *up = item; up; up = up->parentItem()) {
+            const qsizetype region = up->objectName().isEmpty() ? -1 : regions.indexOf(up->objectName());
+            if (region >= 0)
+                return int(region);
+        }
+        return 1;
+    }
+
+    static QRectF SceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The darts pad's column of one number that holds the item, or null.
+    static const QQuickItem *DartsNumber(const QQuickItem *item)
+    {
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (QLatin1String(up->metaObject()->className()).startsWith(QLatin1String("DartsPointsButtonSet")))
+                return up;
+        }
+        return nullptr;
+    }
+
+    // Whether the item stands in a row laid out from right to left: the right side, the mirror of
+    // the left one.
+    static bool Mirrored(const QQuickItem *item)
+    {
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            const QVariant direction = up->property("layoutDirection");
+            if (direction.isValid() && direction.toInt() == Qt::RightToLeft)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether `next` comes after `before` as a page is read: a later block, or in the same block a
+    // lower row, or the same row further on (to the right; to the left in a mirrored row, which
+    // is read from the middle of the page out, as its mirror on the left side is).
+    static bool ReadsAfter(const QQuickItem *before, const QQuickItem *next)
+    {
+        if (Region(next) != Region(before))
+            return Region(next) > Region(before);
+        // The darts pad reads number by number: a number's single, double and triple stand in a
+        // column, and the columns follow each other.
+        const QQuickItem *beforeSet = DartsNumber(before);
+        const QQuickItem *nextSet = DartsNumber(next);
+        if (beforeSet && nextSet && beforeSet != nextSet) {
+            before = beforeSet;
+            next = nextSet;
+        }
+        const QRectF a = SceneRect(before);
+        const QRectF b = SceneRect(next);
+        if (b.top() >= a.bottom() - 2)
+            return true;
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        if (Mirrored(before) && Mirrored(next))
+            return sameRow && b.right() <= a.left() + 2;
+        return sameRow && b.left() >= a.right() - 2;
+    }
+
+    // What hides part of the item: the window's edge or an item above it that clips; empty when
+    // the whole item shows.
+    QString OutOfView(const QQuickItem *item) const
+    {
+        const QRectF box = SceneRect(item).adjusted(1, 1, -1, -1);
+        if (!QRectF(0, 0, m_window->width(), m_window->height()).contains(box))
+            return QStringLiteral("the window of %1x%2").arg(m_window->width()).arg(m_window->height());
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->clip() && !SceneRect(up).contains(box))
+                return Describe(up);
+        }
+        return {};
+    }
+
+    // The style's focus ring inside the control, shown.
+    static bool RingShown(QQuickItem *control)
+    {
+        const std::function<bool(QQuickItem *)> find = [&](QQuickItem *item) {
+            if (QLatin1String(item->metaObject()->className()).startsWith(QLatin1String("FocusRing")) && item->isVisible())
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), find);
+        };
+        return find(control);
+    }
+
+    // What assistive tools read for the control: its accessible name, else its caption.
+    static QString AccessibleName(QQuickItem *item)
+    {
+        const QObjectList children = item->children();
+        for (QObject *child : children) {
+            if (child->inherits("QQuickAccessibleAttached")) {
+                const QString name = child->property("name").toString();
+                if (!name.isEmpty())
+                    return name;
+            }
+        }
+        return item->property("text").toString();
+    }
+
+    static QString Describe(const QQuickItem *item)
+    {
+        if (!item)
+            return QStringLiteral("(nothing)");
+        QString name = item->objectName();
+        for (const QQuickItem *up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
+            name = up->objectName().isEmpty() ? QString() : QStringLiteral("an item in ") + up->objectName();
+        const QRect box = SceneRect(item).toRect();
+        return QStringLiteral("%1 \"%2\" %3").arg(name.isEmpty() ? QLatin1String(item->metaObject()->className()) : name,
+                                                  item->property("text").toString(), RectText(box));
+    }
+
+    QString FocusText() const { return QStringLiteral("the focus is on ") + Describe(m_window->activeFocusItem()); }
+
+    // Whether `item` is the one named `name` or lies inside it.
+    static bool InsideOf(const QQuickItem *item, const QString &name)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->objectName() == name)
+                return true;
+        }
+        return false;
+    }
+
+    // Tab until the focus is on the control of that name (inside `scope` when given); false when a
+    // round of the page never reaches it.
+    bool TabTo(const QString &name, const QString &scope = QString())
+    {
+        for (int press = 0; press < 80; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            QQuickItem *focused = m_window->activeFocusItem();
+            if (focused && focused->objectName() == name && (scope.isEmpty() || InsideOf(focused, scope)))
+                return focused->property("visualFocus").toBool();
+        }
+        qWarning("Tab never reached %s %s; %s", qPrintable(scope), qPrintable(name), qPrintable(FocusText()));
+        return false;
+    }
+
+    // The presses of a soccer game the stand-in has answered so far: its commands and undo.
+    qsizetype SoccerRequests() const
+    {
+        static const QRegularExpression press(QStringLiteral("(^|/)soccer/|undo"), QRegularExpression::CaseInsensitiveOption);
+        qsizetype count = 0;
+        for (const QJsonValue &entry : m_server->journal().toJson()) {
+            if (entry.toObject().value(QStringLiteral("status")).toInt() != 0
+                && entry.toObject().value(QStringLiteral("path")).toString().contains(press))
+                ++count;
+        }
+        return count;
+    }
+
+    // A ring round `item` between two pictures of the window: at least its perimeter's worth of
+    // pixels inside its box changed by 3:1.
+    static bool RingDrawn(const QImage &before, const QImage &after, const QQuickItem *item)
+    {
+        const QRect box = SceneRect(item).toAlignedRect().intersected(before.rect());
+        int plain = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (Contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3)
+                    ++plain;
+            }
+        }
+        return plain >= 2 * (box.width() + box.height());
+    }
 
     // The sign-in page, or the live games list signed in as the demo operator, standing still.
     bool Reach(const QString &page)
@@ -479,6 +1137,8 @@ private:
             Find(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
             Find(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
             QMetaObject::invokeMethod(Find(QStringLiteral("loginButton")), "clicked");
+        } else if (frame->CurrentPage() != NavigationService::AvailableGamesView) {
+            NavigationService::GoGamesListPage();
         }
         return ComesToPage(QStringLiteral("AvailableGamesView"))
                && QTest::qWaitFor([this] { return Find(QStringLiteral("liveGame")) != nullptr; });

@@ -15,6 +15,7 @@
 #include "client/viewmodels/games/BaseGameManageViewModel.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
 #include "platform/DispatcherTimer.h"
+#include "platform/UnhandledErrors.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -23,9 +24,16 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
 using Kelvane::Client::App;
+namespace Platform = Kelvane::Platform;
 using Kelvane::Client::Helpers::DialogRequest;
 using Kelvane::Client::Helpers::DialogService;
 using Kelvane::Client::Helpers::NavigationService;
@@ -92,18 +100,22 @@ class WindowCloseTest : public QObject, protected ClientWindow
     // Closes the main window inside the application's event loop, as the window manager does, and
     // answers each leave question with `answer` (None: no question is expected). The loop's exit
     // code: 0 when the client ended itself, 1 when it was still running after five seconds.
-    int CloseInEventLoop(DialogRequest::Result answer, int *questions)
+    // With `answerAll` false only the leave question is answered: any other dialog is left as it
+    // is.
+    int CloseInEventLoop(DialogRequest::Result answer, int *questions, bool answerAll = true)
     {
         QTimer::singleShot(0, m_window, [this] { m_window->close(); });
         QTimer answering;
         answering.setInterval(20);
-        connect(&answering, &QTimer::timeout, this, [answer, questions] {
+        connect(&answering, &QTimer::timeout, this, [answer, questions, answerAll] {
             DialogRequest *asked = DialogService::Instance()->Current();
             if (!asked || !asked->IsOpen())
                 return;
-            if (asked->Title() == Texts::PopupDialog::LeaveGame_Title())
+            const bool leave = asked->Title() == Texts::PopupDialog::LeaveGame_Title();
+            if (leave)
                 ++*questions;
-            asked->Close(answer);
+            if (leave || answerAll)
+                asked->Close(answer);
         });
         answering.start();
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
@@ -124,6 +136,17 @@ class WindowCloseTest : public QObject, protected ClientWindow
         QVERIFY(!service || (service->IsStopped() && !service->UpdateTimer()->IsEnabled()));
         QVERIFY(!App::Model()->Chat()->IsUpdatesEnabled());
         QCOMPARE(CountInSessionLog("app_suspended"), suspendedBefore + 1);
+    }
+
+    // Keeps whether the dialog was confirmed once it has closed.
+    template <class T>
+    static QCoro::Task<> Remember(QCoro::Task<T> dialog, std::shared_ptr<std::optional<bool>> confirmed)
+    {
+        const T result = co_await std::move(dialog);
+        if constexpr (std::is_same_v<T, bool>)
+            *confirmed = result;
+        else
+            *confirmed = result.first;
     }
 
     static QPointer<Kelvane::Client::Model::GameServices::GameService> ServiceOf(QObject *viewModel)
@@ -180,6 +203,47 @@ private Q_SLOTS:
         const int exitCode = CloseInEventLoop(DialogRequest::Result::Primary, &questions);
         QCOMPARE(questions, 0);
         VerifyEnded(exitCode, nullptr, suspendedBefore);
+    }
+
+    // A dialog open on the list goes as Escape closes it (unconfirmed), and the close ends the
+    // client as without it.
+    void closingWithADialogOpenEnds()
+    {
+        auto confirmed = std::make_shared<std::optional<bool>>();
+        Platform::FireAndForget(Remember(DialogService::ShowDeleteConfirmDialogAsync(QStringLiteral("team"), QStringLiteral("#7")), confirmed));
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        // An error message waits behind it.
+        DialogService::ShowErrorDialogAsync(QStringLiteral("The connection was lost"));
+        QCOMPARE(DialogService::Instance()->QueuedCount(), 1);
+        const int suspendedBefore = CountInSessionLog("app_suspended");
+
+        int questions = 0;
+        const int exitCode = CloseInEventLoop(DialogRequest::Result::Primary, &questions, false);
+        QCOMPARE(questions, 0);
+        // Its answer reaches its caller once the loop runs again.
+        QTRY_VERIFY(confirmed->has_value());
+        QCOMPARE(confirmed->value(), false);
+        VerifyEnded(exitCode, nullptr, suspendedBefore);
+    }
+
+    // A dialog open on a running game's page (the time editor) goes as Escape closes it, and the
+    // close asks the leave question as without it; leaving ends the client.
+    void closingARunningGameWithADialogOpenAsks()
+    {
+        QPointer<QObject> viewModel = OpenGameWithBoard(102);
+        QVERIFY(viewModel);
+        QPointer<Kelvane::Client::Model::GameServices::GameService> service = ServiceOf(viewModel);
+        auto confirmed = std::make_shared<std::optional<bool>>();
+        Platform::FireAndForget(Remember(DialogService::ShowTimeEditorDialogAsync(754), confirmed));
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        const int suspendedBefore = CountInSessionLog("app_suspended");
+
+        int questions = 0;
+        const int exitCode = CloseInEventLoop(DialogRequest::Result::Primary, &questions, false);
+        QTRY_VERIFY(confirmed->has_value());
+        QCOMPARE(confirmed->value(), false);
+        QCOMPARE(questions, 1);
+        VerifyEnded(exitCode, service, suspendedBefore);
     }
 
     // A running game's page asks the back button's question first. "Stay" keeps the window, the

@@ -85,6 +85,12 @@ ToolBar {
     IDFormatter { id: idFormat }
     PointFormatter { id: pointFormat }
 
+    // The bar's buttons, as the rest of a management page's: reached by Tab, never focused by a
+    // press, so that a key pressed after a click presses nothing.
+    component BarButton: IconButton {
+        focusPolicy: Qt.TabFocus
+    }
+
     implicitHeight: Theme.controlHeight + 24
 
     RowLayout {
@@ -93,7 +99,7 @@ ToolBar {
         anchors.rightMargin: Theme.spacing
         spacing: Theme.spacing
 
-        IconButton {
+        BarButton {
             objectName: "BackButton"
             tooltip: Texts.App("TopPanel_Back")
             glyph: "\u2190"
@@ -147,7 +153,7 @@ ToolBar {
         }
         Item { visible: !bar.isTitleVisible; Layout.fillWidth: true }
 
-        IconButton {
+        BarButton {
             objectName: "UndoButton"
             tooltip: Texts.App("TopPanel_Undo")
             visible: bar.isUndoVisible
@@ -156,14 +162,14 @@ ToolBar {
             flat: true
             command: bar.undoCommand
         }
-        IconButton {
+        BarButton {
             objectName: "EditGameButton"
             tooltip: bar.editGameTitle
             glyph: "\u270E"
             flat: true
             command: bar.editGameCommand
         }
-        IconButton {
+        BarButton {
             objectName: "FinishEditButton"
             visible: bar.isEditActive
             glyph: "\u2714"
@@ -171,7 +177,7 @@ ToolBar {
             highlighted: true
             command: bar.editGameCommand
         }
-        IconButton {
+        BarButton {
             id: chatButton
             objectName: "ChatButton"
             tooltip: Texts.App("TopPanel_Chat")
@@ -203,7 +209,7 @@ ToolBar {
                 }
             }
         }
-        IconButton {
+        BarButton {
             objectName: "ActionsButton"
             tooltip: Texts.App("TopPanel_Actions")
             visible: bar.isActionsMenuAvailable

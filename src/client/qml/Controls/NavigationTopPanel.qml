@@ -54,6 +54,7 @@ ToolBar {
             objectName: "goBackButton"
             visible: root.isGoBackAvailable
             glyph: "\u2190"
+            tooltip: Texts.App("TopPanel_GoBack")
             command: root.goBackCommand
             flat: true
         }
@@ -77,6 +78,7 @@ ToolBar {
             objectName: "goSettingsButton"
             visible: root.isGoSettingsAvailable && root.goSettingsCommand !== null
             glyph: "\u2699"
+            tooltip: Texts.App("Settings_PageTitle")
             command: root.goSettingsCommand
             flat: true
         }

@@ -15,13 +15,11 @@ Item {
     id: host
     readonly property DialogRequest request: DialogService.Current
 
-    // A button pressed from the keyboard by Enter as well as Space.
+    // A dialog's button; Enter presses it as Space does (the style's buttons all take both).
     component DialogButton: Button {
         property int result: DialogRequest.None
         implicitHeight: Theme.controlHeight
         onClicked: host.take(result)
-        Keys.onReturnPressed: host.take(result)
-        Keys.onEnterPressed: host.take(result)
     }
 
     onRequestChanged: follow()

@@ -81,11 +81,13 @@ Page {
                 visible: page.viewModel.IsDebugSectionAvailable
                 Switch {
                     checked: page.viewModel.IsSkipLeaveIncompleteGameConfirm
+                    Accessible.name: Texts.App("Settings_Debug_SkipLeaveConfirm")
                     text: checked ? Texts.App("CreateGame_ToggleOn") : Texts.App("CreateGame_ToggleOff")
                     onToggled: page.viewModel.IsSkipLeaveIncompleteGameConfirm = checked
                 }
                 Switch {
                     checked: page.viewModel.IsMultiActiveGame
+                    Accessible.name: Texts.App("Settings_Debug_MultiActiveGame")
                     text: checked ? Texts.App("CreateGame_ToggleOn") : Texts.App("CreateGame_ToggleOff")
                     onToggled: page.viewModel.IsMultiActiveGame = checked
                 }

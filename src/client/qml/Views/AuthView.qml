@@ -12,6 +12,8 @@ Page {
 
     Component.onCompleted: viewModel.OnNavigatedTo()
     StackView.onRemoved: viewModel.Destroy()
+    // The operator types at once: the keyboard starts in the login box.
+    StackView.onActivated: loginBox.forceActiveFocus()
 
     function signIn() {
         // The login box writes back on focus loss; the press must not lose what was just typed.

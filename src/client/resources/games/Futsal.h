@@ -17,7 +17,6 @@ class Futsal : public QObject
     KELVANE_TEXT(Status_Bullit)
     KELVANE_TEXT(Status_Bullits)
     KELVANE_TEXT(Timeout)
-    KELVANE_TEXT(YellowCard)
 };
 
 } // namespace Kelvane::Client::Resources::Games

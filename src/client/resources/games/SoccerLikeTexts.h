@@ -16,6 +16,7 @@
     KELVANE_TEXT(Penalty)                                                                          \
     KELVANE_TEXT(Popup_VAR)                                                                        \
     KELVANE_TEXT(Possession)                                                                       \
+    KELVANE_TEXT(RedCard)                                                                          \
     KELVANE_TEXT(RemovePlayer)                                                                     \
     KELVANE_TEXT(ResumeGame)                                                                       \
     KELVANE_TEXT(Shot)                                                                             \
@@ -31,4 +32,5 @@
     KELVANE_TEXT(Status_PeriodBreak)                                                               \
     KELVANE_TEXT(Status_Time)                                                                      \
     KELVANE_TEXT(Status_Waiting)                                                                   \
-    KELVANE_TEXT(VAR)
+    KELVANE_TEXT(VAR)                                                                              \
+    KELVANE_TEXT(YellowCard)

@@ -71,6 +71,7 @@ Rectangle {
                 visible: !row.isOutgoing && !row.isReaded
                 flat: true
                 text: "\u2713"
+                Accessible.name: Texts.App("Chat_MarkAsRead")
                 onClicked: if (row.markAsReadCommand && row.message) row.markAsReadCommand.Execute(row.message)
             }
         }

@@ -53,6 +53,7 @@ Pane {
             Button {
                 objectName: "SendButton"
                 text: "\u27A4"
+                Accessible.name: Texts.App("Chat_Send")
                 enabled: panel.viewModel.IsNewMessageValid
                 onClicked: panel.viewModel.SendMessageCommand.Execute(undefined)
             }

@@ -153,12 +153,15 @@ Control {
             }
             Card {
                 objectName: "YellowCardButton"
+                // A card and its count show no word: named for assistive tools.
+                Accessible.name: Texts.Get(set.texts, "YellowCard")
                 cardBrush: "#FBC02D"
                 counter: set.yellowCards ?? ""
                 command: set.yellowCardCommand
             }
             Card {
                 objectName: "RedCardButton"
+                Accessible.name: Texts.Get(set.texts, "RedCard")
                 cardBrush: "#D32F2F"
                 counter: set.redCards ?? ""
                 command: set.redCardCommand

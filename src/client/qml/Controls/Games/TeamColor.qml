@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import KelvaneStyle as KelvaneStyle
 
 // A side's colour swatch; in edit mode it carries the button that opens the colour editor.
 Item {
@@ -8,6 +9,8 @@ Item {
     property string color: "#FFFFFF"
     property bool isEditMode: false
     property QtObject editCommand: null
+    // What the edit button is called for assistive tools: it shows a glyph only.
+    property string accessibleName: ""
 
     StringToBrushConverter { id: brush }
 
@@ -27,12 +30,22 @@ Item {
         objectName: "EditColorButton"
         anchors.fill: parent
         visible: root.isEditMode
-        focusPolicy: Qt.NoFocus
+        // Reached by Tab, never focused by a press.
+        focusPolicy: Qt.TabFocus
+        Accessible.name: root.accessibleName
         background: Rectangle {
             radius: 8
             color: editButton.down ? "#80000000" : "#50000000"
             border.width: 3
             border.color: "#FFC107"
+            // Inside the amber edge.
+            KelvaneStyle.FocusRing {
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: parent.radius - 3
+                shown: editButton.visualFocus
+                ringColor: "#FFFFFF"
+            }
         }
         contentItem: Label {
             text: "\u270E"

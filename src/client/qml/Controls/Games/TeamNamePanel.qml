@@ -30,6 +30,7 @@ Control {
             color: root.teamColor
             isEditMode: root.isEditMode
             editCommand: root.editColorCommand
+            accessibleName: Texts.Format(Texts.App("CreateGame_OpponentColor"), displayName.text)
             Layout.alignment: Qt.AlignVCenter
         }
         ColumnLayout {

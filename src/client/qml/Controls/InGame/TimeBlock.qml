@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import KelvaneStyle as KelvaneStyle
 
 // The game clock, with the button that opens the time editor while the page is in edit mode;
 // the tooltip says whether the time can be edited now.
@@ -63,13 +64,23 @@ Control {
             enabled: root.canEdit && !root.isBusy
             text: "\u270E"
             font.pixelSize: Theme.titleFontSize - 4
-            focusPolicy: Qt.NoFocus
+            // Reached by Tab, never focused by a press.
+            focusPolicy: Qt.TabFocus
+            Accessible.name: Texts.Get("Game", "Button_TimeEdit_Tooltip")
+            Accessible.description: root.tooltipTitle
             Layout.preferredWidth: Theme.controlHeight
             Layout.preferredHeight: Theme.controlHeight
             Layout.alignment: Qt.AlignVCenter
             background: Rectangle {
                 radius: 8
                 color: !editButton.enabled ? "#37474F" : editButton.down ? "#FFA000" : "#FFC107"
+                KelvaneStyle.FocusRing {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    radius: parent.radius - 2
+                    shown: editButton.visualFocus
+                    ringColor: "#263238"
+                }
             }
             contentItem: Label {
                 text: editButton.text

@@ -48,6 +48,7 @@ Item {
         }
         IconButton {
             objectName: "EditLeagueButton"
+            tooltip: Texts.App("ListView_Edit")
             visible: root.isEdit
             glyph: "\u270E"
             flat: true
@@ -56,6 +57,7 @@ Item {
         }
         IconButton {
             objectName: "DeleteLeagueButton"
+            tooltip: Texts.App("ListView_Delete")
             visible: root.isEdit
             glyph: "\u2716"
             flat: true

@@ -21,13 +21,16 @@ Button {
     Accessible.name: game ? [idFormat.Convert(game.ID), game.OpponentHome, (game.ScoreHome ?? "") + ":" + (game.ScoreAway ?? ""),
                              game.OpponentAway].join(" ") : ""
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
+    // Reached by Tab and the arrows, never focused by a press (which takes the game over anyway):
+    // so every focus the entry has is the keyboard's, and is ringed, however it came.
+    focusPolicy: Qt.TabFocus
     padding: Theme.spacing
 
     background: Rectangle {
         radius: 10
         color: entry.game && entry.game.IsActive ? "#2E7D32" : Theme.cardColor
         // Pressed, or where the keyboard is.
-        border.width: entry.down || entry.visualFocus ? 3 : 0
+        border.width: entry.down || entry.activeFocus ? 3 : 0
         border.color: "#FFC107"
     }
 

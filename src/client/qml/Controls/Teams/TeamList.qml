@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import ".."
 
 // A list of team rows (TeamListItemData), each shown in its own look with its own commands.
 // selectedTeam goes both ways: a press on a row sets it, and a host that sets it moves the
@@ -16,6 +17,9 @@ Item {
     property QtObject addTeamCommand: null
     property QtObject removeTeamCommand: null
     readonly property int count: list.count
+
+    // Enter or Space on the selected row, from the keyboard (a list that selects only).
+    signal openRequested(QtObject row)
 
     implicitHeight: list.contentHeight
 
@@ -49,9 +53,14 @@ Item {
         function onRowsRemoved() { root.dropLostSelection() }
     }
 
-    ListView {
+    // From the keyboard the arrows choose a row and Enter or Space opens it.
+    KeyboardListView {
         id: list
         objectName: "teamList"
+        keyboardEnabled: root.selectionMode !== ClientEnums.ListViewSelectionMode.None
+        selected: root.selectedTeam
+        onSelectRequested: record => root.selectedTeam = record
+        onOpenRequested: record => root.openRequested(record)
         anchors.fill: parent
         clip: true
         spacing: 6
@@ -70,6 +79,7 @@ Item {
             removeTeamCommand: rowData ? rowData.RemoveTeamCommand : null
             itemState: rowData ? rowData.State : ClientEnums.TeamListItemState.Name
             highlighted: rowData !== null && rowData === root.selectedTeam
+            keyboardCurrent: ListView.isCurrentItem && list.activeFocus
 
             TapHandler {
                 enabled: root.selectionMode !== ClientEnums.ListViewSelectionMode.None

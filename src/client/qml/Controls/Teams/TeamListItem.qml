@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kelvane.Client
+import KelvaneStyle as KelvaneStyle
 import "../Common/Buttons"
 
 // One team in a list, in one of four looks: every detail, the name only, offered for adding, or
@@ -14,6 +15,8 @@ Item {
     // The row's look (a TeamListItemState); it drives Item's own `state`, hence the name.
     property int itemState: ClientEnums.TeamListItemState.Name
     property bool highlighted: false
+    // The row the keyboard is on, in a list that has the focus.
+    property bool keyboardCurrent: false
 
     implicitHeight: Math.max(Theme.controlHeight, layout.implicitHeight) + 12
     state: itemState === ClientEnums.TeamListItemState.Add ? "StateAdd"
@@ -33,6 +36,11 @@ Item {
         anchors.fill: parent
         radius: 6
         color: root.highlighted ? "#546E7A" : Theme.cardColor
+        KelvaneStyle.FocusRing {
+            anchors.fill: parent
+            radius: parent.radius
+            shown: root.keyboardCurrent
+        }
     }
 
     RowLayout {
@@ -86,6 +94,7 @@ Item {
             objectName: "AddButton"
             visible: false
             glyph: "+"
+            tooltip: Texts.App("Teams_AddToChampionship")
             flat: true
             command: root.addTeamCommand
             commandParameter: root.team
@@ -95,6 +104,7 @@ Item {
             objectName: "RemoveButton"
             visible: false
             glyph: "\u2212"
+            tooltip: Texts.App("Teams_RemoveFromChampionship")
             flat: true
             command: root.removeTeamCommand
             commandParameter: root.team

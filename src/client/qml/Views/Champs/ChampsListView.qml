@@ -85,9 +85,17 @@ Page {
 
     IDFormatter { id: idFormat }
 
-    ListView {
+    // From the keyboard the arrows choose a championship and Enter or Space opens it.
+    KeyboardListView {
         id: champs
         objectName: "champsList"
+        selected: page.viewModel.SelectedChamp
+        onSelectRequested: record => page.viewModel.SelectedChamp = record
+        onOpenRequested: {
+            const open = page.viewModel.ShowChampCommand
+            if (open && open.CanExecute(undefined))
+                open.Execute(undefined)
+        }
         anchors.fill: parent
         anchors.margins: Theme.margin
         spacing: Theme.spacing / 2
@@ -107,7 +115,7 @@ Page {
                 radius: 8
                 color: row.highlighted ? "#546E7A" : Theme.cardColor
                 // Where the keyboard is.
-                border.width: row.visualFocus ? 3 : 0
+                border.width: row.ListView.isCurrentItem && champs.activeFocus ? 3 : 0
                 border.color: "#FFC107"
             }
             contentItem: RowLayout {

@@ -159,6 +159,27 @@ Page {
             id: bar
             policy: holder.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
+
+        // The button the keyboard moves to is scrolled into view with its row.
+        function showFocused() {
+            const item = holder.Window.activeFocusItem
+            if (!item || !holder.scrolls)
+                return
+            let up = item
+            while (up && up !== holder.column)
+                up = up.parent
+            if (!up)
+                return
+            const box = item.mapToItem(holder.contentItem, 0, 0, item.width, item.height)
+            if (box.y < holder.contentY)
+                holder.contentY = Math.max(0, box.y)
+            else if (box.y + box.height > holder.contentY + holder.height)
+                holder.contentY = Math.min(holder.contentHeight - holder.height, box.y + box.height - holder.height)
+        }
+        Connections {
+            target: holder.Window
+            function onActiveFocusItemChanged() { holder.showFocused() }
+        }
     }
 
     // What the situation is called; tests and logs read it.

@@ -68,7 +68,16 @@ Page {
 
         delegate: LiveGameListItem {
             required property var model
+            required property int index
             objectName: "liveGame"
+            // The entry the keyboard is on (by Tab or by the arrows) is the list's current one, so
+            // that the arrows move on from it, and is brought into view.
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    return
+                games.currentIndex = index
+                games.positionViewAtIndex(index, ListView.Contain)
+            }
             width: games.width - 20
             game: model.Game
             onClicked: model.ManageGameCommand.Execute(model.Game)

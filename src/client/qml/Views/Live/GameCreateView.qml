@@ -139,8 +139,11 @@ Page {
         spacing: Theme.spacing
     }
 
+    // Its caption tells its state; its name, for assistive tools, what it switches (the row's caption).
     component RuleSwitch: Switch {
+        property string switches: ""
         text: checked ? Texts.App("CreateGame_ToggleOn") : Texts.App("CreateGame_ToggleOff")
+        Accessible.name: switches
     }
 
     background: Rectangle { color: Theme.panelColor }
@@ -336,6 +339,7 @@ Page {
                     }
                     Button {
                         objectName: "player1ColorButton"
+                        Accessible.name: Texts.Format(Texts.App("CreateGame_OpponentColor"), Texts.App("CreateGame_OpponentHome"))
                         implicitWidth: Theme.controlHeight
                         implicitHeight: Theme.controlHeight
                         background: Rectangle { radius: 4; color: page.vm.OpponentHomeColor; border.color: Theme.mutedTextColor }
@@ -369,6 +373,7 @@ Page {
                     }
                     Button {
                         objectName: "player2ColorButton"
+                        Accessible.name: Texts.Format(Texts.App("CreateGame_OpponentColor"), Texts.App("CreateGame_OpponentAway"))
                         implicitWidth: Theme.controlHeight
                         implicitHeight: Theme.controlHeight
                         background: Rectangle { radius: 4; color: page.vm.OpponentAwayColor; border.color: Theme.mutedTextColor }
@@ -427,6 +432,7 @@ Page {
                         Caption { text: Texts.App("CreateGame_UseReverseTimer") }
                         RuleSwitch {
                             objectName: "ReverseTimerSwitch"
+                            switches: Texts.App("CreateGame_UseReverseTimer")
                             checked: page.vm.IsReverseTimer
                             onToggled: page.vm.IsReverseTimer = checked
                         }
@@ -591,6 +597,7 @@ Page {
                         Caption { text: Texts.App("CreateGame_Futsal_IsOutAllowed") }
                         RuleSwitch {
                             objectName: "OutAllowedSwitch"
+                            switches: Texts.App("CreateGame_Futsal_IsOutAllowed")
                             checked: page.vm.IsOutAllowed
                             onToggled: page.vm.IsOutAllowed = checked
                         }
@@ -602,6 +609,7 @@ Page {
                         Caption { text: Texts.App("CreateGame_Futsal_IsCornerKickAllowed") }
                         RuleSwitch {
                             objectName: "CornerKickAllowedSwitch"
+                            switches: Texts.App("CreateGame_Futsal_IsCornerKickAllowed")
                             checked: page.vm.IsCornerKickAllowed
                             onToggled: page.vm.IsCornerKickAllowed = checked
                         }
@@ -613,6 +621,7 @@ Page {
                         Caption { text: Texts.App("CreateGame_Futsal_PauseAfterGoal") }
                         RuleSwitch {
                             objectName: "PauseAfterGoalSwitch"
+                            switches: Texts.App("CreateGame_Futsal_PauseAfterGoal")
                             checked: page.vm.IsPauseAfterGoal
                             onToggled: page.vm.IsPauseAfterGoal = checked
                         }

@@ -121,9 +121,17 @@ Page {
             }
         }
 
-        ListView {
+        // From the keyboard the arrows choose a game and Enter or Space opens it.
+        KeyboardListView {
             id: games
             objectName: "gamesList"
+            selected: page.viewModel.SelectedGame
+            onSelectRequested: record => page.viewModel.SelectedGame = record
+            onOpenRequested: {
+                const open = page.viewModel.EditGameCommand
+                if (open && open.CanExecute(undefined))
+                    open.Execute(undefined)
+            }
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: page.viewModel.HasGames
@@ -215,7 +223,7 @@ Page {
                     radius: 6
                     color: row.highlighted ? "#455A64" : Theme.cardColor
                     // Chosen, or thicker where the keyboard is.
-                    border.width: row.visualFocus ? 4 : row.highlighted ? 2 : 0
+                    border.width: row.ListView.isCurrentItem && games.activeFocus ? 4 : row.highlighted ? 2 : 0
                     border.color: "#FFC107"
                 }
                 contentItem: RowLayout {

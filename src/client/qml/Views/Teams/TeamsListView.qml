@@ -86,6 +86,12 @@ Page {
         anchors.margins: Theme.margin
         teams: page.viewModel.Teams
         onSelectedTeamChanged: page.viewModel.SelectedTeam = selectedTeam
+        // A team opens in its dialog, as Edit opens it.
+        onOpenRequested: {
+            const edit = page.viewModel.EditCommand
+            if (edit && edit.CanExecute(undefined))
+                edit.Execute(undefined)
+        }
     }
     // The other way of the selection: a Binding survives the list's own writes to selectedTeam.
     Binding { target: teamsList; property: "selectedTeam"; value: page.viewModel.SelectedTeam }

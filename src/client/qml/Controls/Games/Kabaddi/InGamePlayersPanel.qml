@@ -36,6 +36,7 @@ KabaddiPlayersPanel {
             Button {
                 objectName: "RemovePlayerButton"
                 anchors.verticalCenter: parent.verticalCenter
+                focusPolicy: Qt.TabFocus
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "\u2212"
@@ -49,6 +50,7 @@ KabaddiPlayersPanel {
             Button {
                 objectName: "RestorePlayerButton"
                 anchors.verticalCenter: parent.verticalCenter
+                focusPolicy: Qt.TabFocus
                 visible: panel.isEditMode
                 enabled: panel.isButtonsEnabled
                 text: "+"

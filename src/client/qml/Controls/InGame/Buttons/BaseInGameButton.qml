@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import KelvaneStyle as KelvaneStyle
 import "../../Common/Buttons"
 
 // The base of a control set's event buttons: a large touch target that runs its command with its
@@ -47,7 +48,8 @@ Button {
     bottomPadding: compactRows ? 4 : Theme.spacing
     font.pixelSize: Theme.fontSize + 2
     font.bold: true
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab, never focused by a press: a key pressed after a click presses nothing.
+    focusPolicy: Qt.TabFocus
 
     background: Rectangle {
         objectName: "ButtonBackground"
@@ -60,6 +62,14 @@ Button {
              : root.normalColor
         border.width: root.looksActive ? 4 : (root.enabled ? 1 : 0)
         border.color: root.looksActive ? (root.activeBorderBrush ?? root.accentColor) : "#546E7A"
+
+        // Inside the border, which is itself amber in the active look.
+        KelvaneStyle.FocusRing {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: parent.radius - 4
+            shown: root.visualFocus
+        }
     }
 
     contentItem: ButtonCaption {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kelvane.Client
+import KelvaneStyle as KelvaneStyle
 
 // The base of the page's game-flow buttons (start, pause, resume, periods): wide, in the accent
 // colour, running their command without a side.
@@ -18,7 +19,8 @@ Button {
     rightPadding: Theme.margin
     font.pixelSize: Theme.fontSize
     font.bold: true
-    focusPolicy: Qt.NoFocus
+    // Reached by Tab, never focused by a press: a key pressed after a click presses nothing.
+    focusPolicy: Qt.TabFocus
 
     background: Rectangle {
         objectName: "ButtonBackground"
@@ -26,6 +28,15 @@ Button {
         color: !root.enabled ? "#5D4E1F" : root.down ? "#FFA000" : root.hovered ? "#FFCA28" : root.fillColor
         border.width: root.down ? 3 : 0
         border.color: "#ECEFF1"
+
+        // Dark on the amber fill.
+        KelvaneStyle.FocusRing {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: parent.radius - 3
+            shown: root.visualFocus
+            ringColor: root.fillTextColor
+        }
     }
 
     onClicked: if (command && command.CanExecute(commandParameter)) command.Execute(commandParameter)

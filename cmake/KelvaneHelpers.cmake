@@ -35,6 +35,15 @@ endfunction()
 # X11_SCREEN runs it in a real X11 window: on an X server of its own (Xvfb, a screen of that size),
 # the xcb platform and each given Qt Quick renderer in turn (OpenGL through Mesa's software rasterizer).
 # NO_TEST builds the executable only, for a folder that registers its runs itself.
+# Gives each test run a settings folder of its own: the settings store and the interface language
+# live there, and runs that go side by side must not read each other's choices.
+function(kelvane_own_settings)
+  foreach(_test ${ARGN})
+    set_property(TEST ${_test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "XDG_CONFIG_HOME=set:${CMAKE_BINARY_DIR}/test-settings/${_test}")
+  endforeach()
+endfunction()
+
 function(kelvane_add_test name)
   cmake_parse_arguments(ARG "PRIVATE_BUS;NO_TEST" "TIMEOUT;X11_SCREEN" "SOURCES;LIBS;LABELS;RENDERERS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -83,6 +92,7 @@ function(kelvane_add_test name)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${_runs} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  kelvane_own_settings(${_runs})
   if(ARG_LABELS)
     set_tests_properties(${_runs} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

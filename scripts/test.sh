@@ -19,5 +19,7 @@ exec dbus-run-session -- bash -c '
   export XDG_RUNTIME_DIR="$(mktemp -d)"
   chmod 700 "$XDG_RUNTIME_DIR"
   echo -n test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  # Each test keeps its settings in a folder of its own (see kelvane_own_settings); start them empty.
+  rm -rf build/debug/test-settings
   ctest --preset debug -j "$(nproc)" "$@"
 ' bash "$@"

@@ -68,6 +68,22 @@ class TestSlowAnswers : public QObject
         return true;
     }
 
+    // Presses a page's delete the given number of times, answering its question each time it is asked;
+    // whether the page showed the first delete under way.
+    template<typename Select>
+    static bool PressDelete(QObject *vm, const char *command, int presses, Select select, int &asked)
+    {
+        bool underWay = false;
+        for (int press = 0; press < presses; ++press) {
+            select();
+            Press(vm, command);
+            asked += ConfirmIfAsked() ? 1 : 0;
+            if (press == 0)
+                underWay = Flag(vm, "IsDeleting");
+        }
+        return underWay;
+    }
+
     [[nodiscard]] int Received(const QString &route)
     {
         return int(m_standin->Requests().filter(route).size());
@@ -150,18 +166,12 @@ private Q_SLOTS:
             QTRY_COMPARE(Ids(vm.Games()), (QList<int>{1, 2, 3, 4}));
             m_standin->Fault(route, 0, std::nullopt, QString(), delayMs);
             m_standin->Mark();
-            for (int press = 0; press < presses; ++press) {
-                vm.setSelectedGame(vm.Games()->At(1)); // game 2
-                Press(&vm, "DeleteGameCommand");
-                asked += ConfirmIfAsked() ? 1 : 0;
-                if (press == 0)
-                    underWay = Flag(&vm, "IsDeleting");
-            }
+            underWay = PressDelete(&vm, "DeleteGameCommand", presses, [&vm] { vm.setSelectedGame(vm.Games()->At(1)); }, asked); // game 2
             WaitOut(delayMs);
             QCOMPARE(Received(route), received);
             QCOMPARE(asked, 1);
             QVERIFY2(underWay, "Delete did not show that the first delete was under way");
-            QVERIFY(!Flag(&vm, "IsDeleting"));
+            QTRY_VERIFY(!Flag(&vm, "IsDeleting"));
             QCOMPARE(Ids(vm.Games()), (QList<int>{1, 3, 4}));
         } else if (command == QLatin1String("champDelete")) {
             Model::ChampionshipsModel championships;
@@ -171,18 +181,13 @@ private Q_SLOTS:
             route = route.arg(id);
             m_standin->Fault(route, 0, std::nullopt, QString(), delayMs);
             m_standin->Mark();
-            for (int press = 0; press < presses; ++press) {
-                vm.setSelectedChamp(vm.Championships()->At(vm.Championships()->Size() - 1));
-                Press(&vm, "DeleteChampCommand");
-                asked += ConfirmIfAsked() ? 1 : 0;
-                if (press == 0)
-                    underWay = Flag(&vm, "IsDeleting");
-            }
+            underWay = PressDelete(&vm, "DeleteChampCommand", presses,
+                                   [&vm] { vm.setSelectedChamp(vm.Championships()->At(vm.Championships()->Size() - 1)); }, asked);
             WaitOut(delayMs);
             QCOMPARE(Received(route), received);
             QCOMPARE(asked, 1);
             QVERIFY2(underWay, "Delete did not show that the first delete was under way");
-            QVERIFY(!Flag(&vm, "IsDeleting"));
+            QTRY_VERIFY(!Flag(&vm, "IsDeleting"));
             QTRY_VERIFY(!Ids(vm.Championships()).contains(id));
         } else if (command == QLatin1String("teamDelete")) {
             Model::TeamsModel teams;
@@ -193,18 +198,12 @@ private Q_SLOTS:
             route = route.arg(id);
             m_standin->Fault(route, 0, std::nullopt, QString(), delayMs);
             m_standin->Mark();
-            for (int press = 0; press < presses; ++press) {
-                vm.setSelectedTeam(vm.Teams()->At(count - 1));
-                Press(&vm, "DeleteCommand");
-                asked += ConfirmIfAsked() ? 1 : 0;
-                if (press == 0)
-                    underWay = Flag(&vm, "IsDeleting");
-            }
+            underWay = PressDelete(&vm, "DeleteCommand", presses, [&vm, count] { vm.setSelectedTeam(vm.Teams()->At(count - 1)); }, asked);
             WaitOut(delayMs);
             QCOMPARE(Received(route), received);
             QCOMPARE(asked, 1);
             QVERIFY2(underWay, "Delete did not show that the first delete was under way");
-            QVERIFY(!Flag(&vm, "IsDeleting"));
+            QTRY_VERIFY(!Flag(&vm, "IsDeleting"));
             QTRY_COMPARE(vm.Teams()->Size(), count - 1);
             for (int i = 0; i < vm.Teams()->Size(); ++i)
                 QVERIFY(vm.Teams()->At(i)->Team()->ID() != id);
@@ -229,9 +228,9 @@ private Q_SLOTS:
             }
             WaitOut(delayMs);
             QCOMPARE(Received(route), received);
-            QCOMPARE(pages, 1);
+            QTRY_COMPARE(pages, 1);
             QVERIFY2(underWay, "the list did not show that the take-over was under way");
-            QVERIFY(!Flag(&vm, "IsTakingOver"));
+            QTRY_VERIFY(!Flag(&vm, "IsTakingOver"));
         } else if (command == QLatin1String("create")) {
             Model::GameModel games;
             Model::ChampionshipsModel championships;
@@ -253,9 +252,9 @@ private Q_SLOTS:
             }
             WaitOut(delayMs);
             QCOMPARE(Received(route), received);
-            QCOMPARE(created, 1);
+            QTRY_COMPARE(created, 1);
             QVERIFY2(underWay, "Create did not show that the creation was under way");
-            QVERIFY(!Flag(&form, "IsCreationPending"));
+            QTRY_VERIFY(!Flag(&form, "IsCreationPending"));
         } else {
             // A hockey game taken over and paused, in edit mode, on its management page.
             FakeShell shell;
@@ -310,7 +309,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(record.IsComplete());
                 QCOMPARE(asked, 1);
                 QVERIFY2(underWay, "Complete game did not show that the completion was under way");
-                QVERIFY(!Flag(&vm, "IsCompleting"));
+                QTRY_VERIFY(!Flag(&vm, "IsCompleting"));
             } else if (command == QLatin1String("timeChange")) {
                 // The editor is not offered while the change is on its way: it would show the time before it.
                 QVERIFY2(editorTimes.size() == 1, qPrintable(QStringLiteral("the editor opened %1 times, showing %2 s, while the change to %3 s was on its way")

@@ -332,8 +332,15 @@ void App::EndClient()
             page->Model()->StopUpdates();
     }
     Model()->Chat()->UpdateChatID(0);
+    // The window goes before the flushes below wait for the outlets: nothing stands on the screen
+    // that no longer answers.
+    QWindow *window = ApplicationView::GetForCurrentView()->AttachedWindow();
+    if (window) {
+        window->hide();
+        QGuiApplication::sync();
+    }
     OnQuitting();
-    if (QWindow *window = ApplicationView::GetForCurrentView()->AttachedWindow())
+    if (window)
         window->close();
     QCoreApplication::quit();
 }
@@ -343,8 +350,9 @@ void App::OnQuitting()
     if (m_quitDone)
         return;
     m_quitDone = true;
-    ErrorReporting::ErrorReporter::Instance().EndSession();
-    ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
+    // The session's end and the last reports, waited for once (at most 2 s); the reporter is off
+    // afterwards, so nothing at the process's very end waits for the service again.
+    ErrorReporting::ErrorReporter::Instance().Close(std::chrono::seconds(2));
     KLOG_INFO(LogHelper::Loggers().APP)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
         .Write();

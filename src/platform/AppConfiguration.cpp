@@ -1,4 +1,5 @@
 #include "platform/AppConfiguration.h"
+#include "platform/ServiceUrlProblem.h"
 
 #include "platform/LoopbackHost.h"
 
@@ -256,6 +257,17 @@ bool AppConfiguration::IsFileRead() const
 QStringList AppConfiguration::Problems() const
 {
     return m_problems;
+}
+
+QString ServiceUrlProblem(const AppConfiguration &configuration)
+{
+    // ParseAddress names the entry at the start of each of its lines.
+    const QString entry = EntryName(ServiceUrlEntry);
+    for (const QString &problem : configuration.Problems()) {
+        if (problem.startsWith(entry))
+            return problem;
+    }
+    return {};
 }
 
 } // namespace Kelvane::Platform

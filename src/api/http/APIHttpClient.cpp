@@ -1,4 +1,5 @@
 #include "api/http/APIHttpClient.h"
+#include "api/http/ServiceUrlProblem.h"
 
 #include "platform/LoopbackHost.h"
 #include "utils/logging/Log.h"
@@ -21,6 +22,8 @@ namespace {
 
 APIHttpClient *s_instance = nullptr;
 QUrl s_serviceUrl;
+// What a request fails with while there is no usable address: why the address was refused.
+QString s_serviceUrlProblem;
 // Set as the application object goes: no request leaves after that.
 bool s_closed = false;
 
@@ -74,16 +77,31 @@ QUrl APIHttpClient::ServiceUrl()
     return s_serviceUrl;
 }
 
+void SetServiceUrlProblem(const QString &problem)
+{
+    if (s_serviceUrl.isEmpty())
+        s_serviceUrlProblem = problem.isEmpty() ? QStringLiteral("The service address is not set") : problem;
+}
+
 bool APIHttpClient::SetServiceUrl(const QUrl &url)
 {
     s_serviceUrl.clear();
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+    s_serviceUrlProblem = QStringLiteral("The service address is not set");
+    if (url.isEmpty())
         return false;
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        s_serviceUrlProblem = QStringLiteral("The service address is not an absolute http(s) address");
+        return false;
+    }
     const QString scheme = url.scheme().toLower();
     const bool allowed = scheme == QLatin1String("https")
         || (scheme == QLatin1String("http") && Platform::IsLoopbackHost(url.host()));
-    if (!allowed)
+    if (!allowed) {
+        s_serviceUrlProblem = scheme == QLatin1String("http")
+            ? QStringLiteral("The service address must use https (plain http is accepted only for this machine)")
+            : QStringLiteral("The service address is not an absolute http(s) address");
         return false;
+    }
     QUrl base = url;
     if (!base.path().endsWith(QLatin1Char('/')))
         base.setPath(base.path() + QLatin1Char('/'));
@@ -160,7 +178,8 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     }
     const QUrl base = s_serviceUrl;
     if (base.isEmpty()) {
-        exchange.Failure = QStringLiteral("The service address is not set");
+        exchange.Failure = s_serviceUrlProblem.isEmpty() ? QStringLiteral("The service address is not set")
+                                                         : s_serviceUrlProblem;
         co_return exchange;
     }
     const QUrl url = base.resolved(QUrl(relativePath));

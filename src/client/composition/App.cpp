@@ -1,6 +1,7 @@
 #include "client/composition/App.h"
 
 #include "api/http/APIHttpClient.h"
+#include "api/http/ServiceUrlProblem.h"
 #include "client/helpers/UI.h"
 #include "client/model/AppModel.h"
 #include "client/resources/Error.h"
@@ -21,6 +22,7 @@
 #include "client/viewmodels/scoreboard/ScoreboardWindows.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
+#include "platform/ServiceUrlProblem.h"
 #include "platform/UnhandledErrors.h"
 #include "platform/systeminfo/OsInfo.h"
 #include "platform/window/ApplicationView.h"
@@ -177,6 +179,9 @@ void App::AttachEngine(QQmlEngine *engine)
 void App::OnLaunched()
 {
     OnLaunchedOrActivated();
+    // What the configuration lacks, once per run: the app log says it as the console does.
+    for (const QString &problem : m_configuration.Problems())
+        KLOG_WARN(LogHelper::Loggers().APP).Message(QStringLiteral("Configuration: ") + problem).Write();
 }
 
 void App::OnActivated()
@@ -236,8 +241,9 @@ void App::OnLaunchedOrActivated()
     ApplicationView::GetForCurrentView()->SetTitle(QStringLiteral("Kelvane v") + AppVersion());
     // 6. Moves a plain password into the vault, so it runs on; nothing below needs it.
     Platform::FireAndForget(Settings::Account::TryRestoreOldValues());
-    // 7.
+    // 7. Without a usable address every request fails with why the configuration's was refused.
     Api::Http::APIHttpClient::SetServiceUrl(m_configuration.ServiceUrl());
+    Api::Http::SetServiceUrlProblem(Platform::ServiceUrlProblem(m_configuration));
     // 8. Guarded inside. The system's name and version are read once for the log and the reports.
     const Platform::OsInfo os = Platform::OsInfo::Read();
     LaunchLoggingSettings logging;
@@ -326,8 +332,15 @@ void App::EndClient()
             page->Model()->StopUpdates();
     }
     Model()->Chat()->UpdateChatID(0);
+    // The window goes before the flushes below wait for the outlets: nothing stands on the screen
+    // that no longer answers.
+    QWindow *window = ApplicationView::GetForCurrentView()->AttachedWindow();
+    if (window) {
+        window->hide();
+        QGuiApplication::sync();
+    }
     OnQuitting();
-    if (QWindow *window = ApplicationView::GetForCurrentView()->AttachedWindow())
+    if (window)
         window->close();
     QCoreApplication::quit();
 }
@@ -337,8 +350,9 @@ void App::OnQuitting()
     if (m_quitDone)
         return;
     m_quitDone = true;
-    ErrorReporting::ErrorReporter::Instance().EndSession();
-    ErrorReporting::ErrorReporter::Instance().Flush(std::chrono::seconds(2));
+    // The session's end and the last reports, waited for once (at most 2 s); the reporter is off
+    // afterwards, so nothing at the process's very end waits for the service again.
+    ErrorReporting::ErrorReporter::Instance().Close(std::chrono::seconds(2));
     KLOG_INFO(LogHelper::Loggers().APP)
         .Property(LogHelper::Properties().ACTION, LogModel::ActionLogMessage{LogModel::ActionType::AppSuspended, {}, {}, {}})
         .Write();

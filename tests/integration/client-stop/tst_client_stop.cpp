@@ -18,12 +18,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(KelvanePlugin)
 
@@ -53,6 +55,23 @@ int RunSignedInClient(int argc, char **argv)
     Kelvane::Platform::Window::ApplicationView::GetForCurrentView()->Attach(window);
     QObject::connect(&application, &QGuiApplication::aboutToQuit, &app, &App::OnQuitting);
     QObject::connect(&stopSignals, &Kelvane::Platform::StopSignals::Received, &app, &App::EndClient);
+    // For the test: the moment the window leaves the screen, and "close" on the input closes it as
+    // the operator does.
+    QObject::connect(window, &QWindow::visibleChanged, [](bool visible) {
+        if (visible)
+            return;
+        std::fprintf(stdout, "hidden\n");
+        std::fflush(stdout);
+    });
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, window, [window, &input] {
+        char line[64] = {};
+        const ssize_t read = ::read(0, line, sizeof(line) - 1);
+        if (read <= 0)
+            input.setEnabled(false);
+        else if (QByteArray(line).startsWith("close"))
+            window->close();
+    });
     app.OnLaunched();
 
     const auto shownPage = [window] {
@@ -302,6 +321,66 @@ private Q_SLOTS:
         QCOMPARE(sessions.at(1).value(QLatin1String("status")).toString(), QStringLiteral("exited"));
         QDir kept(m_home.filePath(QStringLiteral("data/Kelvane/sessions")));
         QCOMPARE(kept.entryList(QDir::Files), QStringList());
+    }
+
+    // The internal diagnostics' lines that say a wait for the error-report service was given up.
+    int ReportWaitsGivenUp() const
+    {
+        QFile file(m_home.filePath(QStringLiteral("data/Kelvane/logs/")
+                                   + QLatin1String(Kelvane::Utils::Logging::LogHelper::InternalLogFileName)));
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("error-report service did not answer")) : 0;
+    }
+
+    // With the error-report service (and the search server) holding every post for 30 s, the end
+    // of the client waits for the reports once, at most 2 s, and the window has left the screen
+    // before that wait begins.
+    void slowOutletsAreWaitedForOnceWithTheWindowGone_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("searchSlow");
+        QTest::newRow("reports held, SIGTERM") << QStringLiteral("SIGTERM") << false;
+        QTest::newRow("reports held, window closed") << QStringLiteral("close") << false;
+        QTest::newRow("reports and search held, SIGTERM") << QStringLiteral("SIGTERM") << true;
+    }
+
+    void slowOutletsAreWaitedForOnceWithTheWindowGone()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, searchSlow);
+        Run run;
+        Start(run, true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(QTest::qWaitFor([&] { return run.Output.contains("ready"); }, 30000), run.Output.constData());
+        Standin::FaultInjector::Fault held;
+        held.route = QStringLiteral("_reports");
+        held.delayMs = 30000;
+        held.remaining = 1000;
+        m_server->faults().add(held);
+        if (searchSlow) {
+            held.route = QStringLiteral("_bulk");
+            m_server->faults().add(held);
+        }
+        QCOMPARE(ReportWaitsGivenUp(), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (end == QLatin1String("close"))
+            QCOMPARE(run.Process.write("close\n"), qint64(6));
+        else
+            QCOMPARE(::kill(pid_t(run.Process.processId()), SIGTERM), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return run.Output.contains("hidden"); }, 60000), run.Output.constData());
+        const qint64 hiddenAfter = clock.elapsed();
+        const int givenUpWhileShown = ReportWaitsGivenUp();
+        QVERIFY2(Ends(run, 60000), "the client did not end");
+        qInfo("%s: window gone after %lld ms, the client ended after %lld ms, %d waits given up", qPrintable(end),
+              hiddenAfter, clock.elapsed(), ReportWaitsGivenUp());
+        // Nothing had been given up when the window went: it went first.
+        QCOMPARE(givenUpWhileShown, 0);
+        QCOMPARE(run.Process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.Process.exitCode(), 0);
+        QVERIFY2(AppLogLastLine().contains(QLatin1String("app_suspended")), qPrintable(AppLogLastLine()));
+        QCOMPARE(ReportWaitsGivenUp(), 1);
     }
 
     // SIGKILL leaves the session open at the report service until the next start closes it; that

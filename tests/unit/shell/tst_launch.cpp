@@ -6,7 +6,11 @@
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
+#include "client/viewmodels/AuthViewModel.h"
 #include "client/viewmodels/MainViewModel.h"
+#include "client/commands/ICommand.h"
+#include "client/helpers/UI.h"
+#include "client/model/AccountModel.h"
 #include "platform/LocalSettingsStore.h"
 #include "platform/PackageVersion.h"
 #include "platform/ScopedLocalSettingsFile.h"
@@ -105,6 +109,49 @@ private Q_SLOTS:
         LogHelper::Shutdown();
         App::SetActivateWindow({});
         App::SetUserLanguagesProvider({});
+    }
+
+    // A service address the client refuses: the sign-in's error dialog says why it was refused, and
+    // the app log says it too, from the launch on.
+    void refusedServiceAddressIsSaidAsIs_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain http to another machine")
+            << "http://example.com/" << "Service.Url (KELVANE_SERVICE_URL) must use https (plain http is accepted only for this machine)";
+        QTest::newRow("no http(s) address") << "ftp://example.com/" << "Service.Url (KELVANE_SERVICE_URL) is not an absolute http(s) address";
+        QTest::newRow("not set") << "" << "Service.Url (KELVANE_SERVICE_URL) is not set";
+    }
+
+    void refusedServiceAddressIsSaidAsIs()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, reason);
+        Kelvane::Platform::ScopedLocalSettingsFile settings;
+        Kelvane::Client::Services::StringService::SetLanguageCode(QStringLiteral("en"));
+        App::SetActivateWindow([] {});
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KELVANE_CONFIG"), settings.FilePath() + QStringLiteral(".none.ini"));
+        environment.insert(QStringLiteral("KELVANE_SERVICE_URL"), address);
+        const int logged = CountInAppLog(reason);
+        {
+            App app{Kelvane::Platform::AppConfiguration::Load(environment)};
+            app.OnLaunched();
+            Kelvane::Client::ViewModels::AuthViewModel signIn(App::Account());
+            signIn.setLogin(QStringLiteral("demo"));
+            signIn.setPass(QStringLiteral("demo"));
+            signIn.LoginCommand()->Execute({});
+            QTRY_VERIFY(DialogService::Instance()->Current());
+            QCOMPARE(DialogService::Instance()->Current()->Content(),
+                     Kelvane::Client::Helpers::UI::Format(Kelvane::Client::Resources::Error::AuthFailed(), reason));
+            QCOMPARE(CountInAppLog(reason), logged + 1);
+            // A second activation does not say it again.
+            app.OnActivated();
+            QCOMPARE(CountInAppLog(reason), logged + 1);
+        }
+        CloseDialogs();
+        LogHelper::Shutdown();
+        App::SetActivateWindow({});
     }
 
     void firstLanguage_data()

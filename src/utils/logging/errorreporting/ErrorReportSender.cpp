@@ -101,8 +101,14 @@ bool ErrorReportSender::Flush(std::chrono::milliseconds timeout)
     std::future<void> done = promise->get_future();
     ErrorReportSenderWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, promise] { worker->Notify(promise); }, Qt::QueuedConnection);
-    if (done.wait_for(timeout) != std::future_status::ready)
+    if (done.wait_for(timeout) != std::future_status::ready) {
+        // A flush that was not to wait (a reporter started again) gives up nothing worth a line.
+        if (timeout.count() > 0)
+            InternalLogger::Warn(QStringLiteral("ErrorReporting: the error-report service did not answer within %1 ms; "
+                                                "the reports still on their way may be lost")
+                                     .arg(timeout.count()));
         return false;
+    }
     try {
         done.get();
         return true;

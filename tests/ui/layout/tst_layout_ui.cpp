@@ -836,9 +836,14 @@ private Q_SLOTS:
         const QSize smallest = m_window->minimumSize();
         const QList<QSize> widths{QSize(1100, 700), QSize(1180, 760), QSize(1280, 800), QSize(1440, 900), QSize(1920, 1080),
                                   QSize(1440, 900), QSize(1280, 800), QSize(1180, 760), QSize(1100, 700), smallest};
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
         const auto check = [&](const QString &way) {
             const QImage frame = LayoutCheck::SettledFrame(m_window);
             QVERIFY2(!frame.isNull(), qPrintable(page + QStringLiteral(": the layout did not settle")));
+            // The live list come back to in the smallest window, as the operator sees its bar.
+            if (!folder.isEmpty() && g_renderer == QLatin1String("software") && page == QLatin1String("AvailableGamesView")
+                && way == QLatin1String("navigated back"))
+                QVERIFY(frame.save(folder + QStringLiteral("/live-games-back-1024x640-") + Texts() + QStringLiteral(".png")));
             findings << BarFindings(QStringLiteral("%1 top bar, %2 (%3, %4x%5, %6)")
                                         .arg(page, way, Texts()).arg(m_window->width()).arg(m_window->height()).arg(g_renderer));
         };

@@ -48,6 +48,7 @@
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/services/NotificationService.h"
+#include "client/services/PopupCloseGuard.h"
 #include "client/services/TextLookup.h"
 #include "client/services/Theme.h"
 #include "client/viewmodels/AppSettingsViewModel.h"
@@ -92,6 +93,7 @@ void QmlTypes::Register()
                                               QStringLiteral("Dialogs are opened through DialogService"));
     qmlRegisterUncreatableType<NavigationFrame>(Uri, 1, 0, "NavigationFrame",
                                                 QStringLiteral("The root frame belongs to the application"));
+    qmlRegisterType<PopupCloseGuard>(Uri, 1, 0, "PopupCloseGuard");
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
     qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
     qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");

@@ -69,6 +69,10 @@ ApplicationWindow {
         }
     }
 
+    // What closes a dialog, a menu or a pop-up of the window ends there: the rest of its click, the
+    // second click of a double-click and a key held down never reach the page beneath.
+    PopupCloseGuard { window: window }
+
     StackView {
         id: pages
         objectName: "pages"

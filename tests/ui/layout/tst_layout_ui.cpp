@@ -12,6 +12,7 @@
 #include "client/model/GameModel.h"
 #include "client/model/data/Game.h"
 #include "client/resources/Game.h"
+#include "client/resources/StringService.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationService.h"
 #include "platform/AppConfiguration.h"
@@ -403,6 +404,134 @@ class LayoutUiTest : public QObject, protected ClientWindow
         }());
     }
 
+    QString OtherLanguage() const { return m_language == QLatin1String("en") ? QStringLiteral("ru") : QStringLiteral("en"); }
+    // The language the pages show now.
+    static QString Texts() { return Kelvane::Client::Services::StringService::LanguageCode(); }
+
+    // Brings the window to `page`, standing still with its content in.
+    bool Visit(const QString &page)
+    {
+        const auto listed = [this](const char *list) {
+            return QTest::qWaitFor([&] { return OnPage(QLatin1String(list)) && OnPage(QLatin1String(list))->property("count").toInt() > 0; }, 10000);
+        };
+        if (page == QLatin1String("AvailableGamesView"))
+            return NavigationService::GoGamesListPage() && Shown(page) && listed("gamesList");
+        if (page == QLatin1String("AppSettingsView"))
+            return NavigationService::GoSettingsPage() && Shown(page);
+        if (page == QLatin1String("ChampsListView") || page == QLatin1String("ChampDetailsView")) {
+            if (!NavigationService::GoChampsListPage() || !Shown(QStringLiteral("ChampsListView"))
+                || !QTest::qWaitFor([this] { return OnPage(QStringLiteral("champRow")) != nullptr; }, 10000))
+                return false;
+            if (page == QLatin1String("ChampsListView"))
+                return true;
+            ViewModel()->setProperty("SelectedChamp", OnPage(QStringLiteral("champRow"))->property("champ"));
+            ViewModel()->property("ShowChampCommand").value<ICommand *>()->Execute({});
+            return Shown(page) && QTest::qWaitFor([this] {
+                return OnPage(QStringLiteral("nameText")) && !OnPage(QStringLiteral("nameText"))->property("text").toString().isEmpty();
+            }, 10000);
+        }
+        if (page == QLatin1String("TeamsListView"))
+            return NavigationService::GoTeamsListPage() && Shown(page) && listed("teamsList");
+        if (page == QLatin1String("ScheduleEditorView") || page == QLatin1String("ScheduleGameDetailsView")) {
+            if (!NavigationService::GoScheduleGamesListPage() || !Shown(QStringLiteral("ScheduleEditorView")) || !listed("ChampionshipBox")
+                || !Choose(OnPage(QStringLiteral("ChampionshipBox")), 0) || !listed("gamesList"))
+                return false;
+            if (page == QLatin1String("ScheduleEditorView"))
+                return true;
+            ViewModel()->property("CreateGameCommand").value<ICommand *>()->Execute({});
+            return Shown(page);
+        }
+        if (page == QLatin1String("GameCreateView"))
+            return NavigationService::GoGameCreatePage() && Shown(page);
+        // A management page: its game taken over afresh, from the league's seed, signed in anew.
+        const int id = page == QLatin1String("SoccerGameManageView") ? 101 : 104;
+        if (!NavigationService::GoAuthPage(false) || !Shown(QStringLiteral("AuthView")))
+            return false;
+        m_server->resetToSeed();
+        SignIn();
+        if (QTest::currentTestFailed() || !listed("gamesList"))
+            return false;
+        Kelvane::Client::Model::GameModel::GamePtr record;
+        QTest::qWaitFor([&] {
+            for (const auto &game : App::Games()->Games()) {
+                if (game->ID() == id)
+                    record = game;
+            }
+            return record != nullptr;
+        }, 10000);
+        if (!record)
+            return false;
+        App::Games()->ManageGame(record, false);
+        return QTest::qWaitFor([&] {
+            QObject *vm = NavigationService::RootFrame()->CurrentPage() != NavigationService::AvailableGamesView ? ViewModel() : nullptr;
+            QObject *managed = vm ? vm->property("Game").value<QObject *>() : nullptr;
+            return managed && managed->property("IsActive").toBool();
+        }, 10000) && Shown(page);
+    }
+
+    // What the page's top bar shows wrong: a control or text of it outside the bar or the window,
+    // or a button wider than its caption, glyph and room round them ask for.
+    QStringList BarFindings(const QString &place) const
+    {
+        QStringList findings;
+        auto *bar = Page() ? Page()->property("header").value<QQuickItem *>() : nullptr;
+        if (!bar || !bar->isVisible())
+            return {place + QStringLiteral(": no top bar")};
+        const QRectF window(0, 0, m_window->width(), m_window->height());
+        const QRectF barRect = LayoutCheck::SceneRect(bar);
+        const QList<QQuickItem *> pieces = ItemsBelow(bar, [bar](QQuickItem *i) {
+            if (i == bar || i->width() <= 0 || i->height() <= 0)
+                return false;
+            for (QQuickItem *up = i; up && up != bar; up = up->parentItem()) {
+                if (!up->isVisible() || up->opacity() == 0)
+                    return false;
+            }
+            // A button counts whole; a text only where it stands for itself.
+            if (i->inherits("QQuickAbstractButton"))
+                return true;
+            if (!i->inherits("QQuickText") || i->property("text").toString().isEmpty())
+                return false;
+            for (QQuickItem *up = i->parentItem(); up && up != bar; up = up->parentItem()) {
+                if (up->inherits("QQuickAbstractButton"))
+                    return false;
+            }
+            return true;
+        });
+        for (QQuickItem *piece : pieces) {
+            const QRectF r = LayoutCheck::SceneRect(piece);
+            if (!window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                findings << QStringLiteral("%1: %2 lies outside the window %3").arg(place, Name(piece), LayoutCheck::RectText(window));
+            else if (!barRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                findings << QStringLiteral("%1: %2 lies outside its bar %3").arg(place, Name(piece), LayoutCheck::RectText(barRect));
+            if (!piece->inherits("QQuickAbstractButton"))
+                continue;
+            auto *content = piece->property("contentItem").value<QQuickItem *>();
+            if (!content)
+                continue;
+            // What the button shows: its content's shown parts side by side, or the content whole.
+            qreal shown = 0;
+            int parts = 0;
+            for (QQuickItem *part : content->childItems()) {
+                if (part->isVisible() && part->implicitWidth() > 0) {
+                    shown += part->implicitWidth();
+                    ++parts;
+                }
+            }
+            if (parts == 0)
+                shown = content->implicitWidth();
+            else
+                shown += (parts - 1) * content->property("spacing").toReal();
+            const qreal wanted = std::max(shown + piece->property("leftPadding").toReal() + piece->property("rightPadding").toReal(),
+                                          piece->height());
+            if (piece->width() > wanted + 4)
+                findings << QStringLiteral("%1: %2 is %3 px wide for the %4 px of what it shows")
+                                .arg(place, Name(piece))
+                                .arg(std::lround(piece->width()))
+                                .arg(std::lround(wanted));
+        }
+        return findings;
+    }
+
     // The dialog of the host, once it has come in.
     QObject *OpenedDialog() const
     {
@@ -685,6 +814,83 @@ private Q_SLOTS:
         Check(kind + QStringLiteral(" dialog"), QStringLiteral("dialog-") + kind, findings);
         CloseDialogs();
         QTRY_VERIFY(!dialog->property("visible").toBool());
+        Report(findings);
+    }
+
+    // Every control of a page's top bar lies inside the bar and the window, and no button is wider
+    // than what it shows, whichever way the page got its width: built in the smallest window,
+    // widened and narrowed again, left and come back to, and with the language switched under it.
+    void topBars_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"AvailableGamesView", "AppSettingsView", "ChampsListView", "ChampDetailsView", "TeamsListView",
+                                 "ScheduleEditorView", "ScheduleGameDetailsView", "GameCreateView", "SoccerGameManageView",
+                                 "TennisGameManageView"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+
+    void topBars()
+    {
+        QFETCH(QString, page);
+        QStringList findings;
+        const QSize smallest = m_window->minimumSize();
+        const QList<QSize> widths{QSize(1100, 700), QSize(1180, 760), QSize(1280, 800), QSize(1440, 900), QSize(1920, 1080),
+                                  QSize(1440, 900), QSize(1280, 800), QSize(1180, 760), QSize(1100, 700), smallest};
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        const auto check = [&](const QString &way) {
+            const QImage frame = LayoutCheck::SettledFrame(m_window);
+            QVERIFY2(!frame.isNull(), qPrintable(page + QStringLiteral(": the layout did not settle")));
+            // The live list come back to in the smallest window, as the operator sees its bar.
+            if (!folder.isEmpty() && g_renderer == QLatin1String("software") && page == QLatin1String("AvailableGamesView")
+                && way == QLatin1String("navigated back"))
+                QVERIFY(frame.save(folder + QStringLiteral("/live-games-back-1024x640-") + Texts() + QStringLiteral(".png")));
+            findings << BarFindings(QStringLiteral("%1 top bar, %2 (%3, %4x%5, %6)")
+                                        .arg(page, way, Texts()).arg(m_window->width()).arg(m_window->height()).arg(g_renderer));
+        };
+
+        // Built in the smallest window, from a page that was already there.
+        GoLiveList();
+        m_window->resize(smallest);
+        QTRY_COMPARE(m_window->size(), smallest);
+        QVERIFY(Visit(page));
+        check(QStringLiteral("built narrow"));
+        // Widened step by step and narrowed again.
+        for (const QSize size : widths) {
+            m_window->resize(size);
+            QTRY_COMPARE(m_window->size(), size);
+            check(QStringLiteral("resized"));
+        }
+        // Left for another page and come back to, in the smallest window: the live list by the
+        // championships' back button, the others as the operator reaches them.
+        const bool champs = page == QLatin1String("ChampsListView");
+        QVERIFY(champs ? NavigationService::GoTeamsListPage() : NavigationService::GoChampsListPage());
+        QVERIFY(Shown(champs ? QStringLiteral("TeamsListView") : QStringLiteral("ChampsListView")));
+        if (page == QLatin1String("AvailableGamesView")) {
+            QVERIFY(NavigationService::GoBack());
+            QVERIFY(Shown(page));
+        } else {
+            QVERIFY(Visit(page));
+        }
+        check(QStringLiteral("navigated back"));
+        // The language switched on the settings page, then back to the page, and switched back.
+        if (page == QLatin1String("AvailableGamesView") || page == QLatin1String("AppSettingsView")) {
+            for (const QString &language : {OtherLanguage(), m_language}) {
+                QVERIFY(NavigationService::GoSettingsPage());
+                QVERIFY(Shown(QStringLiteral("AppSettingsView")));
+                QVERIFY(QMetaObject::invokeMethod(ViewModel(), "SetLanguageByNumber",
+                                                  Q_ARG(int, language == QLatin1String("en") ? 1 : 0)));
+                if (page == QLatin1String("AppSettingsView")) {
+                    check(QStringLiteral("language switched to ") + language);
+                    continue;
+                }
+                QVERIFY(NavigationService::GoBack());
+                QVERIFY(Shown(QStringLiteral("AvailableGamesView")));
+                check(QStringLiteral("language switched to ") + language);
+            }
+        }
+        if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AvailableGamesView)
+            GoLiveList();
+        m_window->resize(1280, 800);
         Report(findings);
     }
 

@@ -161,6 +161,7 @@ private Q_SLOTS:
         QObject *dialog = Popup(QStringLiteral("dialog"));
         QVERIFY(dialog);
         CheckDrawn(dialog, QTest::currentDataTag(), 0.9);
+        CheckFramed(dialog, QTest::currentDataTag());
 
         if (kind == 5) {
             // The sport box's list, over the dialog.
@@ -604,6 +605,45 @@ private:
                                 .arg(QLatin1String(what), m_renderer)
                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
                                 .arg(wrong).arg(looked).arg(seen.name(), expected.name())));
+    }
+
+    // The 1-px frame of the pop-up's background runs round it whole: along each of its four sides,
+    // its title band's stretch included, no pixel is in the background's fill (the band's own fill
+    // over the frame would leave a step there).
+    void CheckFramed(QObject *popup, const char *what)
+    {
+        QTRY_VERIFY2(popup->property("opened").toBool(), what);
+        auto *background = popup->property("background").value<QQuickItem *>();
+        QVERIFY2(background, what);
+        QTest::qWait(100);
+        const QRect box = background->mapRectToScene(QRectF(0, 0, background->width(), background->height())).toAlignedRect();
+        const QColor fill = background->property("color").value<QColor>();
+        const QImage picture = m_window->grabWindow();
+        QStringList gaps;
+        // Clear of the rounded corners.
+        const int corner = 4;
+        const auto look = [&](const char *side, QPoint from, QPoint step, int count) {
+            int filled = 0;
+            QPoint first;
+            for (int i = 0; i < count; ++i) {
+                const QPoint at = from + i * step;
+                if (SameColour(picture.pixelColor(at), fill)) {
+                    if (filled++ == 0)
+                        first = at;
+                }
+            }
+            if (filled > 0)
+                gaps << QStringLiteral("%1 side: %2 of %3 px in the fill %4, the first at (%5,%6)")
+                            .arg(QLatin1String(side)).arg(filled).arg(count).arg(fill.name()).arg(first.x()).arg(first.y());
+        };
+        look("top", QPoint(box.left() + corner, box.top()), QPoint(1, 0), box.width() - 2 * corner);
+        look("bottom", QPoint(box.left() + corner, box.bottom()), QPoint(1, 0), box.width() - 2 * corner);
+        look("left", QPoint(box.left(), box.top() + corner), QPoint(0, 1), box.height() - 2 * corner);
+        look("right", QPoint(box.right(), box.top() + corner), QPoint(0, 1), box.height() - 2 * corner);
+        QVERIFY2(gaps.isEmpty(), qPrintable(QStringLiteral("%1 (%2 renderer): the frame of (%3,%4 %5x%6) is broken: %7")
+                                                .arg(QLatin1String(what), m_renderer)
+                                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                                .arg(gaps.join(QStringLiteral("; ")))));
     }
 
     QString m_renderer;

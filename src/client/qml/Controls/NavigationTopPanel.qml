@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Kelvane.Client
 import "Common/Buttons"
 
@@ -31,11 +30,14 @@ ToolBar {
     }
     readonly property bool compact: fullWidth > width
 
+    // The page's own items stand in a row that places them as their widths change, each
+    // centred in the bar's height.
     function passCompact() {
         for (let i = 0; i < middle.children.length; ++i) {
             const item = middle.children[i]
             if (item.compact !== undefined)
                 item.compact = root.compact
+            item.y = Qt.binding(() => (middle.height - item.height) / 2)
         }
     }
     onCompactChanged: passCompact()
@@ -43,15 +45,20 @@ ToolBar {
 
     implicitHeight: Theme.controlHeight + 16
 
-    RowLayout {
+    // Placed by anchors and a row, not by a layout: a button that goes compact (or back) as the
+    // page is built, comes back or changes its language takes its new width at once, where a
+    // layout that is being laid out at that moment would keep the width it gave it before, and
+    // push the last buttons out of the window.
+    Item {
         anchors.fill: parent
         anchors.leftMargin: Theme.spacing
         anchors.rightMargin: Theme.spacing
-        spacing: Theme.spacing
 
         IconButton {
             id: back
             objectName: "goBackButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.isGoBackAvailable
             glyph: "\u2190"
             tooltip: Texts.App("TopPanel_GoBack")
@@ -61,21 +68,29 @@ ToolBar {
         Label {
             id: title
             objectName: "PageTitle"
+            anchors.left: back.visible ? back.right : parent.left
+            anchors.leftMargin: back.visible ? Theme.spacing : 0
+            anchors.right: middle.left
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textFormat: Text.PlainText
             font.pixelSize: Theme.titleFontSize
             elide: Text.ElideRight
-            Layout.fillWidth: true
-            Layout.minimumWidth: implicitWidth
         }
-        RowLayout {
+        Row {
             id: middle
+            anchors.right: settings.visible ? settings.left : parent.right
+            anchors.rightMargin: settings.visible ? Theme.spacing : 0
+            height: parent.height
             spacing: Theme.spacing
             onChildrenChanged: root.passCompact()
         }
         IconButton {
             id: settings
             objectName: "goSettingsButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.isGoSettingsAvailable && root.goSettingsCommand !== null
             glyph: "\u2699"
             tooltip: Texts.App("Settings_PageTitle")

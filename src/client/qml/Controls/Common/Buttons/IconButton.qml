@@ -22,8 +22,19 @@ Button {
         ? implicitWidth
         : Math.max(Theme.controlHeight, captionLabel.implicitWidth + (glyph.length > 0 ? glyphLabel.implicitWidth + 10 : 0) + 40)
 
+    // What the button shows, side by side: the glyph, the caption, or both with the gap between.
+    // Worked out from the two labels rather than read from the row that holds them: a row's own
+    // size follows a label shown or hidden only at its next layout pass, after the bar has already
+    // placed the button, so that a button going compact as its page is built, comes back or
+    // changes its language kept the width of its whole caption.
+    readonly property real shownWidth: {
+        const glyphWidth = glyph.length > 0 ? glyphLabel.implicitWidth : 0
+        const captionWidth = captionless ? 0 : captionLabel.implicitWidth
+        return glyphWidth + captionWidth + (glyphWidth > 0 && captionWidth > 0 ? 10 : 0)
+    }
+
     implicitHeight: Theme.controlHeight
-    implicitWidth: Math.max(Theme.controlHeight, contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(Theme.controlHeight, shownWidth + leftPadding + rightPadding)
     enabled: commandCanExecute
     Accessible.name: text.length === 0 ? tooltip : text
     leftPadding: captionless ? 8 : compact ? 12 : 20

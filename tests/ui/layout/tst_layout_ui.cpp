@@ -308,7 +308,7 @@ class LayoutUiTest : public QObject, protected ClientWindow
                 continue;
             for (QQuickItem *bar : ItemsBelow(side.holder, [](QQuickItem *i) { return i->inherits("QQuickScrollBar"); })) {
                 const bool shown = bar->isVisible() && Opacity(bar) > 0.02 && bar->width() > 0 && bar->height() > 0
-                                   && bar->property("policy").toInt() != 2 /* AlwaysOff */;
+                                   && bar->property("policy").toInt() != Qt::ScrollBarAlwaysOff;
                 if (shown)
                     findings << QStringLiteral("%1: %2 shows no control and a scroll bar %3").arg(place, side.column->objectName(), Name(bar));
             }
@@ -385,8 +385,8 @@ class LayoutUiTest : public QObject, protected ClientWindow
         return findings;
     }
 
-    // Each side's name stands whole in its panel, clear of its colour swatch and of the scores;
-    // the sets or legs so far between the scores are read whole.
+    // Each side's name stands whole in its panel, and its second name inside it, both clear of its
+    // colour swatch and of the scores; the sets or legs so far between the scores are read whole.
     QStringList NameFindings(const QString &place) const
     {
         QStringList findings;
@@ -410,7 +410,9 @@ class LayoutUiTest : public QObject, protected ClientWindow
                 if (!name->isVisible() || name->property("text").toString().isEmpty())
                     continue;
                 const QRectF drawn = LayoutCheck::DrawnTextRect(name);
-                if (name->property("truncated").toBool())
+                // The team's name is read whole; a second name may be cut short where the row
+                // has no more room, but never drawn over anything.
+                if (name->objectName() == QLatin1String("TeamDisplayName") && name->property("truncated").toBool())
                     findings << QStringLiteral("%1: the name %2 is cut short: %3 of the %4 px it needs")
                                     .arg(place, LayoutCheck::Describe(name, drawn))
                                     .arg(std::lround(name->width()))
@@ -467,6 +469,8 @@ class LayoutUiTest : public QObject, protected ClientWindow
     QStringList HiddenControlFindings(const QString &place) const
     {
         QStringList findings;
+        // As a screen reader coming in does: the controls of the page answer for themselves.
+        QAccessible::setActive(true);
         for (QQuickItem *button : ItemsBelow(Page(), [](QQuickItem *i) { return i->inherits("QQuickAbstractButton") && i->isVisible(); })) {
             if (Opacity(button) > 0.02)
                 continue;
@@ -563,8 +567,6 @@ private Q_SLOTS:
         m_language = qEnvironmentVariable("KELVANE_LAYOUT_LANGUAGE", QStringLiteral("en"));
         // The sport list is named in the language the client starts in.
         QVERIFY(StartClient(m_language));
-        // What assistive technology is told about the controls is read as a screen reader reads it.
-        QAccessible::setActive(true);
         const bool software = m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         QCOMPARE(software, g_renderer == QLatin1String("software"));
     }

@@ -302,15 +302,19 @@ class LayoutUiTest : public QObject, protected ClientWindow
                 }
             }
         }
-        // A side with nothing to press has nothing to scroll to.
+        // A side that shows nothing (no button, no text) has nothing to scroll to.
         for (const SideColumn &side : sides) {
-            if (!ItemsBelow(side.column, IsSideControl).isEmpty())
+            const bool shows = !ItemsBelow(side.column, [](QQuickItem *i) {
+                                    return (IsSideControl(i) || (LayoutCheck::IsText(i) && !i->property("text").toString().isEmpty()))
+                                           && i->isVisible() && Opacity(i) > 0.02 && i->width() > 0 && i->height() > 0;
+                                }).isEmpty();
+            if (shows)
                 continue;
             for (QQuickItem *bar : ItemsBelow(side.holder, [](QQuickItem *i) { return i->inherits("QQuickScrollBar"); })) {
                 const bool shown = bar->isVisible() && Opacity(bar) > 0.02 && bar->width() > 0 && bar->height() > 0
                                    && bar->property("policy").toInt() != Qt::ScrollBarAlwaysOff;
                 if (shown)
-                    findings << QStringLiteral("%1: %2 shows no control and a scroll bar %3").arg(place, side.column->objectName(), Name(bar));
+                    findings << QStringLiteral("%1: %2 shows nothing and a scroll bar %3").arg(place, side.column->objectName(), Name(bar));
             }
         }
         if (sides.size() != 2 || ItemsBelow(sides[0].column, IsSideControl).isEmpty() || ItemsBelow(sides[1].column, IsSideControl).isEmpty())

@@ -6,8 +6,8 @@
 // - two controls or captions of one layer that overlap;
 // - a control outside the window, or outside the background of the pop-up it belongs to, or one of
 //   the page's controls running up to the window's side;
-// - a button whose caption is cut (elided, or wider than its room); a text of a list row's data
-//   (marked `isDataText`) may be cut short;
+// - a button whose caption is cut (elided, or wider than its room) or whose lines run up to its top
+//   or bottom border; a text of a list row's data (marked `isDataText`) may be cut short;
 // - a pop-up whose background is missing from the window's pixels.
 // A control counts as one piece (its own insides are its business) unless its content is a layout of
 // further items; texts count with the part of them that is drawn.
@@ -209,6 +209,11 @@ private:
     QList<Piece> m_pieces;
     QList<QQuickItem *> m_skip;
 };
+
+// What a button's caption keeps free below its top and above its bottom edge: lines that run
+// closer than this touch its border (up to 4 px in the active look) and cut into its rounded
+// corners.
+constexpr qreal CaptionInset = 6;
 
 // What a control of a page keeps free at the window's left and right sides.
 constexpr qreal EdgeRoom = 8;
@@ -453,11 +458,21 @@ inline QStringList Check(QQuickWindow *window, const QImage &frame, const QStrin
                         continue;
                     const bool cut = text->property("truncated").toBool()
                                      || text->property("contentWidth").toReal() > text->width() + 1.5;
+                    const QRectF drawn = DrawnTextRect(text);
+                    // Between the button's top and bottom borders, clear of them (its sides are
+                    // the width's business, above).
+                    const QRectF frame = SceneRect(button).adjusted(-1, CaptionInset, 1, -CaptionInset);
                     if (cut)
                         findings << QStringLiteral("%1: the caption of %2 is cut: \"%3\" needs %4 px, has %5")
                                         .arg(place, Describe(button, SceneRect(button)), text->property("text").toString())
                                         .arg(std::lround(text->implicitWidth()))
                                         .arg(std::lround(text->width()));
+                    // Lines that run above or below the button cross its borders.
+                    else if (!drawn.isEmpty() && !frame.contains(drawn))
+                        findings << QStringLiteral("%1: the caption of %2 crosses its borders: \"%3\" is drawn at %4 in %5 line(s)")
+                                        .arg(place, Describe(button, SceneRect(button)), text->property("text").toString(),
+                                             RectText(drawn))
+                                        .arg(text->property("lineCount").toInt());
                 }
             }
             for (qsizetype j = i + 1; j < pieces.size(); ++j) {

@@ -12,6 +12,8 @@
 #include "client/composition/QmlTypes.h"
 #include "client/model/GameModel.h"
 #include "client/model/data/Game.h"
+#include "client/model/data/Team.h"
+#include "store/LeagueStore.h"
 #include "client/resources/StringService.h"
 #include "client/viewmodels/scoreboard/AppModelScoreboardSession.h"
 #include "client/viewmodels/scoreboard/ScoreboardWindow.h"
@@ -26,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextLayout>
 #include <QTextOption>
@@ -290,8 +293,17 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QStringList>("blocks");
     QTest::addColumn<QStringList>("under");
+    // The names the two sides' teams are shown by on the board; none keeps the seed's.
+    QTest::addColumn<QStringList>("names");
     for (const BoardRow &row : BoardRows())
-        QTest::newRow(row.tag) << row.board << row.game << row.picture << row.blocks << row.under;
+        QTest::newRow(row.tag) << row.board << row.game << row.picture << row.blocks << row.under << QStringList{};
+    // The TennisPro halves with long names: each name takes the room its half has.
+    const QStringList longNames{QStringLiteral("RIVERSIDE METROPOLITAN"), QStringLiteral("SOUTHBRIDGE UNIVERSITY")};
+    for (const BoardRow &row : BoardRows()) {
+        if (row.board.endsWith(QLatin1String("TennisProScoreboardFullView")))
+            QTest::newRow(qPrintable(QString::fromLatin1(row.tag) + QStringLiteral(", long names")))
+                << row.board << row.game << row.picture + QStringLiteral("-long-names") << row.blocks << row.under << longNames;
+    }
 }
 
 void TestBoardSizes::boardFillsItsWindowAtEverySize()
@@ -301,18 +313,48 @@ void TestBoardSizes::boardFillsItsWindowAtEverySize()
     QFETCH(QString, picture);
     QFETCH(QStringList, blocks);
     QFETCH(QStringList, under);
+    QFETCH(QStringList, names);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/|\\.qml|TypeError|ReferenceError|[Bb]inding loop")));
 
     // The game taken over as the operator takes it from the live list.
     GameModel *games = m_app->Games();
-    QSignalSpy listed(games, &GameModel::GamesListUpdated);
-    games->UpdateGames();
-    QVERIFY(listed.wait(5000));
     GameModel::GamePtr record;
-    for (const GameModel::GamePtr &candidate : games->Games())
-        if (candidate->ID() == game)
-            record = candidate;
-    QVERIFY2(record, qPrintable(QStringLiteral("no live game %1").arg(game)));
+    const auto list = [&] {
+        QSignalSpy listed(games, &GameModel::GamesListUpdated);
+        games->UpdateGames();
+        QVERIFY(listed.wait(5000));
+        record = nullptr;
+        for (const GameModel::GamePtr &candidate : games->Games())
+            if (candidate->ID() == game)
+                record = candidate;
+        QVERIFY2(record, qPrintable(QStringLiteral("no live game %1").arg(game)));
+    };
+    list();
+    if (QTest::currentTestFailed())
+        return;
+    // The row's names for the sides' teams, as the service hands them out from now on; the seed's
+    // names come back when the row is done.
+    QList<Standin::TeamRecord> renamed;
+    const auto restore = qScopeGuard([&] {
+        for (const Standin::TeamRecord &team : std::as_const(renamed))
+            m_server->store().updateTeam(team.id, team);
+    });
+    if (!names.isEmpty()) {
+        const QList<const Kelvane::Client::Model::Data::Team *> teams{record->TeamHome(), record->TeamAway()};
+        for (qsizetype side = 0; side < 2; ++side) {
+            QVERIFY(teams.at(side));
+            const Standin::TeamRecord *stored = m_server->store().team(teams.at(side)->ID());
+            QVERIFY(stored);
+            renamed.append(*stored);
+            Standin::TeamRecord values = *stored;
+            values.shortName = names.at(side);
+            QVERIFY(m_server->store().updateTeam(values.id, values));
+        }
+        list();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(record->TeamHome()->ShortName(), names.at(0));
+    }
     QSignalSpy managed(games, &GameModel::ManageSuccess);
     games->ManageGame(record, true);
     QTRY_VERIFY(!managed.isEmpty() || games->ActiveGame() == record);

@@ -19,7 +19,10 @@
 #include "platform/window/SceneGraphSelection.h"
 #include "store/LeagueStore.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -245,9 +248,32 @@ class LayoutUiTest : public QObject, protected ClientWindow
         return sides;
     }
 
+    // How much of an item is drawn: its opacity times its ancestors'.
+    static qreal Opacity(const QQuickItem *item)
+    {
+        qreal opacity = 1;
+        for (const QQuickItem *at = item; at; at = at->parentItem())
+            opacity *= at->opacity();
+        return opacity;
+    }
+
+    // The part of an item that its clipping ancestors let through, in the window.
+    static QRectF ShownPart(QQuickItem *item)
+    {
+        QRectF shown = LayoutCheck::SceneRect(item);
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->clip())
+                shown = shown.intersected(LayoutCheck::SceneRect(up));
+        }
+        if (QQuickWindow *window = item->window())
+            shown = shown.intersected(QRectF(0, 0, window->width(), window->height()));
+        return shown;
+    }
+
     static bool IsSideControl(QQuickItem *item)
     {
-        return item->inherits("QQuickAbstractButton") && item->isVisible() && item->width() > 0 && item->height() > 0;
+        return item->inherits("QQuickAbstractButton") && item->isVisible() && item->width() > 0 && item->height() > 0
+            && Opacity(item) > 0.02;
     }
 
     // The lowest edge of what a side's column shows.
@@ -275,6 +301,21 @@ class LayoutUiTest : public QObject, protected ClientWindow
                         findings << QStringLiteral("%1: %2 is out of view in %3 %4: the side must be scrolled to it")
                                         .arg(place, Name(control), side.column->objectName(), LayoutCheck::RectText(view));
                 }
+            }
+        }
+        // A side that shows nothing (no button, no text) has nothing to scroll to.
+        for (const SideColumn &side : sides) {
+            const bool shows = !ItemsBelow(side.column, [](QQuickItem *i) {
+                                    return (IsSideControl(i) || (LayoutCheck::IsText(i) && !i->property("text").toString().isEmpty()))
+                                           && i->isVisible() && Opacity(i) > 0.02 && i->width() > 0 && i->height() > 0;
+                                }).isEmpty();
+            if (shows)
+                continue;
+            for (QQuickItem *bar : ItemsBelow(side.holder, [](QQuickItem *i) { return i->inherits("QQuickScrollBar"); })) {
+                const bool shown = bar->isVisible() && Opacity(bar) > 0.02 && bar->width() > 0 && bar->height() > 0
+                                   && bar->property("policy").toInt() != Qt::ScrollBarAlwaysOff;
+                if (shown)
+                    findings << QStringLiteral("%1: %2 shows nothing and a scroll bar %3").arg(place, side.column->objectName(), Name(bar));
             }
         }
         if (sides.size() != 2 || ItemsBelow(sides[0].column, IsSideControl).isEmpty() || ItemsBelow(sides[1].column, IsSideControl).isEmpty())
@@ -345,6 +386,107 @@ class LayoutUiTest : public QObject, protected ClientWindow
                         findings << QStringLiteral("%1: %2 records nothing now, and keeps its active look").arg(place, Name(button));
                 }
             }
+        }
+        return findings;
+    }
+
+    // Each side's name stands whole in its panel, and its second name inside it, both clear of its
+    // colour swatch and of the scores; the sets or legs so far between the scores are read whole.
+    QStringList NameFindings(const QString &place) const
+    {
+        QStringList findings;
+        QList<QQuickItem *> scores;
+        for (const char *name : {"LeftScoreBlock", "RightScoreBlock", "LeftScoreWrapper", "RightScoreWrapper", "ScoreHistoryBlock"}) {
+            if (QQuickItem *item = OnPage(QLatin1String(name)); item && item->isVisible() && item->width() > 0)
+                scores.append(item);
+        }
+        const auto over = [](const QRectF &a, const QRectF &b) {
+            const QRectF both = a.intersected(b);
+            return both.width() > 1.5 && both.height() > 1.5;
+        };
+        for (const char *side : {"LeftPlayerNamePanel", "RightPlayerNamePanel"}) {
+            QQuickItem *panel = OnPage(QLatin1String(side));
+            if (!panel || !panel->isVisible())
+                continue;
+            // The team's name, and its second name under it.
+            for (QQuickItem *name : ItemsBelow(panel, [](QQuickItem *i) {
+                     return i->objectName() == QLatin1String("TeamDisplayName") || i->objectName() == QLatin1String("TeamAdditionalName");
+                 })) {
+                if (!name->isVisible() || name->property("text").toString().isEmpty())
+                    continue;
+                const QRectF drawn = LayoutCheck::DrawnTextRect(name);
+                // The team's name is read whole; a second name may be cut short where the row
+                // has no more room, but never drawn over anything.
+                if (name->objectName() == QLatin1String("TeamDisplayName") && name->property("truncated").toBool())
+                    findings << QStringLiteral("%1: the name %2 is cut short: %3 of the %4 px it needs")
+                                    .arg(place, LayoutCheck::Describe(name, drawn))
+                                    .arg(std::lround(name->width()))
+                                    .arg(std::lround(name->implicitWidth()));
+                if (!LayoutCheck::SceneRect(panel).adjusted(-1, -1, 1, 1).contains(drawn))
+                    findings << QStringLiteral("%1: the name %2 is drawn outside its panel %3").arg(place, LayoutCheck::Describe(name, drawn), Name(panel));
+                for (QQuickItem *swatch : ItemsBelow(panel, [](QQuickItem *i) { return i->objectName() == QLatin1String("TeamColorSwatch"); })) {
+                    if (swatch->isVisible() && over(drawn, LayoutCheck::SceneRect(swatch)))
+                        findings << QStringLiteral("%1: the name %2 is drawn over its colour swatch %3").arg(place, LayoutCheck::Describe(name, drawn), Name(swatch));
+                }
+                for (QQuickItem *score : std::as_const(scores)) {
+                    if (over(drawn, LayoutCheck::SceneRect(score)))
+                        findings << QStringLiteral("%1: the name %2 lies under %3").arg(place, LayoutCheck::Describe(name, drawn), Name(score));
+                }
+            }
+        }
+        QQuickItem *history = OnPage(QStringLiteral("ScoreHistoryBlock"));
+        if (history && history->isVisible() && history->property("truncated").toBool())
+            findings << QStringLiteral("%1: the score history %2 is cut: \"%3\"")
+                            .arg(place, Name(history), history->property("text").toString());
+        return findings;
+    }
+
+    // Each side's newest attempt of a shoot-out or penalty series is in view.
+    QStringList ShootoutFindings(const QString &place) const
+    {
+        QStringList findings;
+        for (QQuickItem *panel : ItemsBelow(Page(), [](QQuickItem *i) { return i->objectName().endsWith(QLatin1String("ShootoutPanel")) && i->isVisible(); })) {
+            QQuickItem *newest = nullptr;
+            int number = -1;
+            for (QQuickItem *mark : ItemsBelow(panel, [](QQuickItem *i) { return i->objectName() == QLatin1String("ResultMark") && i->isVisible(); })) {
+                auto *attempt = mark->property("item").value<QObject *>();
+                const int id = attempt ? attempt->property("ID").toInt() : -1;
+                if (id > number) {
+                    number = id;
+                    newest = mark;
+                }
+            }
+            if (!newest)
+                continue;
+            const QRectF whole = LayoutCheck::SceneRect(newest);
+            const QRectF shown = ShownPart(newest);
+            if (shown.width() < whole.width() - 1 || shown.height() < whole.height() - 1)
+                findings << QStringLiteral("%1: the newest attempt (%2) of %3 is out of view: drawn at %4, shown %5")
+                                .arg(place)
+                                .arg(number + 1)
+                                .arg(panel->objectName(), LayoutCheck::RectText(whole), LayoutCheck::RectText(shown));
+        }
+        return findings;
+    }
+
+    // A control that is not drawn is hidden to assistive technology too: not reported as shown,
+    // nor as one that can be pressed.
+    QStringList HiddenControlFindings(const QString &place) const
+    {
+        QStringList findings;
+        // As a screen reader coming in does: the controls of the page answer for themselves.
+        QAccessible::setActive(true);
+        for (QQuickItem *button : ItemsBelow(Page(), [](QQuickItem *i) { return i->inherits("QQuickAbstractButton") && i->isVisible(); })) {
+            if (Opacity(button) > 0.02)
+                continue;
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(button);
+            if (!shown)
+                continue;
+            const QAccessible::State state = shown->state();
+            if (!state.invisible || !state.disabled)
+                findings << QStringLiteral("%1: %2 is not drawn, and is reported to assistive technology as%3%4")
+                                .arg(place, Name(button), state.invisible ? QString() : QStringLiteral(" showing"),
+                                     state.disabled ? QString() : QStringLiteral(" enabled"));
         }
         return findings;
     }
@@ -965,6 +1107,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("game");
         QTest::addColumn<QStringList>("states");
         QTest::addColumn<QStringList>("pictures");
+        // A game made for the walk (the body of its creation), in place of the seed's game.
+        QTest::addColumn<QString>("create");
         // What soccer, futsal and handball share after their start and first half.
         const QStringList soccerLikeEnd{
             "period break: CompletePeriodCommand",
@@ -985,7 +1129,7 @@ private Q_SLOTS:
                                                 "penalty awaited: PenaltyCommand:left",
                                                 "penalty taken: GoalBullitCommand:left"}
                                     + soccerLikeEnd)
-                                << QStringList{"paused", "video review"};
+                                << QStringList{"paused", "video review"} << QString();
         QTest::newRow("hockey") << 102
                                 << QStringList{"playing: StartGameCommand",
                                                "paused: PauseGameCommand",
@@ -1001,7 +1145,7 @@ private Q_SLOTS:
                                                "shoot-out: StartBullitsCommand",
                                                "shoot-out shots: GoalBullitCommand:left MissBullitCommand:right",
                                                "complete: CompleteGameCommand"}
-                                << QStringList{"paused"};
+                                << QStringList{"paused"} << QString();
         const QStringList basketLike{"playing: StartGameCommand",
                                      "paused: PauseGameCommand",
                                      "timeout: ResumeGameCommand TimeoutCommand:left",
@@ -1016,26 +1160,26 @@ private Q_SLOTS:
                                      "overtime paused: PauseGameCommand",
                                      "overtime break: ResumeGameCommand CompleteOvertimeCommand",
                                      "complete: CompleteGameCommand"};
-        QTest::newRow("basketball") << 103 << basketLike << QStringList{};
+        QTest::newRow("basketball") << 103 << basketLike << QStringList{} << QString();
         QTest::newRow("tennis") << 104
                                 << QStringList{"warm-up: StartWarmUpCommand", "playing: StartGameCommand", "timeout: TimeoutCommand",
                                                "complete: ResumeGameCommand CompleteGameCommand"}
-                                << QStringList{};
+                                << QStringList{} << QString();
         QTest::newRow("volleyball") << 107
                                     << QStringList{"playing: StartCommand", "timeout: TimeoutCommand:left",
                                                    "complete: ResumeGameCommand CompleteGameCommand"}
-                                    << QStringList{};
+                                    << QStringList{} << QString();
         QTest::newRow("boxing") << 111
                                 << QStringList{"playing: StartGameCommand", "paused: PauseCommand", "timeout: ResumeCommand TimeoutCommand",
                                                "round break: ResumeCommand CompletePeriodCommand", "second round: StartPeriodCommand",
                                                "complete: CompleteGameCommand"}
-                                << QStringList{};
+                                << QStringList{} << QString();
         QTest::newRow("tabletennis") << 112
                                      << QStringList{"playing: StartGameCommand StartSetCommand", "timeout: TimeoutCommand:left",
                                                     "set complete: ResumeCommand ServeCommand:left PointCommand:left CompleteSetCommand", "second set: StartSetCommand",
                                                     "complete: CompleteGameCommand"}
-                                     << QStringList{};
-        QTest::newRow("billiard") << 114 << QStringList{"playing: ServeCommand:left", "complete: CompleteGameCommand"} << QStringList{};
+                                     << QStringList{} << QString();
+        QTest::newRow("billiard") << 114 << QStringList{"playing: ServeCommand:left", "complete: CompleteGameCommand"} << QStringList{} << QString();
         QTest::newRow("futsal") << 115
                                 << (QStringList{"playing: StartGameCommand",
                                                 "paused: PauseCommand",
@@ -1047,33 +1191,54 @@ private Q_SLOTS:
                                                 "penalty awaited: ResumeGameCommand PenaltyCommand:right",
                                                 "penalty taken: MissBullitCommand:right"}
                                     + soccerLikeEnd)
-                                << QStringList{"period break"};
+                                << QStringList{"period break"} << QString();
         QTest::newRow("badminton") << 116 << QStringList{"playing: ServeCommand:left", "timeout: TimeoutCommand:left",
                                                          "complete: ResumeGameCommand CompleteGameCommand"}
-                                   << QStringList{};
-        QTest::newRow("darts") << 117 << QStringList{"playing: ThrowCommand:left", "complete: CompleteGameCommand"} << QStringList{};
+                                   << QStringList{} << QString();
+        // Darts: a game like the seed's, created with five legs to win and played to 5:4, so that
+        // the legs so far fill the line between the scores. Each leg is nine darts of its winner
+        // (T20 six times, T19, D12), the other side missing between.
+        const auto leg = [](const QString &winner, bool atTheBoard) {
+            const QString loser = winner == QLatin1String("left") ? QStringLiteral("right") : QStringLiteral("left");
+            const QString three = QStringLiteral(" PointCommand=T20 PointCommand=T20 PointCommand=T20");
+            const QString misses = QStringLiteral(" ThrowCommand:%1 MissCommand MissCommand MissCommand").arg(loser);
+            return (atTheBoard ? QString() : QStringLiteral(" ThrowCommand:") + winner) + three + misses
+                   + QStringLiteral(" ThrowCommand:") + winner + three + misses
+                   + QStringLiteral(" ThrowCommand:%1 PointCommand=T20 PointCommand=T19 PointCommand=D12").arg(winner);
+        };
+        QStringList darts{"playing: ThrowCommand:left"};
+        for (int number = 1; number <= 9; ++number)
+            darts << (number == 9 ? QStringLiteral("nine legs:") : QStringLiteral("leg %1:").arg(number))
+                         + leg(number % 2 == 1 ? QStringLiteral("left") : QStringLiteral("right"), number == 1);
+        QTest::newRow("darts") << 117 << darts << QStringList{"nine legs@small"}
+                               << QStringLiteral(R"({"Type": 21, "Title": "Darts Championship", "Team1ID": 65, "Op1": "Alex Marlow",)"
+                                                 R"( "Team2ID": 66, "Op2": "Sam Okafor", "Config": {"WinSet": 5, "DeciderType": 1}})");
         QTest::newRow("cricket") << 118
                                  << QStringList{"playing: StartGameCommand", "ball: ServeCommand:left", "timeout: TimeoutCommand:left",
                                                 "over complete: ResumeCommand CompleteOverCommand", "next over: StartOverCommand",
                                                 "complete: CompleteGameCommand"}
-                                 << QStringList{};
+                                 << QStringList{} << QString();
         QTest::newRow("penalty") << 120
                                  << QStringList{"playing: StartGameCommand", "first shot: FirstShootCommand:left",
-                                                "shots: GoalPenaltyCommand:left MissPenaltyCommand:right", "complete: CompleteGameCommand"}
-                                 << QStringList{};
+                                                "shots: GoalPenaltyCommand:left MissPenaltyCommand:right",
+                                                "level: MissPenaltyCommand:left GoalPenaltyCommand:right",
+                                                // Level after every round, on to a sudden death of 14 rounds.
+                                                "fourteen rounds:" + QStringLiteral(" GoalPenaltyCommand:left GoalPenaltyCommand:right").repeated(12),
+                                                "complete: CompleteGameCommand"}
+                                 << QStringList{"fourteen rounds"} << QString();
         QTest::newRow("rounds") << 123
                                 << QStringList{"playing: StartGameCommand", "timeout: LeftPlayerTimeoutCommand",
                                                "points: ResumeGameCommand LeftPlayerPointCommand RightPlayerPointCommand",
                                                "complete: CompleteGameCommand"}
-                                << QStringList{};
-        QTest::newRow("icebasketball") << 124 << basketLike << QStringList{};
+                                << QStringList{} << QString();
+        QTest::newRow("icebasketball") << 124 << basketLike << QStringList{} << QString();
         QTest::newRow("kabaddi") << 125
                                  << QStringList{"playing: StartGameCommand", "attack: AttackCommand:left",
                                                 "removals: StopAttackCommand:left RemovePlayerCommand:left RemovePlayerCommand:right",
                                                 "paused: PauseCommand", "timeout: ResumeGameCommand TimeoutCommand",
                                                 "half break: ResumeGameCommand CompletePeriodCommand", "second half: StartPeriodCommand",
                                                 "complete: CompleteGameCommand"}
-                                 << QStringList{};
+                                 << QStringList{} << QString();
     }
 
     // A sport's management page taken over from the live list, before its start and in play; then
@@ -1084,6 +1249,7 @@ private Q_SLOTS:
         QFETCH(int, game);
         QFETCH(QStringList, states);
         QFETCH(QStringList, pictures);
+        QFETCH(QString, create);
         const QString sport = QString::fromLatin1(QTest::currentDataTag());
         // Each game starts from the league's seed, with nothing taken over.
         if (NavigationService::RootFrame()->CurrentPage() != NavigationService::AuthView) {
@@ -1091,7 +1257,21 @@ private Q_SLOTS:
             QVERIFY(Shown(QStringLiteral("AuthView")));
         }
         m_server->resetToSeed();
+        if (!create.isEmpty()) {
+            game = CreateGame(create);
+            QVERIFY2(game > 0, qPrintable(create));
+        }
         GoLiveList();
+        if (!create.isEmpty()) {
+            Run(ViewModel(), "RefreshGamesListCommand");
+            QTRY_VERIFY([game] {
+                for (const auto &listed : App::Games()->Games()) {
+                    if (listed->ID() == game)
+                        return true;
+                }
+                return false;
+            }());
+        }
         Kelvane::Client::Model::GameModel::GamePtr record;
         for (const auto &listed : App::Games()->Games()) {
             if (listed->ID() == game)
@@ -1125,7 +1305,11 @@ private Q_SLOTS:
                 const QString refused = vm->property("ErrorNotice").toString();
                 QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("%1, %2: %3 refused: %4").arg(sport, state, command, refused)));
             }
-            QString picture = pictures.contains(state) ? sport + QStringLiteral("-page-") + QString(state).replace(QLatin1Char(' '), QLatin1Char('-')) : QString();
+            // "state@small": the state's picture is also kept at the smallest window.
+            const bool smallPicture = pictures.contains(state + QStringLiteral("@small"));
+            QString picture = pictures.contains(state) || smallPicture
+                                  ? sport + QStringLiteral("-page-") + QString(state).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                  : QString();
             QList<QSize> sizes = smallest;
             // In play, the page is also checked on the large screen, and is the page's picture.
             if (state == QLatin1String("playing")) {
@@ -1133,10 +1317,13 @@ private Q_SLOTS:
                 sizes.append(QSize(1920, 1080));
             }
             Check(QStringLiteral("%1 page, %2").arg(sport, state), picture, findings, sizes,
-                  [this, state](const QSize &size, const QString &place, QStringList &found) {
-                      found << SideFindings(size, place) << SituationFindings(place);
+                  [this, state, picture, smallPicture](const QSize &size, const QString &place, QStringList &found) {
+                      found << SideFindings(size, place) << SituationFindings(place) << NameFindings(place)
+                            << ShootoutFindings(place) << HiddenControlFindings(place);
                       if (state == QLatin1String("playing"))
                           ClockTooltipFindings(place, found);
+                      if (smallPicture && size.width() < 1280)
+                          SavePicture(QStringLiteral("%1-%2x%3").arg(picture).arg(size.width()).arg(size.height()));
                   });
         }
         Report(findings);
@@ -1148,11 +1335,14 @@ private:
     void RunStep(QObject *vm, const QString &step)
     {
         using Kelvane::Client::Helpers::DialogRequest;
-        const QString name = step.section(QLatin1Char(':'), 0, 0);
+        const QString name = step.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('='), 0, 0);
         const QString side = step.section(QLatin1Char(':'), 1);
+        const QString value = step.section(QLatin1Char('='), 1);
         QVariant parameter;
         if (!side.isEmpty())
             parameter = vm->property(side == QLatin1String("left") ? "LeftPlayer" : "RightPlayer");
+        else if (!value.isEmpty())
+            parameter = value;
         auto *command = vm->property(name.toLatin1().constData()).value<ICommand *>();
         QVERIFY2(command, qPrintable(name));
         QVERIFY2(command->CanExecute(parameter), qPrintable(name));
@@ -1164,6 +1354,43 @@ private:
         QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
         // The answer and the updates after it.
         QTest::qWait(300);
+    }
+
+    // Makes a live game on the stand-in, as the demo operator's creation form sends it: its id, or
+    // 0 when it is refused.
+    qint64 CreateGame(const QString &body)
+    {
+        const auto send = [this](const QString &path, const QByteArray &content, const QString &token) {
+            Standin::StandinServer::RawRequest request;
+            request.method = QStringLiteral("POST");
+            request.url = m_server->baseUrl().resolved(QUrl(path));
+            request.body = content;
+            request.headers = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+            if (!token.isEmpty())
+                request.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
+            return QJsonDocument::fromJson(m_server->answer(request).reply.body).object().value(QLatin1String("Data"));
+        };
+        const QString token = send(QStringLiteral("account/auth"),
+                                   QJsonDocument(QJsonObject{{QStringLiteral("Username"), QStringLiteral("demo")},
+                                                             {QStringLiteral("Password"), QStringLiteral("demo")}})
+                                       .toJson(QJsonDocument::Compact),
+                                   QString())
+                                  .toObject()
+                                  .value(QLatin1String("Access_token"))
+                                  .toString();
+        if (token.isEmpty())
+            return 0;
+        return send(QStringLiteral("games/creategame"), body.toUtf8(), token).toObject().value(QLatin1String("ID")).toInteger();
+    }
+
+    // With KELVANE_SCREENSHOTS_DIR set, the automatic renderer's run keeps the window as it is now.
+    void SavePicture(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS_DIR");
+        if (folder.isEmpty() || g_renderer != QLatin1String("software"))
+            return;
+        const QImage frame = LayoutCheck::SettledFrame(m_window);
+        QVERIFY(!frame.isNull() && frame.save(folder + QLatin1Char('/') + name + QLatin1Char('-') + m_language + QStringLiteral(".png")));
     }
 };
 

@@ -17,8 +17,21 @@ Control {
     property QtObject editColorCommand: null
     property QtObject editTeamNameCommand: null
     readonly property bool isRightOriented: controlAlignment === 1
+    // The width that shows the name whole at the smallest size it is drawn at, with the swatch and
+    // the extra element beside it.
+    readonly property real wholeNameWidth: Theme.controlHeight + Theme.spacing
+                                           + Math.ceil(Math.max(smallestName.advanceWidth, secondName.visible ? secondName.implicitWidth : 0)) + 2
+                                           + (presenter.visible ? presenter.implicitWidth + Theme.spacing : 0)
 
     padding: 0
+
+    TextMetrics {
+        id: smallestName
+        font.family: displayName.font.family
+        font.bold: true
+        font.pixelSize: displayName.minimumPixelSize
+        text: displayName.text
+    }
 
     contentItem: RowLayout {
         objectName: "RootGrid"
@@ -53,6 +66,7 @@ Control {
                 Layout.fillWidth: true
             }
             Label {
+                id: secondName
                 objectName: "TeamAdditionalName"
                 // Only a second name that says something more.
                 visible: text.length > 0 && text !== displayName.text
@@ -66,7 +80,10 @@ Control {
             }
         }
         Loader {
+            id: presenter
             objectName: "AdditionalControlPresenter"
+            // Without an element it takes no place (nor the spacing before it) in the row.
+            visible: active
             active: root.additionalControl !== null
             sourceComponent: root.additionalControl
             Layout.alignment: Qt.AlignVCenter

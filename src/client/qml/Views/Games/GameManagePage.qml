@@ -93,11 +93,14 @@ Page {
         timePauseCommand: page.timePauseCommand
     }
 
+    // Below this width the scores are drawn smaller, so that the names beside them keep their room.
+    readonly property bool narrow: width > 0 && width < 1200
+
     component ScoreBox: Rectangle {
         property string text: ""
         property string teamColor: "#FFF"
         StringToBrushConverter { id: scoreBrush }
-        implicitWidth: Math.max(130, scoreText.implicitWidth + 2 * Theme.spacing)
+        implicitWidth: Math.max(page.narrow ? 110 : 130, scoreText.implicitWidth + 2 * Theme.spacing)
         implicitHeight: scoreText.implicitHeight + Theme.spacing
         radius: 12
         color: "#1C262B"
@@ -109,7 +112,7 @@ Page {
             anchors.centerIn: parent
             text: parent.text
             textFormat: Text.PlainText
-            font.pixelSize: 88
+            font.pixelSize: page.narrow ? 64 : 88
             font.bold: true
             color: "#FFFFFF"
         }
@@ -120,6 +123,9 @@ Page {
         objectName: isLeft ? "LeftPlayerNamePanel" : "RightPlayerNamePanel"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        // The name is never squeezed below what it needs to be read whole beside its swatch, as
+        // far as the row has room: the middle (the sets or legs so far) gives way first.
+        Layout.minimumWidth: Math.min(wholeNameWidth, namesRow.nameRoom)
         controlAlignment: isLeft ? 0 : 1
         team: isLeft ? page.vm.LeftTeam : page.vm.RightTeam
         teamName: (isLeft ? page.vm.LeftPlayerName : page.vm.RightPlayerName) ?? ""
@@ -223,11 +229,24 @@ Page {
 
             // Names, scores, period and clock.
             RowLayout {
+                id: namesRow
                 width: parent.width
                 spacing: Theme.spacing
+                // The scores' widths, known before the row is laid out.
+                readonly property real scoresWidth: (leftScoreSlot.visible ? leftScoreSlot.implicitWidth : leftScoreBox.implicitWidth)
+                                                    + (rightScoreSlot.visible ? rightScoreSlot.implicitWidth : rightScoreBox.implicitWidth)
+                // The middle's least: the period's name and the clock, and a column of legs or sets.
+                readonly property real middleLeast: Math.max(historyBlock.visible ? 120 : 0, periodNameBlock.implicitWidth,
+                                                             page.hasClock ? timeBlock.implicitWidth : 0)
+                // The least each name keeps where both names are long.
+                readonly property real nameRoom: Math.max(0, (width - scoresWidth - middleLeast - 4 * spacing) / 2)
+                // What the names leave between the scores.
+                readonly property real middleRoom: Math.max(middleLeast, width - scoresWidth - 4 * spacing
+                                                            - leftName.Layout.minimumWidth - rightName.Layout.minimumWidth)
 
-                SideName { isLeft: true }
+                SideName { id: leftName; isLeft: true }
                 ScoreBox {
+                    id: leftScoreBox
                     objectName: "LeftScoreBlock"
                     visible: !leftScoreSlot.visible
                     text: page.vm.LeftPlayerScore ?? ""
@@ -253,6 +272,7 @@ Page {
                         color: Theme.mutedTextColor
                     }
                     TimeBlock {
+                        id: timeBlock
                         objectName: "TimeContainer"
                         Layout.alignment: Qt.AlignHCenter
                         tooltipClearOf: periodNameBlock
@@ -263,14 +283,18 @@ Page {
                         canEdit: page.isClockEditable ? page.vm.CanEditTime : false
                         isBusy: page.isClockEditable ? page.vm.IsTimeChanging : false
                     }
+                    // Read whole: where the row has no room for it on one line, it goes on in
+                    // further lines, breaking between the sets or legs only.
                     Label {
+                        id: historyBlock
                         objectName: "ScoreHistoryBlock"
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.maximumWidth: 320
+                        Layout.maximumWidth: Math.min(480, namesRow.middleRoom)
                         visible: page.showScoreHistory && text.length > 0
                         text: page.vm.ScoreHistory ?? ""
                         textFormat: Text.PlainText
-                        elide: Text.ElideMiddle
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: Theme.smallFontSize
                         color: Theme.mutedTextColor
                     }
@@ -282,12 +306,13 @@ Page {
                     spacing: Theme.spacing / 2
                 }
                 ScoreBox {
+                    id: rightScoreBox
                     objectName: "RightScoreBlock"
                     visible: !rightScoreSlot.visible
                     text: page.vm.RightPlayerScore ?? ""
                     teamColor: page.vm.RightPlayerColor ?? ""
                 }
-                SideName { isLeft: false }
+                SideName { id: rightName; isLeft: false }
             }
 
             // The game's status while it has one (pause, break, review).

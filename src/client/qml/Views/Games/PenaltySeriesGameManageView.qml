@@ -47,6 +47,10 @@ GameManagePage {
             isRightOriented: !column.isLeft
             anchors.left: column.isLeft ? parent.left : undefined
             anchors.right: column.isLeft ? undefined : parent.right
+            // No wider than the half: a longer row keeps its newest attempt in view. (Until the
+            // column has its width the marks give it one: a column of items without a width has
+            // none either.)
+            width: column.width > 0 ? Math.min(implicitWidth, column.width) : implicitWidth
             resultsSource: column.isLeft ? page.viewModel.LeftPlayerPenalties : page.viewModel.RightPlayerPenalties
         }
         PenaltySeriesGameControlsSet {

@@ -62,7 +62,8 @@ GameManagePage {
             objectName: column.side + "PlayerShootoutPanel"
             visible: page.shootout
             isRightOriented: !column.isLeft
-            Layout.alignment: column.isLeft ? Qt.AlignLeft : Qt.AlignRight
+            // The half's width: the marks stand at its outer edge, the newest in view.
+            Layout.fillWidth: true
             resultsSource: column.isLeft ? column.vm.LeftPlayerBullits : column.vm.RightPlayerBullits
         }
         SoccerGameControlsSet {

@@ -35,51 +35,67 @@ Control {
 
     padding: 0
 
-    component SideButton: TextInGameButton {
+    // Whether this state offers any of the set's buttons: a set that offers none (before the
+    // start, in a warm-up, between games) takes no room, so that its empty half never scrolls.
+    readonly property bool isOffering: [pointStates, serveStates, timeoutStates, aceStates, faultStates]
+        .some(states => states.indexOf(set.controlsState) >= 0)
+
+    // A button's place in the set, and the button in it while the state offers it. A button not
+    // offered is hidden, to the eye, the pointer, the keyboard and assistive technology alike; its
+    // place stays, so that the set does not jump between states.
+    component SideButton: Item {
+        id: place
         required property var shownIn
+        property alias buttonName: button.objectName
+        property alias text: button.text
+        property alias command: button.command
+        readonly property bool offered: shownIn.indexOf(set.controlsState) >= 0
         Layout.fillWidth: true
         // The set's size does not follow its captions: a caption that changes in play (the
         // double fault) would lay the whole page out again while it is being laid out.
         Layout.preferredWidth: 200
         Layout.preferredHeight: Theme.controlHeight + 24
-        font.pixelSize: Theme.titleFontSize
-        readonly property bool offered: shownIn.indexOf(set.controlsState) >= 0
-        visible: shownIn.length > 0
-        // A button not offered keeps its place, so the set does not jump between states.
-        opacity: offered ? 1 : 0
-        commandParameter: set.commandParameter
-        enabled: offered && set.isButtonsEnabled && set.hasSide
+        visible: shownIn.length > 0 && set.isOffering
+
+        TextInGameButton {
+            id: button
+            anchors.fill: parent
+            font.pixelSize: Theme.titleFontSize
+            visible: place.offered
+            commandParameter: set.commandParameter
+            enabled: set.isButtonsEnabled && set.hasSide
+        }
     }
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing
 
         SideButton {
-            objectName: "PointButton"
+            buttonName: "PointButton"
             shownIn: set.pointStates
             text: Texts.Get(set.textFile, "Point")
             command: set.pointCommand
         }
         SideButton {
-            objectName: "ServeButton"
+            buttonName: "ServeButton"
             shownIn: set.serveStates
             text: Texts.Get(set.textFile, "Serve")
             command: set.serveCommand
         }
         SideButton {
-            objectName: "TimeoutButton"
+            buttonName: "TimeoutButton"
             shownIn: set.timeoutStates
             text: Texts.Get(set.textFile, "Timeout")
             command: set.timeoutCommand
         }
         SideButton {
-            objectName: "AceButton"
+            buttonName: "AceButton"
             shownIn: set.aceStates
             text: Texts.Get(set.textFile, "Ace")
             command: set.aceCommand
         }
         SideButton {
-            objectName: "FaultButton"
+            buttonName: "FaultButton"
             shownIn: set.faultStates
             text: set.faultText
             command: set.faultCommand

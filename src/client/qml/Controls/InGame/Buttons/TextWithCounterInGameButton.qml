@@ -8,9 +8,12 @@ import "../../Common/Buttons"
 // outer edge, mirrored.
 CounterInGameButton {
     id: root
+    // A button given less room around its content (a narrow window) keeps its caption beside the
+    // count closer too, so that a caption of several words stays on the lines the button holds.
+    readonly property bool roomy: leftPadding >= Theme.spacing
 
     contentItem: RowLayout {
-        spacing: Theme.spacing
+        spacing: root.roomy ? Theme.spacing : Theme.spacing / 2
         layoutDirection: root.isRightOriented ? Qt.RightToLeft : Qt.LeftToRight
         ButtonCaption {
             objectName: "CaptionText"
@@ -22,7 +25,7 @@ CounterInGameButton {
             horizontalAlignment: root.isRightOriented ? Text.AlignRight : Text.AlignLeft
         }
         Rectangle {
-            Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, 48)
+            Layout.preferredWidth: Math.max(counterText.implicitWidth + 16, root.roomy ? 48 : 40)
             Layout.preferredHeight: counterText.implicitHeight + 4
             radius: 6
             color: "#263238"

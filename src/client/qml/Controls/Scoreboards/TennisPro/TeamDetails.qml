@@ -5,7 +5,7 @@ import "../../Common"
 import ".."
 
 // One side of the TennisPro tennis board: its colour, name and serve marker, its games in each
-// set, the sets won and the score of the running game. A mirrored half turns its order round so
+// set, the sets won and the score of the running game, the name above the rest. A mirrored half turns its order round so
 // that the two game scores meet in the middle of the board; a half in a tie-break has its game
 // score and set cells in gold.
 Item {
@@ -30,6 +30,21 @@ Item {
     readonly property real fit: Math.max(0.1, Math.min(1, (availableWidth - 32) / Math.max(1, content.implicitWidth)))
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight * fit + 32
+
+    // The room of the name, known before the half is laid out: the card's width less the colour
+    // bar and its gap. A name wider than that at its full size takes two lines (and the half's
+    // height is known before a layout sizes it, as above).
+    readonly property real nameWidth: Math.max(availableWidth - 32, content.implicitWidth) - 32
+    readonly property bool nameOnTwoLines: wholeName.advanceWidth > nameWidth
+    TextMetrics {
+        id: wholeName
+        font.pixelSize: 48
+        text: details.teamName ?? ""
+    }
+    FontMetrics {
+        id: nameLine
+        font.pixelSize: 48
+    }
 
     BoardBox {
         id: card
@@ -59,6 +74,8 @@ Item {
         }
     }
 
+    // The name on a line of its own across the card, above the serve marker and the scores: it
+    // has the card's whole width, and a long name is drawn smaller there before it is cut short.
     RowLayout {
         id: content
         property bool mirrored: false
@@ -80,67 +97,84 @@ Item {
             radius: 4
             color: details.teamColor
         }
-        Text {
-            objectName: "TeamNameBlock"
-            Layout.fillWidth: true
-            // A long name is cut short before anything else is made smaller.
-            Layout.preferredWidth: 240
-            horizontalAlignment: Text.AlignLeft
-            textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 48
-            elide: Text.ElideRight
-            text: details.teamName ?? ""
-        }
-        Item {
-            // The marker's place stays while the other side serves.
-            implicitWidth: 40
-            implicitHeight: 40
-            FAIcon {
-                objectName: "ServeIcon"
-                anchors.centerIn: parent
-                visible: details.isServe
-                icon: "f111"
-                color: "#D4E157"
-                font.pixelSize: 32
-            }
-        }
-        Row {
-            objectName: "ScoreHistoryPanel"
+        ColumnLayout {
             spacing: 8
-            // The sets read from the first onwards on both halves.
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
-            ScoreHistoryList {
-                objectName: "ScoreHistoryBlock"
-                isTieBreak: details.isTieBreak
-                scoreHistory: details.scoreHistory
-                drawnScale: details.fit * details.boardScale
-            }
-            ScoreHistoryItem {
-                objectName: "MatchScoreBlock"
-                drawnScale: details.fit * details.boardScale
-                color: "#80DEEA"
-                value: details.matchScore ?? ""
-            }
-        }
-        BoardBox {
-            id: gameScoreBorder
-            objectName: "GameScoreBorder"
-            implicitWidth: Math.max(96, gameScoreBlock.implicitWidth + 24)
-            implicitHeight: 80
-            drawnScale: details.fit * details.boardScale
-            radius: 8
-            color: "white"
+            Layout.fillWidth: true
+
             Text {
-                id: gameScoreBlock
-                objectName: "GameScoreBlock"
-                anchors.centerIn: parent
+                objectName: "TeamNameBlock"
+                Layout.fillWidth: true
+                // What the name asks of the card: the scores' row below decides its width.
+                Layout.preferredWidth: 0
+                Layout.preferredHeight: Math.ceil(nameLine.lineSpacing) * (details.nameOnTwoLines ? 2 : 1)
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                color: "black"
-                font.pixelSize: 56
-                font.bold: true
-                text: details.gameScore ?? ""
+                color: "white"
+                font.pixelSize: 48
+                // Broken between words only, and drawn smaller where a word or the two lines do
+                // not fit.
+                wrapMode: details.nameOnTwoLines ? Text.WordWrap : Text.NoWrap
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 20
+                elide: Text.ElideRight
+                text: details.teamName ?? ""
+            }
+            RowLayout {
+                spacing: 16
+                Item {
+                    // The marker's place stays while the other side serves.
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    FAIcon {
+                        objectName: "ServeIcon"
+                        anchors.centerIn: parent
+                        visible: details.isServe
+                        icon: "f111"
+                        color: "#D4E157"
+                        font.pixelSize: 32
+                    }
+                }
+                Row {
+                    objectName: "ScoreHistoryPanel"
+                    spacing: 8
+                    // The sets read from the first onwards on both halves.
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+                    ScoreHistoryList {
+                        objectName: "ScoreHistoryBlock"
+                        isTieBreak: details.isTieBreak
+                        scoreHistory: details.scoreHistory
+                        drawnScale: details.fit * details.boardScale
+                    }
+                    ScoreHistoryItem {
+                        objectName: "MatchScoreBlock"
+                        drawnScale: details.fit * details.boardScale
+                        color: "#80DEEA"
+                        value: details.matchScore ?? ""
+                    }
+                }
+                // The game score stands at the inner end of the card, where the two halves meet.
+                Item { Layout.fillWidth: true }
+                BoardBox {
+                    id: gameScoreBorder
+                    objectName: "GameScoreBorder"
+                    implicitWidth: Math.max(96, gameScoreBlock.implicitWidth + 24)
+                    implicitHeight: 80
+                    drawnScale: details.fit * details.boardScale
+                    radius: 8
+                    color: "white"
+                    Text {
+                        id: gameScoreBlock
+                        objectName: "GameScoreBlock"
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        color: "black"
+                        font.pixelSize: 56
+                        font.bold: true
+                        text: details.gameScore ?? ""
+                    }
+                }
             }
         }
     }

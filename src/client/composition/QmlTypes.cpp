@@ -45,6 +45,7 @@
 #include "client/triggers/MultiAndStateTrigger.h"
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
+#include "client/services/FocusKeeper.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/services/NotificationService.h"
@@ -92,6 +93,7 @@ void QmlTypes::Register()
                                               QStringLiteral("Dialogs are opened through DialogService"));
     qmlRegisterUncreatableType<NavigationFrame>(Uri, 1, 0, "NavigationFrame",
                                                 QStringLiteral("The root frame belongs to the application"));
+    qmlRegisterType<FocusKeeper>(Uri, 1, 0, "FocusKeeper");
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
     qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
     qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");

@@ -65,6 +65,8 @@ Item {
         }
         Button { objectName: "create"; text: "create" }
     }
+    // Where a click beside the controls leaves the focus.
+    Item { objectName: "blank"; width: 10; height: 10 }
     Popup {
         id: dialog
         x: 400; y: 100; width: 200; height: 100
@@ -114,7 +116,7 @@ class TestFocusKeeper : public QObject
     {
         for (const QString &change : changes) {
             if (change == QLatin1String("away")) {
-                m_view->contentItem()->forceActiveFocus();
+                Item(QStringLiteral("blank"))->forceActiveFocus(Qt::MouseFocusReason);
                 continue;
             }
             QQmlExpression expression(qmlContext(m_view->rootObject()), m_view->rootObject(), change);
@@ -188,8 +190,10 @@ private Q_SLOTS:
         QTest::newRow("moved on before it went") << none << "start"
                                                  << QStringList{"backButton.forceActiveFocus(Qt.TabFocusReason)", "stage = 1"} << "back"
                                                  << none << "back";
-        QTest::newRow("a dialog keeps the keyboard") << none << "start" << QStringList{"dialog.open()", "stage = 1"} << "ok"
+        QTest::newRow("a dialog keeps the keyboard") << none << "start" << QStringList{"dialog.open()", "stage = 1"} << "ok (no ring)"
                                                      << QStringList{"dialog.close()"} << "pause";
+        QTest::newRow("its dialog closed, then it goes") << none << "start" << QStringList{"dialog.open()", "dialog.close()"}
+                                                         << "" << QStringList{"stage = 1"} << "pause";
         QTest::newRow("not kept") << QStringList{"keeping = false"} << "start" << QStringList{"stage = 1"} << "" << none << "";
     }
 
@@ -207,8 +211,8 @@ private Q_SLOTS:
         control->forceActiveFocus(Qt::TabFocusReason);
         QTRY_COMPARE(Focused(), focused);
         Run(change);
-        if (change.contains(QStringLiteral("dialog.open()")))
-            QTRY_COMPARE(Focused(), QStringLiteral("ok"));
+        if (change.contains(QStringLiteral("dialog.open()")) && !change.contains(QStringLiteral("dialog.close()")))
+            QTRY_VERIFY(m_view->activeFocusItem() && m_view->activeFocusItem()->objectName() == QLatin1String("ok"));
         QVERIFY2(ComesTo(after), qPrintable(QStringLiteral("on \"%1\", not \"%2\"").arg(Focused(), after)));
         Run(then);
         QVERIFY2(ComesTo(last), qPrintable(QStringLiteral("then on \"%1\", not \"%2\"").arg(Focused(), last)));

@@ -50,14 +50,15 @@ void Walk(QQuickItem *group, QList<QQuickItem *> &items)
         Walk(child, items);
 }
 
-// As Tab puts it there, so that the ring shows where the keyboard now is; also on a control that
-// got the focus back by other means (without its ring).
-void FocusByKeyboard(QQuickItem *item)
+// As Tab puts it there, so that the ring shows where the keyboard now is (also on a control that
+// got the focus back by other means, without its ring); after a click, as a click leaves it.
+void Focus(QQuickItem *item, bool byKeyboard)
 {
-    item->forceActiveFocus(Qt::TabFocusReason);
-    const QVariant reason = item->property("focusReason");
-    if (reason.isValid() && reason.toInt() != Qt::TabFocusReason)
-        item->setProperty("focusReason", int(Qt::TabFocusReason));
+    const Qt::FocusReason reason = byKeyboard ? Qt::TabFocusReason : Qt::MouseFocusReason;
+    item->forceActiveFocus(reason);
+    const QVariant had = item->property("focusReason");
+    if (had.isValid() && had.toInt() != reason)
+        item->setProperty("focusReason", int(reason));
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void FocusKeeper::OnActiveFocusItemChanged()
     if (IsReachable(now)) {
         // A list hands the focus on to its current row when the focused row goes: not the
         // operator's choice, the restore still decides.
-        if (m_pending && IsInside(now, m_scope) && now->property("focusReason").toInt() == Qt::OtherFocusReason) {
+        if (m_pending && IsHandedOn(now)) {
             m_handed = now;
             return;
         }
@@ -150,7 +151,7 @@ void FocusKeeper::OnActiveFocusItemChanged()
             const bool cameBack = m_pending && now == m_focused;
             Record(now);
             if (cameBack)
-                FocusByKeyboard(now);
+                Focus(now, m_byKeyboard);
         } else {
             Forget();
         }
@@ -170,6 +171,17 @@ void FocusKeeper::OnActiveFocusItemChanged()
         // Taken off on purpose. A dialog or menu that closes leaves it to its own return.
         Forget();
     }
+}
+
+bool FocusKeeper::IsHandedOn(const QQuickItem *item) const
+{
+    if (item->property("focusReason").toInt() != Qt::OtherFocusReason)
+        return false;
+    for (const Place &place : m_places) {
+        if (place.group && place.group->inherits("QQuickItemView") && IsInside(item, place.group))
+            return true;
+    }
+    return false;
 }
 
 void FocusKeeper::OnFocusedChanged()
@@ -199,6 +211,16 @@ void FocusKeeper::Record(QQuickItem *item)
     m_pending = false;
     m_leaving = false;
     m_handed.clear();
+    // How the operator came there: a click, or the keyboard; a dialog or list that gives the focus
+    // back tells nothing new.
+    const QVariant reason = item->property("focusReason");
+    if (reason.isValid()) {
+        const int why = reason.toInt();
+        if (why == Qt::MouseFocusReason)
+            m_byKeyboard = false;
+        else if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+            m_byKeyboard = true;
+    }
     Watch(item);
     m_places.clear();
     m_reachable.clear();
@@ -275,7 +297,7 @@ void FocusKeeper::Restore()
         target = Replacement();
     m_pending = false;
     if (target)
-        FocusByKeyboard(target);
+        Focus(target, m_byKeyboard);
 }
 
 bool FocusKeeper::WasReachable(QQuickItem *item) const

@@ -70,6 +70,8 @@ private:
     void Restore();
     [[nodiscard]] QQuickItem *Replacement() const;
     [[nodiscard]] bool WasReachable(QQuickItem *item) const;
+    // Given the focus by the list the gone control stood in, not by the operator.
+    [[nodiscard]] bool IsHandedOn(const QQuickItem *item) const;
 
     QPointer<QQuickItem> m_scope;
     QPointer<QQuickWindow> m_window;
@@ -85,6 +87,9 @@ private:
     QHash<QQuickItem *, QPointer<QQuickItem>> m_reachable;
     // The focused control has gone: the focus is to be put back once the page has settled.
     bool m_pending = false;
+    // The operator came to the control by the keyboard (not by a click): the control that takes
+    // its place shows the ring.
+    bool m_byKeyboard = true;
     // The keyboard is on a dialog or menu.
     bool m_onOverlay = false;
     // It goes with its row, which a list is releasing.

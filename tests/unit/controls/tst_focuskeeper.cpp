@@ -1,8 +1,8 @@
 // Where the keyboard goes on when the control it is on goes away, on a page that keeps it
 // (FocusKeeper): to the control shown in its stead, else the next one in order, else the one
 // before; for a row of a list built anew, to the row that now stands in its place; after the
-// button lock, back to the control itself. Never away from a control the operator chose, a dialog
-// or a focus taken off on purpose.
+// button lock, back to the control itself; ringed when the keyboard had brought it there. Never
+// away from a control the operator chose, a dialog or a focus taken off on purpose.
 #include "client/composition/QmlTypes.h"
 
 #include <QQmlComponent>
@@ -194,6 +194,8 @@ private Q_SLOTS:
                                                      << QStringList{"dialog.close()"} << "pause";
         QTest::newRow("its dialog closed, then it goes") << none << "start" << QStringList{"dialog.open()", "dialog.close()"}
                                                          << "" << QStringList{"stage = 1"} << "pause";
+        QTest::newRow("clicked: the next row, as a click leaves it") << none << "click:add-t2" << QStringList{"teams = ['t1', 't3']"}
+                                                                    << "add-t3 (no ring)" << none << "add-t3 (no ring)";
         QTest::newRow("not kept") << QStringList{"keeping = false"} << "start" << QStringList{"stage = 1"} << "" << none << "";
     }
 
@@ -206,10 +208,13 @@ private Q_SLOTS:
         QFETCH(QStringList, then);
         QFETCH(QString, last);
         Run(before);
-        QQuickItem *control = Item(focused);
+        // "click:" the control was given the focus by a click.
+        const bool clicked = focused.startsWith(QLatin1String("click:"));
+        const QString name = clicked ? focused.mid(6) : focused;
+        QQuickItem *control = Item(name);
         QVERIFY(control);
-        control->forceActiveFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(Focused(), focused);
+        control->forceActiveFocus(clicked ? Qt::MouseFocusReason : Qt::TabFocusReason);
+        QTRY_COMPARE(Focused(), clicked ? name + QStringLiteral(" (no ring)") : name);
         Run(change);
         if (change.contains(QStringLiteral("dialog.open()")) && !change.contains(QStringLiteral("dialog.close()")))
             QTRY_VERIFY(m_view->activeFocusItem() && m_view->activeFocusItem()->objectName() == QLatin1String("ok"));

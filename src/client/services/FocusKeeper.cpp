@@ -167,8 +167,9 @@ void FocusKeeper::OnActiveFocusItemChanged()
         m_leaving = m_leaving || (byGroup && IsReachable(m_focused));
         m_pending = true;
         QueueRestore();
-    } else if (!fromOverlay) {
-        // Taken off on purpose. A dialog or menu that closes leaves it to its own return.
+    } else if (!fromOverlay && !m_pending) {
+        // Taken off on purpose. A dialog or menu that closes leaves it to its own return; a list
+        // that hands the focus to a row of its own while a restore waits changes nothing.
         Forget();
     }
 }
@@ -310,15 +311,18 @@ bool FocusKeeper::WasReachable(QQuickItem *item) const
 QQuickItem *FocusKeeper::Replacement() const
 {
     // A control that goes with its row counts as destroyed: the rows are made anew.
-    QQuickItem *lost = m_leaving ? nullptr : m_focused.data();
+    QQuickItem *lost = m_leaving || !IsInside(m_focused, m_scope) ? nullptr : m_focused.data();
     // The nearest item on the way down to the gone control that is still there.
     QQuickItem *anchor = lost;
     for (const Place &place : m_places) {
         QQuickItem *group = place.group;
-        if (!group) {
+        // Destroyed, or taken out of the page on its way to be (a list's released row).
+        if (!group || !IsInside(group, m_scope)) {
             anchor = nullptr;
             continue;
         }
+        if (anchor && !IsInside(anchor, group))
+            anchor = nullptr;
         if (!group->isVisible()) {
             anchor = group;
             continue;

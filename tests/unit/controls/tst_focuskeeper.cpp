@@ -63,6 +63,16 @@ Item {
             model: root.teams
             delegate: Button { objectName: "add-" + modelData; text: modelData; width: 300; height: 40 }
         }
+        // Rows that hold their button, as the team lists' rows do: the list gives the focus to
+        // its current row itself.
+        ListView {
+            width: 300; height: 200
+            model: root.teams
+            delegate: Item {
+                width: 300; height: 40
+                Button { objectName: "plus-" + modelData; text: "+"; width: 60; height: 40 }
+            }
+        }
         Button { objectName: "create"; text: "create" }
     }
     // Where a click beside the controls leaves the focus.
@@ -177,6 +187,8 @@ private Q_SLOTS:
         QTest::newRow("kept in place but not offered") << none << "serve" << QStringList{"stage = 1"} << "pause" << none << "pause";
         QTest::newRow("a row of a list built anew") << none << "add-t2" << QStringList{"teams = ['t1', 't3', 't4']"} << "add-t3"
                                                     << none << "add-t3";
+        QTest::newRow("a button in a row of a list built anew") << none << "plus-t2" << QStringList{"teams = ['t1', 't3', 't4']"}
+                                                                << "plus-t3" << none << "plus-t3";
         QTest::newRow("the last row of a list built anew") << none << "add-t4" << QStringList{"teams = ['t1', 't2', 't3']"}
                                                            << "add-t3" << none << "add-t3";
         QTest::newRow("the last row of all") << QStringList{"teams = ['t1']"} << "add-t1" << QStringList{"teams = []"} << "create"

@@ -157,12 +157,12 @@ void FocusKeeper::OnActiveFocusItemChanged()
         }
         return;
     }
-    // Nowhere: the focused control has gone, or the focus was taken off the controls. A group
-    // around the control that takes the focus from it while the control is still offered (a list
-    // whose row is being released) means that it goes with its row.
+    // Nowhere: the focused control has gone, or the focus was taken off the controls. The list
+    // around the control taking the focus from it while the control is still offered means that
+    // the list is releasing its row: the control goes with it.
     bool byGroup = false;
     for (const Place &place : std::as_const(m_places))
-        byGroup = byGroup || (now && place.group == now);
+        byGroup = byGroup || (now && place.group == now && now->inherits("QQuickItemView"));
     if (!m_places.isEmpty() && (!IsReachable(m_focused) || byGroup)) {
         m_leaving = m_leaving || (byGroup && IsReachable(m_focused));
         m_pending = true;

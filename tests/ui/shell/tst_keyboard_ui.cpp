@@ -656,6 +656,146 @@ import "Controls/Common"
         QVERIFY(!DialogService::Instance()->Current());
     }
 
+    // When the control the keyboard is on goes away, the keyboard goes on from the control that
+    // takes its place, or the next one in order, with its ring: never from nowhere, where the next
+    // Tab starts the page over at its back button. The control is reached by Tab and pressed by
+    // Space; a control that only waits out the button lock gets the focus back.
+    void focusGoesOnWhenItsControlGoes_data()
+    {
+        // The live game taken over, or the championship opened in edit mode.
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("champ");
+        // The page's view model commands run first ("Command" or "Command:left").
+        QTest::addColumn<QStringList>("steps");
+        // "Name" or "Scope/Name" (the first shown control of that name); in a team list,
+        // "List/Button#row" (the row's button, counted among the shown ones) and the team whose
+        // button has the focus after: "@next" (the row after the pressed one) or "@previous".
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("after");
+        const QStringList none;
+        const QStringList start{"StartGameCommand"};
+        const auto game = [](const char *tag, int id, const QStringList &steps, const char *pressed, const char *after) {
+            QTest::newRow(tag) << id << 0 << steps << QString::fromLatin1(pressed) << QString::fromLatin1(after);
+        };
+        const auto champ = [](const char *tag, int id, const char *pressed, const char *after) {
+            QTest::newRow(tag) << 0 << id << QStringList{} << QString::fromLatin1(pressed) << QString::fromLatin1(after);
+        };
+        game("soccer, Start game", 101, none, "StartGameActionButton", "PauseActionButton");
+        game("soccer, Pause", 101, start, "PauseActionButton", "ResumeActionButton");
+        game("soccer, Resume", 101, QStringList{"StartGameCommand", "PauseCommand"}, "ResumeActionButton", "PauseActionButton");
+        game("soccer, Finish editing", 101, QStringList{"StartGameCommand", "PauseCommand", "ToggleEditModeCommand"},
+             "FinishEditButton", "ChatButton");
+        game("soccer, danger mode under the button lock", 101, start, "DangerActionButton", "DangerActionButton");
+        game("hockey, Start game", 102, none, "StartGameActionButton", "PauseActionButton");
+        game("hockey, Pause", 102, start, "PauseActionButton", "ResumeActionButton");
+        game("hockey, Resume", 102, QStringList{"StartGameCommand", "PauseGameCommand"}, "ResumeActionButton", "PauseActionButton");
+        game("hockey, Complete period", 102, QStringList{"StartGameCommand", "PauseGameCommand"}, "CompletePeriodActionButton",
+             "StartPeriodActionButton");
+        game("hockey, Finish editing", 102, QStringList{"StartGameCommand", "PauseGameCommand", "ToggleEditModeCommand"},
+             "FinishEditButton", "ChatButton");
+        game("basketball, Start game", 103, none, "StartGameActionButton", "PauseActionButton");
+        game("tennis, Warm-up", 104, none, "WarmUpActionButton", "StartGameActionButton");
+        game("volleyball, Start game", 107, none, "StartGameActionButton", "LeftSide/ServeButton");
+        game("boxing, Start game", 111, none, "StartGameActionButton", "PauseActionButton");
+        game("table tennis, Start game", 112, none, "StartGameActionButton", "StartSetActionButton");
+        game("billiard, Hit", 114, none, "LeftSide/HitButton", "LeftSide/PointButton");
+        game("futsal, Start game", 115, none, "StartGameActionButton", "PauseActionButton");
+        game("badminton, Serve", 116, none, "LeftSide/ServeButton", "LeftSide/PointButton");
+        game("badminton, Point", 116, QStringList{"ServeCommand:left"}, "LeftSide/PointButton", "LeftSide/ServeButton");
+        game("darts, Throw", 117, none, "LeftTeamControlsSet/ThrowButton", "BothSides/PointButton");
+        game("cricket, Start game", 118, none, "StartGameActionButton", "CompleteOverActionButton");
+        game("penalty series, Start game", 120, none, "StartGameActionButton", "LeftSide/StartSeriesButton");
+        game("rounds, Start game", 123, none, "StartGameActionButton", "BothSides/LeftTimeoutButton");
+        game("ice basketball, Start game", 124, none, "StartGameActionButton", "PauseActionButton");
+        game("kabaddi, Start game", 125, none, "StartGameActionButton", "CompletePeriodActionButton");
+        champ("championship, + of a team", 3, "availableTeams/AddButton#0", "availableTeams/AddButton@next");
+        champ("championship, + of the last team on offer", 3, "availableTeams/AddButton#-1", "availableTeams/AddButton@previous");
+        champ("championship, − of a team", 3, "champTeams/RemoveButton#0", "champTeams/RemoveButton@next");
+    }
+
+    void focusGoesOnWhenItsControlGoes()
+    {
+        QFETCH(int, game);
+        QFETCH(int, champ);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, pressed);
+        QFETCH(QString, after);
+        QObject *vm = nullptr;
+        if (game > 0) {
+            vm = TakeOver(game);
+            QVERIFY(vm);
+            for (const QString &step : std::as_const(steps)) {
+                RunStep(vm, step);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        } else {
+            QVERIFY(OpenChampionshipToEdit(champ));
+        }
+        QVERIFY(QuickItems::LaidOut(m_window));
+
+        // The control pressed and, in a team list, the team whose button is to have the focus after.
+        QQuickItem *control = nullptr;
+        int nextTeam = 0;
+        if (pressed.contains(QLatin1Char('#'))) {
+            const QString list = pressed.section(QLatin1Char('/'), 0, 0);
+            const QString name = pressed.section(QLatin1Char('/'), 1).section(QLatin1Char('#'), 0, 0);
+            const QList<QQuickItem *> buttons = ShownControls(list, name);
+            QVERIFY2(buttons.size() >= 2, qPrintable(QStringLiteral("%1 shows %2 buttons").arg(list).arg(buttons.size())));
+            int row = pressed.section(QLatin1Char('#'), 1).toInt();
+            if (row < 0)
+                row += int(buttons.size());
+            control = buttons.value(row);
+            const int neighbour = after.endsWith(QLatin1String("@next")) ? row + 1 : row - 1;
+            nextTeam = TeamOf(buttons.value(neighbour));
+            QVERIFY(nextTeam > 0);
+        } else {
+            control = ShownControl(pressed);
+        }
+        QVERIFY2(control, qPrintable(pressed));
+        m_window->contentItem()->forceActiveFocus();
+        QVERIFY2(TabToItem(control), qPrintable(QStringLiteral("Tab never reaches %1; %2").arg(pressed, FocusText())));
+
+        // Pressed: the control goes away, or the button lock takes it for a moment.
+        std::unique_ptr<QSignalSpy> lock;
+        if (vm)
+            lock = std::make_unique<QSignalSpy>(vm, SIGNAL(IsButtonsEnabledChanged()));
+        const qsizetype writes = m_server->journal().toJson().size();
+        QTest::keyClick(m_window, Qt::Key_Space);
+        // A question first (ending a period early): answered yes by Enter.
+        if (QTest::qWaitFor([] { return DialogService::Instance()->Current() != nullptr; }, 300)) {
+            QTRY_VERIFY(m_window->findChild<QObject *>(QStringLiteral("dialog"))->property("opened").toBool());
+            QTest::keyClick(m_window, Qt::Key_Return);
+            QTRY_VERIFY(!DialogService::Instance()->Current());
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return m_server->journal().toJson().size() > writes || !Reachable(control); }, 10000),
+                 "the press did nothing");
+        if (vm)
+            QVERIFY(QTest::qWaitFor([&] { return !lock->isEmpty() || !Reachable(control); }, 10000));
+        QTest::qWait(300);
+        if (vm)
+            QVERIFY(QTest::qWaitFor([vm] { return vm->property("IsButtonsEnabled").toBool(); }, 5000));
+        QVERIFY(QuickItems::LaidOut(m_window));
+
+        const auto onExpected = [&] {
+            QQuickItem *focused = m_window->activeFocusItem();
+            if (!focused || !focused->property("visualFocus").toBool())
+                return false;
+            if (nextTeam > 0) {
+                const QString list = after.section(QLatin1Char('/'), 0, 0);
+                const QString name = after.section(QLatin1Char('/'), 1).section(QLatin1Char('@'), 0, 0);
+                return focused->objectName() == name && InsideOf(focused, list) && TeamOf(focused) == nextTeam;
+            }
+            return focused == ShownControl(after);
+        };
+        QVERIFY2(QTest::qWaitFor(onExpected, 3000),
+                 qPrintable(QStringLiteral("after %1, the focus stands on %2 (ring %3), not on %4%5")
+                                .arg(pressed, Describe(m_window->activeFocusItem()),
+                                     m_window->activeFocusItem() && m_window->activeFocusItem()->property("visualFocus").toBool()
+                                         ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                     after, nextTeam > 0 ? QStringLiteral(" (team %1)").arg(nextTeam) : QString())));
+    }
+
     // A soccer game from its take-over to its end by the keyboard alone: Tab to the flow buttons, the
     // sides' buttons and the top bar, Space and Enter to press them, the arrows and Enter in the
     // actions menu, Enter to confirm.
@@ -848,6 +988,149 @@ import "Controls/Common"
         if (up != index - 1)
             findings << QStringLiteral("Up twice from entry %1 goes to entry %2").arg(index + 1).arg(up);
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    }
+
+    // The live list as any list: Home and End go to its first and last entry, Page Down and Page Up
+    // a page of entries on and back (as many as its view shows), each entry brought into view and
+    // ringed, the arrows going on from it.
+    void liveListHomeEndAndPages_data()
+    {
+        // The entry the keyboard is on first (from the end when negative), the key, and the entry
+        // it goes to: a number, or "first" / "last" / "page on" / "page back".
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("End from the first") << 0 << int(Qt::Key_End) << QStringLiteral("last");
+        QTest::newRow("Home from the middle") << 12 << int(Qt::Key_Home) << QStringLiteral("first");
+        QTest::newRow("Home from the last") << -1 << int(Qt::Key_Home) << QStringLiteral("first");
+        QTest::newRow("Page Down from the first") << 0 << int(Qt::Key_PageDown) << QStringLiteral("page on");
+        QTest::newRow("Page Down near the end") << -2 << int(Qt::Key_PageDown) << QStringLiteral("last");
+        QTest::newRow("Page Up from the last") << -1 << int(Qt::Key_PageUp) << QStringLiteral("page back");
+        QTest::newRow("Page Up near the start") << 1 << int(Qt::Key_PageUp) << QStringLiteral("first");
+    }
+
+    void liveListHomeEndAndPages()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QQuickItem *view = PageItem(QStringLiteral("gamesList"));
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() > 20);
+        QVERIFY(QuickItems::LaidOut(m_window));
+        const int count = view->property("count").toInt();
+        view->setProperty("contentY", view->property("originY"));
+        m_window->contentItem()->forceActiveFocus();
+        const auto entryIndex = [this] {
+            QQuickItem *focused = m_window->activeFocusItem();
+            return InsideOf(focused, QStringLiteral("liveGame")) ? focused->property("index").toInt() : -1;
+        };
+        for (int press = 0; press < 40 && entryIndex() < 0; ++press)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY2(entryIndex() >= 0, qPrintable(FocusText()));
+        // On from the entry Tab came to, by the arrows.
+        const int start = from < 0 ? count + from : from;
+        for (int at = entryIndex(); at != start; at += at < start ? 1 : -1)
+            QTest::keyClick(m_window, at < start ? Qt::Key_Down : Qt::Key_Up);
+        QTRY_COMPARE(entryIndex(), start);
+        QVERIFY(QuickItems::LaidOut(m_window));
+
+        // A page: the entries the view shows at once.
+        QQuickItem *entry = m_window->activeFocusItem();
+        const qreal spacing = view->property("spacing").toReal();
+        const int page = std::max(1, int((view->height() + spacing) / (entry->height() + spacing)));
+        const int wanted = to == QLatin1String("first")       ? 0
+                           : to == QLatin1String("last")      ? count - 1
+                           : to == QLatin1String("page on")   ? std::min(count - 1, start + page)
+                           : to == QLatin1String("page back") ? std::max(0, start - page)
+                                                              : to.toInt();
+        QTest::keyClick(m_window, Qt::Key(key));
+        QVERIFY2(QTest::qWaitFor([&] { return entryIndex() == wanted; }, 2000),
+                 qPrintable(QStringLiteral("from entry %1 of %2 (a page of %3), the key leaves the keyboard on %4, not on entry %5")
+                                .arg(start).arg(count).arg(page).arg(FocusText()).arg(wanted)));
+        QTest::qWait(100);
+        entry = m_window->activeFocusItem();
+        const QRectF box = entry->mapRectToItem(view, QRectF(0, 0, entry->width(), entry->height()));
+        QVERIFY2(box.top() >= -0.5 && box.bottom() <= view->height() + 0.5,
+                 qPrintable(QStringLiteral("entry %1 is out of view, at %2..%3 of the list's 0..%4")
+                                .arg(wanted).arg(box.top()).arg(box.bottom()).arg(view->height())));
+        auto *border = entry->property("background").value<QQuickItem *>()->property("border").value<QObject *>();
+        QVERIFY2(border && border->property("width").toReal() > 0, "the entry has no ring");
+        QCOMPARE(view->property("currentIndex").toInt(), wanted);
+        // The arrows go on from there.
+        QTest::keyClick(m_window, wanted == count - 1 ? Qt::Key_Up : Qt::Key_Down);
+        QTRY_COMPARE(entryIndex(), wanted == count - 1 ? wanted - 1 : wanted + 1);
+    }
+
+    // The actions menu takes the arrows as soon as it opens, by Space or by Enter, in play, before
+    // the start and in edit mode: the first Down lights its first item that shows, the next Down
+    // the one after, and Enter takes the lit one.
+    void actionsMenuByKeys_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("key");
+        // The items that the first and the second Down light.
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QStringList edit{"StartGameCommand", "PauseGameCommand", "ToggleEditModeCommand"};
+        QTest::newRow("hockey, edit mode, Space") << 102 << edit << int(Qt::Key_Space) << QStringLiteral("EditModeMenuItem")
+                                                  << QStringLiteral("TechMessageMenuItem");
+        QTest::newRow("hockey, edit mode, Enter") << 102 << edit << int(Qt::Key_Return) << QStringLiteral("EditModeMenuItem")
+                                                  << QStringLiteral("TechMessageMenuItem");
+        QTest::newRow("hockey, in play, Space") << 102 << QStringList{"StartGameCommand"} << int(Qt::Key_Space)
+                                                << QStringLiteral("PauseTimeMenuItem") << QStringLiteral("EditModeMenuItem");
+        QTest::newRow("soccer, before the start, Space") << 101 << QStringList{} << int(Qt::Key_Space)
+                                                         << QStringLiteral("EditModeMenuItem") << QStringLiteral("TechMessageMenuItem");
+        QTest::newRow("billiard, edit mode, Space") << 114 << QStringList{"ToggleEditModeCommand"} << int(Qt::Key_Space)
+                                                    << QStringLiteral("EditModeMenuItem") << QStringLiteral("TechMessageMenuItem");
+    }
+
+    void actionsMenuByKeys()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, steps);
+        QFETCH(int, key);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QObject *vm = TakeOver(game);
+        QVERIFY(vm);
+        for (const QString &step : std::as_const(steps)) {
+            RunStep(vm, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const bool editMode = vm->property("IsEditMode").toBool();
+        m_window->contentItem()->forceActiveFocus();
+        QVERIFY(TabTo(QStringLiteral("ActionsButton")));
+        QTest::keyClick(m_window, Qt::Key(key));
+        QObject *menu = ShownPage()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const auto lit = [this] {
+            QQuickItem *focused = m_window->activeFocusItem();
+            for (QQuickItem *up = focused; up; up = up->parentItem()) {
+                if (up->objectName().endsWith(QLatin1String("MenuItem")))
+                    return up->property("highlighted").toBool() && up->property("visualFocus").toBool() ? up->objectName()
+                                                                                                           : up->objectName() + QStringLiteral(" (not lit)");
+            }
+            return QStringLiteral("nothing: ") + FocusText();
+        };
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QCOMPARE(lit(), first);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QCOMPARE(lit(), second);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QCOMPARE(lit(), first);
+        if (first == QLatin1String("EditModeMenuItem")) {
+            // Enter takes it: the edit mode turns over, and the menu closes.
+            QTest::keyClick(m_window, Qt::Key_Return);
+            QTRY_COMPARE(vm->property("IsEditMode").toBool(), !editMode);
+        } else {
+            QTest::keyClick(m_window, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!menu->property("visible").toBool());
     }
 
     // A switch of the creation form is named by what it switches (its row's caption), not by its
@@ -1064,8 +1347,10 @@ private:
         for (const QQuickItem *up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
             name = up->objectName().isEmpty() ? QString() : QStringLiteral("an item in ") + up->objectName();
         const QRect box = SceneRect(item).toRect();
-        return QStringLiteral("%1 \"%2\" %3").arg(name.isEmpty() ? QLatin1String(item->metaObject()->className()) : name,
-                                                  item->property("text").toString(), RectText(box));
+        return QStringLiteral("%1 \"%2\" %3%4").arg(name.isEmpty() ? QLatin1String(item->metaObject()->className()) : name,
+                                                    item->property("text").toString(), RectText(box),
+                                                    !item->isVisible() ? QStringLiteral(", hidden")
+                                                    : !item->isEnabled() ? QStringLiteral(", disabled") : QString());
     }
 
     QString FocusText() const { return QStringLiteral("the focus is on ") + Describe(m_window->activeFocusItem()); }
@@ -1076,6 +1361,96 @@ private:
         for (; item; item = item->parentItem()) {
             if (item->objectName() == name)
                 return true;
+        }
+        return false;
+    }
+
+    // The championship, from the championships list by its Edit button, in edit mode with its teams.
+    bool OpenChampionshipToEdit(int id)
+    {
+        if (!Reach(NavigationService::AuthView))
+            return false;
+        m_server->resetToSeed();
+        if (!Reach(NavigationService::AvailableGamesView))
+            return false;
+        if (!NavigationService::GoChampsListPage() || !ComesToPage(QStringLiteral("ChampsListView")))
+            return false;
+        QObject *vm = PageViewModel();
+        Kelvane::Client::Model::Data::Championship *found = nullptr;
+        const bool listed = QTest::qWaitFor([&] {
+            auto *champs = vm->property("Championships").value<Kelvane::Client::Model::Data::RecordListModel *>();
+            for (int i = 0; champs && i < champs->Count(); ++i) {
+                auto *each = qobject_cast<Kelvane::Client::Model::Data::Championship *>(champs->Get(i));
+                if (each && each->ID() == id)
+                    found = each;
+            }
+            return found != nullptr;
+        }, 10000);
+        if (!listed)
+            return false;
+        vm->setProperty("SelectedChamp", QVariant::fromValue<QObject *>(found));
+        QQuickItem *edit = PageItem(QStringLiteral("editButton"));
+        if (!edit || !QTest::qWaitFor([edit] { return edit->isEnabled(); }, 5000))
+            return false;
+        QMetaObject::invokeMethod(edit, "clicked");
+        return ComesToPage(QStringLiteral("ChampDetailsView")) && QTest::qWaitFor([this] {
+            return ShownControls(QStringLiteral("availableTeams"), QStringLiteral("AddButton")).size() >= 3
+                   && ShownControls(QStringLiteral("champTeams"), QStringLiteral("RemoveButton")).size() >= 2;
+        }, 10000);
+    }
+
+    // The controls of that name below the page's item `scope` that are shown, in tree order.
+    QList<QQuickItem *> ShownControls(const QString &scope, const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> shown;
+        if (QQuickItem *root = scope.isEmpty() ? ShownPage() : PageItem(scope))
+            CollectItems(root, name, found);
+        for (QQuickItem *item : std::as_const(found)) {
+            if (item->isVisible())
+                shown << item;
+        }
+        return shown;
+    }
+
+    // "Name" or "Scope/Name": the first shown control of that name.
+    QQuickItem *ShownControl(const QString &spec) const
+    {
+        const bool scoped = spec.contains(QLatin1Char('/'));
+        return ShownControls(scoped ? spec.section(QLatin1Char('/'), 0, 0) : QString(), spec.section(QLatin1Char('/'), -1)).value(0);
+    }
+
+    // Whether the keyboard could be on the control: shown, enabled, not see-through.
+    static bool Reachable(const QQuickItem *item)
+    {
+        if (!item || !item->isVisible() || !item->isEnabled())
+            return false;
+        for (const QQuickItem *up = item; up; up = up->parentItem()) {
+            if (up->opacity() <= 0)
+                return false;
+        }
+        return true;
+    }
+
+    // The id of the team in the row that holds the item; 0 outside a team row.
+    static int TeamOf(const QQuickItem *item)
+    {
+        for (const QQuickItem *up = item; up; up = up->parentItem()) {
+            if (up->objectName() == QLatin1String("teamRow")) {
+                auto *team = up->property("team").value<QObject *>();
+                return team ? team->property("ID").toInt() : 0;
+            }
+        }
+        return 0;
+    }
+
+    // Tab until the focus is on that control; false when a round of the page never reaches it.
+    bool TabToItem(const QQuickItem *target)
+    {
+        for (int press = 0; press < 120; ++press) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            if (m_window->activeFocusItem() == target)
+                return target->property("visualFocus").toBool();
         }
         return false;
     }

@@ -233,9 +233,12 @@ ToolBar {
                     border.color: "#546E7A"
                 }
 
+                // An item that does not show is disabled too: the menu's arrows pass over disabled
+                // items only, and would otherwise light one that cannot be seen.
                 MenuItem {
                     objectName: "PauseTimeMenuItem"
                     visible: bar.isTimePauseAvailable
+                    enabled: bar.isTimePauseAvailable
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_PauseTime")
                     onTriggered: bar.run(bar.timePauseCommand)
@@ -243,6 +246,7 @@ ToolBar {
                 MenuItem {
                     objectName: "ResumeTimeMenuItem"
                     visible: bar.isResumeTimePauseAvailable
+                    enabled: bar.isResumeTimePauseAvailable
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_Actions_Resume")
                     onTriggered: bar.run(bar.resumeTimePauseCommand)
@@ -254,6 +258,7 @@ ToolBar {
                 ToggleMenuItem {
                     objectName: "EditModeMenuItem"
                     visible: bar.isEditAvailable
+                    enabled: bar.isEditAvailable
                     height: visible ? implicitHeight : 0
                     text: bar.editGameTitle
                     checked: bar.isEditActive
@@ -265,6 +270,7 @@ ToolBar {
                 MenuItem {
                     objectName: "TechMessageMenuItem"
                     visible: bar.isTechMessageVisible
+                    enabled: bar.isTechMessageVisible
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_TechMessage")
                     onTriggered: bar.run(bar.showTechMessageCommand)
@@ -272,6 +278,7 @@ ToolBar {
                 MenuItem {
                     objectName: "TickerMenuItem"
                     visible: bar.isTickerTextVisible
+                    enabled: bar.isTickerTextVisible
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_ShowTickerEditor")
                     onTriggered: bar.run(bar.showTickerEditorCommand)
@@ -283,6 +290,7 @@ ToolBar {
                 MenuItem {
                     objectName: "ShowScoreboardMenuItem"
                     visible: bar.isScoreboardVisible
+                    enabled: bar.isScoreboardVisible
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_ShowScoreboard")
                     onTriggered: bar.run(bar.showScoreboardCommand)
@@ -291,6 +299,7 @@ ToolBar {
                 ToggleMenuItem {
                     objectName: "SwapTabletSidesMenuItem"
                     visible: bar.isSwapTabletSidesAvailable
+                    enabled: bar.isSwapTabletSidesAvailable
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_SwapTablet")
                     checked: bar.isTabletSwapped
@@ -302,6 +311,7 @@ ToolBar {
                 ToggleMenuItem {
                     objectName: "SwapScoreboardSidesMenuItem"
                     visible: bar.isSwapScoreboardSidesAvailable
+                    enabled: bar.isSwapScoreboardSidesAvailable
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_SwapScoreboard")
                     checked: bar.isScoreboardSwapped
@@ -317,7 +327,7 @@ ToolBar {
                 MenuItem {
                     objectName: "CompleteGameMenuItem"
                     visible: bar.isCompleteVisible
-                    enabled: bar.isCompleteEnabled
+                    enabled: bar.isCompleteVisible && bar.isCompleteEnabled
                     height: visible ? implicitHeight : 0
                     text: Texts.App("TopPanel_CompleteGame")
                     onTriggered: bar.run(bar.completeGameCommand)

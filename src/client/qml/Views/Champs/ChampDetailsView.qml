@@ -57,6 +57,13 @@ Page {
 
     IDFormatter { id: idFormat }
 
+    // A team entered by its "+" or withdrawn by its "−" leaves its list, which is built anew: the
+    // keyboard goes on from the next team's button.
+    FocusKeeper {
+        scope: page
+        active: page.StackView.status === StackView.Active
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin

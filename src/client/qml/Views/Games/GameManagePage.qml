@@ -60,6 +60,15 @@ Page {
 
     background: Rectangle { color: Theme.panelColor }
 
+    // When the focused control goes away (the start once the game runs, "Pause" for "Resume",
+    // "Finish editing", a serve), the keyboard goes on from the control that takes its place. A
+    // control disabled by the button lock gets the focus back when the lock ends.
+    FocusKeeper {
+        scope: page
+        active: page.StackView.status === StackView.Active
+        holding: page.vm?.IsButtonsEnabled === false
+    }
+
     header: GameEditorTopPanel {
         id: topPanel
         objectName: "TopPanel"

@@ -66,6 +66,30 @@ Page {
         model: page.viewModel.Games
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; width: 16 }
 
+        // As in any list: Home and End to the first and the last entry, Page Down and Page Up a
+        // page of entries (as many as the view shows at once) on and back. The entry made current
+        // takes the keyboard, as with the arrows.
+        function moveTo(index) {
+            if (count === 0)
+                return
+            currentIndex = Math.max(0, Math.min(count - 1, index))
+            positionViewAtIndex(currentIndex, ListView.Contain)
+        }
+        readonly property int pageEntries: currentItem ? Math.max(1, Math.floor((height + spacing) / (currentItem.height + spacing))) : 1
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home)
+                moveTo(0)
+            else if (event.key === Qt.Key_End)
+                moveTo(count - 1)
+            else if (event.key === Qt.Key_PageDown)
+                moveTo(currentIndex + pageEntries)
+            else if (event.key === Qt.Key_PageUp)
+                moveTo(currentIndex - pageEntries)
+            else
+                return
+            event.accepted = true
+        }
+
         delegate: LiveGameListItem {
             required property var model
             required property int index

@@ -166,6 +166,23 @@ QCoro::Task<bool> DialogService::ShowActiveGameWarningDialogAsync()
     co_return false;
 }
 
+void DialogService::CloseActiveGameWarning()
+{
+    DialogService *service = Instance();
+    const auto isWarning = [](const QPointer<DialogRequest> &request) {
+        return request && request->IsOpen() && request->DialogKind() == DialogRequest::Kind::Message
+            && request->Title() == PopupDialog::NonActiveGameSelected_Title()
+            && request->Content() == PopupDialog::NonActiveGameSelected_Message() && request->PrimaryButtonText().isEmpty();
+    };
+    const QList<QPointer<DialogRequest>> waiting = service->m_queue;
+    for (const QPointer<DialogRequest> &request : waiting) {
+        if (isWarning(request))
+            request->Close(Result::None);
+    }
+    if (isWarning(service->m_current))
+        service->m_current->Close(Result::None);
+}
+
 QCoro::Task<DialogService::TextResult> DialogService::ShowTickerTextUpdateDialogAsync(QString text)
 {
     try {

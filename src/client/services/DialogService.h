@@ -61,6 +61,8 @@ public:
     [[nodiscard]] static QCoro::Task<bool> ShowDeleteConfirmDialogAsync(QString entityType, QString item);
     // Information only: always false.
     [[nodiscard]] static QCoro::Task<bool> ShowActiveGameWarningDialogAsync();
+    // Closes that warning, open or waiting: it belongs to the live games list, which is leaving.
+    static void CloseActiveGameWarning();
     [[nodiscard]] static QCoro::Task<TextResult> ShowTickerTextUpdateDialogAsync(QString text);
     // The text comes back without leading and trailing white space.
     [[nodiscard]] static QCoro::Task<TextResult> ShowTechMessageDialogAsync();

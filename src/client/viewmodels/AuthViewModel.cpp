@@ -45,13 +45,18 @@ AuthViewModel::AuthViewModel(QObject *parent)
 AuthViewModel::AuthViewModel(Model::AccountModel *account, QObject *parent)
     : BaseDataModel(parent)
     , m_account(account)
+    , m_signIn([this] {
+        Notify("IsSigningIn");
+        if (m_LoginCommand)
+            m_LoginCommand->OnCanExecuteChanged();
+    })
 {
     if (m_account) {
         m_subscriptions << connect(m_account, &Model::AccountModel::LoggedIn, this, &AuthViewModel::AccountModel_LoggedIn);
         m_subscriptions << connect(m_account, &Model::AccountModel::AuthorizationFailed, this,
                                    &AuthViewModel::AccountModel_LoginFailed);
     }
-    m_LoginCommand = new Commands::RelayCommand<>([this] { RequestAuth(); }, {}, this);
+    m_LoginCommand = new Commands::RelayCommand<>([this] { RequestAuth(); }, [this] { return !m_signIn.IsBusy(); }, this);
     m_AvailableLanguages = {
         new LanguageItem(Enums::Language::Russian, QStringLiteral("ru"), Resources::App::AppLanguage_RU(), this),
         new LanguageItem(Enums::Language::English, QStringLiteral("en"), Resources::App::AppLanguage_EN(), this),
@@ -102,6 +107,9 @@ void AuthViewModel::setLanguage(LanguageItem *language)
 
 void AuthViewModel::RequestAuth()
 {
+    // A second press (or Enter) while the first sign-in is on its way would only sign in again.
+    if (m_signIn.IsBusy())
+        return;
     if (m_Login.isEmpty() || m_Pass.isEmpty()) {
         setErrorText(Resources::Error::SomeFieldsEmpty());
         return;
@@ -115,7 +123,7 @@ void AuthViewModel::RequestAuth()
         Platform::FireAndForget(SaveSettings());
     else
         Platform::FireAndForget(Settings::Account::Clear());
-    if (m_account)
+    if (m_account && m_signIn.TryBegin())
         m_account->Login(m_Login, m_Pass);
 }
 
@@ -158,11 +166,13 @@ void AuthViewModel::OnNavigatedTo()
 
 void AuthViewModel::AccountModel_LoggedIn()
 {
+    m_signIn.End();
     NavigationService::GoGamesListPage();
 }
 
 void AuthViewModel::AccountModel_LoginFailed(const QString &text)
 {
+    m_signIn.End();
     DialogService::ShowErrorDialogAsync(text);
 }
 

@@ -3,6 +3,7 @@
 #include "client/commands/RelayCommand.h"
 #include "client/model/BaseDataModel.h"
 #include "client/viewmodels/LanguageItem.h"
+#include "client/viewmodels/RequestInFlight.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -23,6 +24,8 @@ class AuthViewModel : public Model::BaseDataModel
     KELVANE_PROPERTY(QString, Pass)
     KELVANE_PROPERTY(bool, IsRemember, false)
     KELVANE_PROPERTY(QString, ErrorText)
+    // The sign-in is on its way, from the press to the league's answer: a press meanwhile sends nothing.
+    KELVANE_READONLY_PROPERTY(bool, IsSigningIn)
     Q_PROPERTY(Kelvane::Client::Entities::LanguageItem *Language READ Language WRITE setLanguage NOTIFY LanguageChanged)
     Q_PROPERTY(QList<QObject *> AvailableLanguages READ AvailableLanguagesObjects CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *LoginCommand READ LoginCommand CONSTANT)
@@ -40,6 +43,7 @@ public:
     [[nodiscard]] const QList<Entities::LanguageItem *> &AvailableLanguages() const { return m_AvailableLanguages; }
     [[nodiscard]] QList<QObject *> AvailableLanguagesObjects() const;
     [[nodiscard]] Commands::ICommand *LoginCommand() const { return m_LoginCommand; }
+    [[nodiscard]] bool IsSigningIn() const { return m_signIn.IsBusy(); }
 
     void RequestAuth();
     // Keeps the login, the tick and the password; a password the vault will not keep is logged as
@@ -60,6 +64,7 @@ private:
     Commands::RelayCommand<> *m_LoginCommand = nullptr;
     QList<Entities::LanguageItem *> m_AvailableLanguages;
     Entities::LanguageItem *m_Language = nullptr;
+    RequestInFlight m_signIn;
 };
 
 } // namespace Kelvane::Client::ViewModels

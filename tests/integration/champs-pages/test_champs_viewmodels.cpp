@@ -485,6 +485,75 @@ private Q_SLOTS:
         QTRY_COMPARE(page->Leagues()->Size(), 2);
     }
 
+    // A league's delete, a team's entry and a team's removal pressed twice while the service holds
+    // the first answer back: one request, the control shows it under way and takes no press, and
+    // no refusal of a second request is told.
+    void pressedTwiceWhileUnderWay_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("champ");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("league delete") << "DeleteLeagueCommand" << 1 << "championships/1/subchamps/1/delete"
+                                       << "IsDeletingLeague";
+        QTest::newRow("team entry +") << "AddTeamCommand" << 2 << "championships/2/teams/77/add" << "IsChangingTeams";
+        QTest::newRow("team removal -") << "RemoveTeamCommand" << 2 << "championships/2/teams/5/delete"
+                                        << "IsChangingTeams";
+    }
+
+    void pressedTwiceWhileUnderWay()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, champ);
+        QFETCH(QString, route);
+        QFETCH(QString, busy);
+        auto list = LoadedList();
+        QVERIFY(list);
+        auto page = Open(Row(*list, champ), true);
+        QVERIFY(page);
+        const bool isLeague = command == QLatin1String("DeleteLeagueCommand");
+        QObject *target = isLeague ? static_cast<QObject *>(page->Leagues()->At(0)->League())
+                        : command == QLatin1String("AddTeamCommand") ? static_cast<QObject *>(page->AvailableTeams()->At(0)->Team())
+                                                                     : static_cast<QObject *>(page->ChampTeams()->At(0)->Team());
+        auto *relay = page->property(command.toLatin1().constData()).value<Kelvane::Client::Commands::ICommand *>();
+        QVERIFY(relay);
+        const QVariant parameter = QVariant::fromValue(target);
+        m_f->standin->Fault(route, 0, std::nullopt, QString(), 1500);
+        int asked = 0;
+        bool underWay = true;
+        bool refusesPress = true;
+        for (int press = 0; press < 2; ++press) {
+            relay->Execute(parameter);
+            if (QTest::qWaitFor([] { return DialogService::Instance()->Current() != nullptr; }, 300)) {
+                ++asked;
+                QVERIFY(PagesFixture::Answer(true));
+            }
+            QTest::qWait(100);
+            underWay = underWay && page->property(busy.toLatin1().constData()).toBool();
+            refusesPress = refusesPress && !relay->CanExecute(parameter);
+        }
+        // The first answer, the lists read again, and whatever a second request would have brought.
+        QTest::qWait(1800);
+        QVERIFY(m_f->WaitForEvent(isLeague ? QStringLiteral("LeaguesLoaded") : QStringLiteral("ChampTeamsUpdated")));
+        QTest::qWait(300);
+        const QStringList writes = m_f->Writes();
+        QString told;
+        if (DialogRequest *dialog = DialogService::Instance()->Current())
+            told = dialog->Content();
+        qInfo().noquote() << QStringLiteral("PRESSED TWICE | %1 | sent %2 | asked %3 | under way shown %4 | told \"%5\"")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()), writes.join(QStringLiteral(", ")))
+                                 .arg(asked)
+                                 .arg(underWay && refusesPress ? QStringLiteral("yes") : QStringLiteral("no"), told);
+        QCOMPARE(writes.size(), 1);
+        QVERIFY2(writes.first().endsWith(route), qPrintable(writes.first()));
+        QVERIFY2(told.isEmpty(), qPrintable(QStringLiteral("told: ") + told));
+        QCOMPARE(asked, isLeague ? 1 : 0);
+        QVERIFY2(underWay, "the page did not show the first press under way");
+        QVERIFY2(refusesPress, "the control took a second press while the first was under way");
+        QTRY_VERIFY(!page->property(busy.toLatin1().constData()).toBool());
+        QVERIFY(relay->CanExecute(parameter));
+    }
+
     void teamEntries()
     {
         auto list = LoadedList();

@@ -15,11 +15,13 @@
 #include "client/model/data/Game.h"
 #include "client/model/data/HockeyGame.h"
 #include "client/model/data/Team.h"
+#include "client/resources/PopupDialog.h"
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/settings/Games.h"
+#include "client/viewmodels/AuthViewModel.h"
 #include "client/viewmodels/champs/ChampsListViewModel.h"
 #include "client/viewmodels/games/HockeyGameManageViewModel.h"
 #include "client/viewmodels/live/AvailableGamesViewModel.h"
@@ -137,6 +139,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<int>("presses");
         QTest::addColumn<int>("received");
+        QTest::newRow("sign-in") << "signIn" << "account/auth" << 1500 << 2 << 1;
         QTest::newRow("schedule: delete") << "scheduleDelete" << "schedule/deletegame" << 1500 << 2 << 1;
         QTest::newRow("championships: delete") << "champDelete" << "championships/%1/delete" << 1500 << 2 << 1;
         QTest::newRow("teams: delete") << "teamDelete" << "teams/%1/delete" << 1500 << 2 << 1;
@@ -158,7 +161,32 @@ private Q_SLOTS:
         int asked = 0;
         bool underWay = false;
 
-        if (command == QLatin1String("scheduleDelete")) {
+        if (command == QLatin1String("signIn")) {
+            // The sign-in page of a new session: one press, then another while the league is slow.
+            Model::AccountModel account;
+            ViewModels::AuthViewModel vm(&account);
+            vm.setLogin(QStringLiteral("demo"));
+            vm.setPass(QStringLiteral("demo"));
+            m_standin->Fault(route, 0, std::nullopt, QString(), delayMs);
+            m_standin->Mark();
+            int signedIn = 0;
+            connect(&account, &Model::AccountModel::LoggedIn, this, [&signedIn] { ++signedIn; });
+            int pages = 0;
+            connect(m_frame.get(), &NavigationFrame::navigated, this, [&pages] { ++pages; });
+            auto *login = vm.LoginCommand();
+            for (int press = 0; press < presses; ++press) {
+                login->Execute({});
+                if (press == 0)
+                    underWay = Flag(&vm, "IsSigningIn") && !login->CanExecute({});
+            }
+            WaitOut(delayMs);
+            QCOMPARE(Received(route), received);
+            QTRY_COMPARE(signedIn, 1);
+            QTRY_COMPARE(pages, 1);
+            QVERIFY2(underWay, "Sign in did not show that the sign-in was under way");
+            QTRY_VERIFY(!Flag(&vm, "IsSigningIn"));
+            QVERIFY(login->CanExecute({}));
+        } else if (command == QLatin1String("scheduleDelete")) {
             Model::ChampionshipsModel championships;
             Model::ScheduleGameModel schedule;
             Settings::Games::SetLastScheduleChampID(1);
@@ -327,6 +355,42 @@ private Q_SLOTS:
             }
             vm.Destroy();
         }
+    }
+
+    // The operator runs game 102 and takes it over again from the list; the league answers late.
+    // Meanwhile he presses another game and the list warns that a game is already managed. When
+    // the late take-over lands, the game's page opens, and the list's warning goes with the list.
+    void aListWarningGoesWithTheList()
+    {
+        Model::GameModel games;
+        ViewModels::Live::AvailableGamesViewModel vm(&games);
+        QTRY_VERIFY(Flag(&vm, "HasGames"));
+        const auto record = [&games](int id) -> Model::Data::Game * {
+            for (const auto &game : games.Games()) {
+                if (game->ID() == id)
+                    return game.get();
+            }
+            return nullptr;
+        };
+        int pages = 0;
+        connect(m_frame.get(), &NavigationFrame::navigated, this, [&pages] { ++pages; });
+        Press(&vm, "ManageGameCommand", QVariant::fromValue(record(102)));
+        QTRY_COMPARE(pages, 1);
+        // Back on the list, which shows game 102 as the operator's.
+        Press(&vm, "RefreshGamesListCommand");
+        QTRY_VERIFY(record(102) && record(102)->IsActive());
+        QVERIFY(record(103) && !record(103)->IsActive());
+
+        m_standin->Fault(QStringLiteral("games/managegame"), 0, std::nullopt, QString(), 1500);
+        Press(&vm, "ManageGameCommand", QVariant::fromValue(record(102)));
+        QVERIFY(Flag(&vm, "IsTakingOver"));
+        Press(&vm, "ManageGameCommand", QVariant::fromValue(record(103)));
+        QTRY_VERIFY(DialogService::Instance()->Current());
+        QCOMPARE(DialogService::Instance()->Current()->Title(), Resources::PopupDialog::NonActiveGameSelected_Title());
+        QTRY_COMPARE_WITH_TIMEOUT(pages, 2, 5000);
+        QTest::qWait(100);
+        DialogRequest *left = DialogService::Instance()->Current();
+        QVERIFY2(!left, qPrintable(QStringLiteral("over the game's page: \"%1\"").arg(left ? left->Title() : QString())));
     }
 
     // Two deletes of the schedule: the first answered late and good, the second refused at once.

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -235,6 +236,85 @@ public:
                 state += QLatin1Char('/') + QString::number(value.toInt());
         }
         return state;
+    }
+
+    // The serve (bowling, raiding) markers a finished match still shows: the page's markers and
+    // its view model's flags, and the board's flags.
+    [[nodiscard]] QStringList ServeMarksShown() const
+    {
+        QStringList shown;
+        static const QRegularExpression marker(QStringLiteral("Serve(Indicator|Circle|Block|Icon)$"));
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (marker.match(item->objectName()).hasMatch())
+                shown << QStringLiteral("page ") + item->objectName();
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                walk(child);
+        };
+        if (m_view && m_view->rootObject())
+            walk(m_view->rootObject());
+        for (const char *flag : {"IsLeftPlayerServe", "IsRightPlayerServe", "IsLeftPlayerInAttack", "IsRightPlayerInAttack"}) {
+            if (m_vm->property(flag).toBool())
+                shown << QStringLiteral("page ") + QLatin1String(flag);
+            if (m_board && m_board->property(flag).toBool())
+                shown << QStringLiteral("board ") + QLatin1String(flag);
+        }
+        return shown;
+    }
+
+    // What the page of a complete game offers that the league refuses for a complete game: the top
+    // bar's items, and every button of the page, in edit mode and out of it, but those that only
+    // change what this client shows (the way back, the board, the sides' order, the edit mode).
+    [[nodiscard]] QStringList CompleteGameOffers() const
+    {
+        QStringList offered;
+        auto *bar = m_view->rootObject()->findChild<QObject *>(QStringLiteral("TopPanel"));
+        if (!bar)
+            return {QStringLiteral("(no top bar)")};
+        if (bar->property("isUndoVisible").toBool() && bar->property("isUndoEnabled").toBool())
+            offered << QStringLiteral("top bar: Undo");
+        for (const char *item : {"isCompleteVisible", "isTickerTextVisible", "isTechMessageVisible", "isTimePauseAvailable",
+                                 "isResumeTimePauseAvailable", "isEditAvailable"}) {
+            if (bar->property(item).toBool())
+                offered << QStringLiteral("top bar: ") + QLatin1String(item);
+        }
+        static const QStringList local{QStringLiteral("GoGamesListCommand"), QStringLiteral("ShowScoreboardCommand"),
+                                       QStringLiteral("RotateGameCommand"), QStringLiteral("RotateScoreboardCommand"),
+                                       QStringLiteral("ToggleEditModeCommand")};
+        const auto walkPage = [&](const QString &mode) {
+            // The edit mode's buttons that run their command by themselves.
+            static const QStringList editButtons{QStringLiteral("EditColorButton"), QStringLiteral("TimeEditButton"),
+                                                 QStringLiteral("RemovePlayerButton"), QStringLiteral("RestorePlayerButton")};
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible())
+                    return;
+                if (editButtons.contains(item->objectName()) && !offered.contains(mode + item->objectName()))
+                    offered << mode + item->objectName();
+                if (!item->isEnabled())
+                    return;
+                if (auto *relay = qobject_cast<ICommand *>(item->property("command").value<QObject *>())) {
+                    const QString name = m_names.value(relay, QStringLiteral("(a command of no name)"));
+                    const QString label = mode + name.chopped(name.endsWith(QLatin1String("Command")) ? 7 : 0);
+                    if (!local.contains(name) && relay->CanExecute(item->property("commandParameter")) && !offered.contains(label))
+                        offered << label;
+                }
+                const QList<QQuickItem *> children = item->childItems();
+                for (QQuickItem *child : children)
+                    walk(child);
+            };
+            walk(qobject_cast<QQuickItem *>(m_view->rootObject()));
+        };
+        walkPage(QString());
+        // An operator who was in edit mode when the game ended.
+        const bool wasEditing = m_vm->IsEditMode();
+        if (!wasEditing)
+            m_vm->ToggleEditModeCommand()->Execute({});
+        walkPage(QStringLiteral("edit mode: "));
+        if (m_vm->IsEditMode() != wasEditing)
+            m_vm->ToggleEditModeCommand()->Execute({});
+        return offered;
     }
 
 private:

@@ -84,6 +84,12 @@ private Q_SLOTS:
     void formConfig();
 
 private:
+    // The two score cells of the game's entry in a second client's live games list, built from the
+    // list's answer; empty with `error` set when the list did not show the game.
+    QPair<QString, QString> SecondClientEntry(int id, QString &error);
+    // The stand-in's score text of the game.
+    QString HeldScore(int id);
+
     FakeShell m_shell;
     FakeSession m_session;
     std::unique_ptr<ActionLogCapture> m_log;
@@ -114,6 +120,47 @@ void TestWholeMatch::cleanup()
 {
     m_shell.AnswerAllNo();
     m_shell.Questions.clear();
+}
+
+QPair<QString, QString> TestWholeMatch::SecondClientEntry(int id, QString &error)
+{
+    using Kelvane::Client::Model::GameModel;
+    GameModel second;
+    QSignalSpy listed(&second, &GameModel::GamesListUpdated);
+    second.UpdateGames();
+    if (!QTest::qWaitFor([&listed] { return listed.size() == 1; }, 5000)) {
+        error = QStringLiteral("the second client's list did not arrive");
+        return {};
+    }
+    const auto found = std::find_if(second.Games().cbegin(), second.Games().cend(),
+                                    [id](const GameModel::GamePtr &game) { return game->ID() == id; });
+    if (found == second.Games().cend()) {
+        error = QStringLiteral("game %1 is not in the second client's list").arg(id);
+        return {};
+    }
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kelvane/Controls/LiveGames/LiveGameListItem.qml")));
+    std::unique_ptr<QObject> entry(
+        component.createWithInitialProperties({{QStringLiteral("game"), QVariant::fromValue<QObject *>(found->get())}}));
+    if (!entry) {
+        error = component.errorString();
+        return {};
+    }
+    QObject *homeCell = entry->findChild<QObject *>(QStringLiteral("homeScore"));
+    QObject *awayCell = entry->findChild<QObject *>(QStringLiteral("awayScore"));
+    if (!homeCell || !awayCell) {
+        error = QStringLiteral("the entry has no score cells");
+        return {};
+    }
+    return {homeCell->property("score").toString(), awayCell->property("score").toString()};
+}
+
+QString TestWholeMatch::HeldScore(int id)
+{
+    return m_control->post(QStringLiteral("games/getupdate?gameID=%1").arg(id), QByteArrayLiteral("null"))
+        .data()
+        .toObject()
+        .value(QLatin1String("Score"))
+        .toString();
 }
 
 void TestWholeMatch::wholeMatch_data()
@@ -352,6 +399,35 @@ void TestWholeMatch::createdMatch()
            driver.Done());
     QVERIFY2(played.isEmpty(), qPrintable(played));
     QCOMPARE(driver.Done().Refused, 0);
+
+    // The finished match in a second client's live games list: a sport won in sets, legs or frames
+    // reads the sets (legs, frames) won, part 0 of the score text; any other its score as the page
+    // shows it. The page itself keeps showing the last points (checked by the driver above).
+    static const QList<int> wonInSets{4, 4001, 4002, 10, 1027, 6, 29, 601, 16, 12, 21};
+    const BaseGameManageViewModel *vm = driver.Vm();
+    const bool homeLeft = vm->LeftPlayer() == OpponentSide::Home;
+    const QString pageHome = homeLeft ? vm->LeftPlayerScore() : vm->RightPlayerScore();
+    const QString pageAway = homeLeft ? vm->RightPlayerScore() : vm->LeftPlayerScore();
+    QString error;
+    const auto [listHome, listAway] = SecondClientEntry(made.Game->ID(), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString heldScore = HeldScore(made.Game->ID());
+    const QJsonObject heldGame{{QStringLiteral("Score"), heldScore}};
+    const bool setsWon = wonInSets.contains(sport);
+    const QString wantHome = setsWon ? ScorePart(heldGame, OpponentSide::Home, 0) : pageHome;
+    const QString wantAway = setsWon ? ScorePart(heldGame, OpponentSide::Away, 0) : pageAway;
+    // A finished match has no server: no serve marker on the page or on the board. And it offers
+    // no command the league refuses for a complete game, in edit mode or not.
+    const QStringList marks = driver.ServeMarksShown();
+    const QStringList refused = driver.CompleteGameOffers();
+    qInfo().noquote() << QStringLiteral("FINISHED | %1 | stand-in \"%2\" | list %3 : %4 | page %5 : %6 | wanted %7 : %8 | serve marks: %9 | offered: %10")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()), heldScore, listHome, listAway, pageHome,
+                                  pageAway, wantHome, wantAway)
+                             .arg(marks.isEmpty() ? QStringLiteral("none") : marks.join(QStringLiteral(", ")),
+                                  refused.isEmpty() ? QStringLiteral("nothing refused") : refused.join(QStringLiteral(", ")));
+    QCOMPARE(QStringList({listHome, listAway}), QStringList({wantHome, wantAway}));
+    QVERIFY2(marks.isEmpty(), qPrintable(QStringLiteral("a finished match shows its serve marker: ") + marks.join(QStringLiteral(", "))));
+    QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("a complete game offers ") + refused.join(QStringLiteral(", "))));
 }
 
 // Every sport the creation form offers, made with the form and played a little on its page: a
@@ -417,7 +493,6 @@ void TestWholeMatch::listScore_data()
 
 void TestWholeMatch::listScore()
 {
-    using Kelvane::Client::Model::GameModel;
     QFETCH(int, sport);
     QFETCH(QVariantMap, form);
     QFETCH(QStringList, script);
@@ -438,27 +513,10 @@ void TestWholeMatch::listScore()
     QVERIFY2(pageHome != QLatin1String("0") || pageAway != QLatin1String("0"), "the script scored nothing");
 
     // A second client's list, built from the list's answer, and the entry that shows the game.
-    GameModel second;
-    QSignalSpy listed(&second, &GameModel::GamesListUpdated);
-    second.UpdateGames();
-    QTRY_COMPARE_WITH_TIMEOUT(listed.size(), 1, 5000);
-    const auto found = std::find_if(second.Games().cbegin(), second.Games().cend(),
-                                    [&](const GameModel::GamePtr &game) { return game->ID() == made.Game->ID(); });
-    QVERIFY(found != second.Games().cend());
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Kelvane/Controls/LiveGames/LiveGameListItem.qml")));
-    std::unique_ptr<QObject> entry(
-        component.createWithInitialProperties({{QStringLiteral("game"), QVariant::fromValue<QObject *>(found->get())}}));
-    QVERIFY2(entry, qPrintable(component.errorString()));
-    QObject *homeCell = entry->findChild<QObject *>(QStringLiteral("homeScore"));
-    QObject *awayCell = entry->findChild<QObject *>(QStringLiteral("awayScore"));
-    QVERIFY(homeCell && awayCell);
-    const QString listHome = homeCell->property("score").toString();
-    const QString listAway = awayCell->property("score").toString();
-    const QString held = m_control->post(QStringLiteral("games/getupdate?gameID=%1").arg(made.Game->ID()), QByteArrayLiteral("null"))
-                             .data()
-                             .toObject()
-                             .value(QLatin1String("Score"))
-                             .toString();
+    QString error;
+    const auto [listHome, listAway] = SecondClientEntry(made.Game->ID(), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString held = HeldScore(made.Game->ID());
     qInfo().noquote() << QStringLiteral("LIST SCORE | %1 | page %2 : %3 | list %4 : %5 | stand-in \"%6\"")
                              .arg(QString::fromLatin1(QTest::currentDataTag()), pageHome, pageAway, listHome, listAway, held);
     QCOMPARE(listHome, pageHome);

@@ -623,6 +623,114 @@ private Q_SLOTS:
         m_server->resetToSeed();
     }
 
+    // The sign-in pressed twice in the window while the league takes 10 s to answer: the button shows
+    // the sign-in under way and takes no second press; one request, then the live games.
+    void slowSignInPressedTwiceSendsOne()
+    {
+        BackToSignIn();
+        m_server->resetToSeed();
+        Standin::FaultInjector::Fault fault;
+        fault.route = QStringLiteral("account/auth");
+        fault.delayMs = 10000;
+        m_server->faults().add(fault);
+        const int before = RequestCount(QStringLiteral("account/auth"));
+        FindOnPage(QStringLiteral("loginBox"))->setProperty("text", QStringLiteral("demo"));
+        FindOnPage(QStringLiteral("passwordBox"))->setProperty("text", QStringLiteral("demo"));
+        QQuickItem *button = FindOnPage(QStringLiteral("loginButton"));
+        QVERIFY(button);
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+        QTest::qWait(1000);
+        QQuickItem *busy = FindOnPage(QStringLiteral("signInBusy"));
+        const bool shown = busy && busy->isVisible() && !button->isEnabled();
+        Save(QStringLiteral("i52-signin-under-way"));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+        QTest::qWait(200);
+        qInfo().noquote() << QStringLiteral("SLOW SIGN-IN | after two presses: %1 request(s), busy sign %2, button %3")
+                                 .arg(RequestCount(QStringLiteral("account/auth")) - before)
+                                 .arg(shown ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                      button->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        QVERIFY2(shown, "nothing showed that the sign-in was under way");
+        QTRY_COMPARE_WITH_TIMEOUT(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView, 15000);
+        QTest::qWait(500);
+        QCOMPARE(RequestCount(QStringLiteral("account/auth")) - before, 1);
+        QVERIFY(!DialogService::Instance()->Current());
+        BackToSignIn();
+        QVERIFY(FindOnPage(QStringLiteral("loginButton"))->isEnabled());
+        m_server->resetToSeed();
+    }
+
+    // A tennis match that another operator plays to its end, seen in this client's live games
+    // list: while it is played, the running game's points; at its end, the sets won.
+    void finishedTennisMatchInTheList()
+    {
+        BackToSignIn();
+        m_server->resetToSeed();
+        const int id = 104;
+        StandinTestClient first(m_server->baseUrl());
+        QVERIFY(!first.signIn(QStringLiteral("demo"), QStringLiteral("demo")).isEmpty());
+        QCOMPARE(first.get(QStringLiteral("games/managegame?id=%1").arg(id)).json().value(QLatin1String("Status")).toString(),
+                 QStringLiteral("OK"));
+        const auto state = [&first, id] {
+            return first.post(QStringLiteral("games/getupdate?gameID=%1").arg(id), QByteArrayLiteral("null")).data().toObject();
+        };
+        const auto rally = [&first, &state, id](int side) {
+            const int server = state().value(QLatin1String("ServePlayer")).toInt();
+            first.post(QStringLiteral("tennis/serve?gameID=%1&nomPlayer=%2").arg(id).arg(server == 2 ? 2 : 1), QByteArrayLiteral("null"));
+            first.post(QStringLiteral("tennis/point?gameID=%1&nomPlayer=%2").arg(id).arg(side), QByteArrayLiteral("null"));
+            first.post(QStringLiteral("_control/clock"), QByteArrayLiteral("{\"advanceMs\": 6000}"));
+        };
+        first.post(QStringLiteral("tennis/start?gameID=%1").arg(id), QByteArrayLiteral("null"));
+        rally(1);
+        rally(2);
+        rally(1);
+
+        SignIn(QStringLiteral("demo2"), QStringLiteral("demo2"));
+        QTRY_COMPARE(NavigationService::RootFrame()->CurrentPage(), NavigationService::AvailableGamesView);
+        QTRY_VERIFY(FindOnPage(QStringLiteral("gamesList")) && FindOnPage(QStringLiteral("gamesList"))->property("count").toInt() > 0);
+        QTRY_VERIFY(!Find(QStringLiteral("pages"))->property("busy").toBool());
+        const auto entry = [this, id]() -> QQuickItem * {
+            auto *list = FindOnPage(QStringLiteral("gamesList"));
+            const int count = list->property("count").toInt();
+            for (int row = 0; row < count; ++row) {
+                QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4));
+                auto *content = list->property("contentItem").value<QQuickItem *>();
+                for (QQuickItem *item : content ? content->childItems() : QList<QQuickItem *>()) {
+                    auto *game = item->objectName() == QLatin1String("liveGame") ? item->property("game").value<QObject *>() : nullptr;
+                    if (game && game->property("ID").toInt() == id)
+                        return item;
+                }
+            }
+            return nullptr;
+        };
+        const auto cells = [&entry] {
+            QQuickItem *item = entry();
+            if (!item)
+                return QStringLiteral("(no entry)");
+            return item->findChild<QObject *>(QStringLiteral("homeScore"))->property("score").toString() + QStringLiteral(" : ")
+                + item->findChild<QObject *>(QStringLiteral("awayScore"))->property("score").toString() + QStringLiteral(" (")
+                + item->findChild<QObject *>(QStringLiteral("gameStatus"))->property("text").toString() + u')';
+        };
+        const QString underWay = cells();
+        const QString heldUnderWay = state().value(QLatin1String("Score")).toString();
+        Save(QStringLiteral("i52-tennis-list-under-way"));
+
+        for (int i = 0; i < 200 && state().value(QLatin1String("Status")).toInt() != 4; ++i)
+            rally(1);
+        const QString held = state().value(QLatin1String("Score")).toString();
+        QCOMPARE(state().value(QLatin1String("Status")).toInt(), 4);
+        QVERIFY(Click(QStringLiteral("refreshButton")));
+        QTRY_VERIFY(cells().endsWith(QStringLiteral("(Complete)")));
+        Save(QStringLiteral("i52-tennis-list-finished"));
+        qInfo().noquote() << QStringLiteral("TENNIS IN THE LIST | under way \"%1\": %2 | finished \"%3\": %4")
+                                 .arg(heldUnderWay, underWay, held, cells());
+        QCOMPARE(underWay, QStringLiteral("30 : 15 (Playing)"));
+        const QString sets = held.section(u'|', 0, 0);
+        QCOMPARE(cells(), sets.section(u':', 0, 0) + QStringLiteral(" : ") + sets.section(u':', 1, 1) + QStringLiteral(" (Complete)"));
+        BackToSignIn();
+        m_server->resetToSeed();
+    }
+
     // A session that the league ends (a 401) stops the chat: no chat request goes out with no
     // session behind it. The next sign-in and take-over start the game's chat again.
     void endedSessionStopsTheChatUntilTheNextSignIn()

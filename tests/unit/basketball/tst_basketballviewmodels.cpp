@@ -395,8 +395,9 @@ void TestBasketballViewModels::recordChangesAreForwarded_data()
     QTest::newRow("Status") << "Status" << QStringList{"GameState"};
     QTest::newRow("FoulsHome") << "FoulsHome" << fouls;
     QTest::newRow("FoulsAway") << "FoulsAway" << fouls;
+    // A complete game's clock is not set.
     QTest::newRow("IsComplete") << "IsComplete"
-                                << QStringList{"LeftPlayerState", "RightPlayerState", "PeriodName", "GameStatusText"};
+                                << QStringList{"CanEditTime", "LeftPlayerState", "RightPlayerState", "PeriodName", "GameStatusText"};
     QTest::newRow("IsOvertime") << "IsOvertime" << QStringList{"PeriodName"};
     QTest::newRow("GameStatus") << "GameStatus"
                                 << QStringList{"GameState",  "LeftPlayerState", "RightPlayerState",

@@ -159,7 +159,8 @@ void TestCricketViewModel::recordChangesAreForwarded_data()
                               "IsResumeAvailable", "IsCompleteInningAvailable", "IsCompleteOverAvailable",
                               "LeftTeamControlsState", "RightTeamControlsState"};
     QTest::newRow("cricket status") << "GameStatus" << flow;
-    QTest::newRow("completion") << "IsComplete" << flow;
+    // A finished match has no bowling side.
+    QTest::newRow("completion") << "IsComplete" << QStringList{"IsLeftPlayerServe", "IsRightPlayerServe"} + flow;
     QTest::newRow("bowler") << "ServePlayer"
                             << QStringList{"IsLeftPlayerServe", "IsRightPlayerServe", "IsLeftPlayerEarningPoints",
                                            "IsRightPlayerEarningPoint", "EarningPointPlayer", "LeftTeamControlsState",

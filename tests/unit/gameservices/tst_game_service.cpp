@@ -407,8 +407,9 @@ void GameServiceTest::refusedMessageGivesTheServiceText()
     const auto result = QCoro::waitFor(std::move(task));
     QCOMPARE(result.first, false);
     QCOMPARE(result.second, QStringLiteral("chat closed"));
-    QCOMPARE(error.size(), 1);
-    QVERIFY(error.at(0).at(0).toString().contains(QStringLiteral("chat closed")));
+    // The sender tells the refusal, by the text that names the message: the service's own error
+    // (the page's banner of a game not saved) says nothing of it.
+    QCOMPARE(error.size(), 0);
     const QJsonObject body = QJsonDocument::fromJson(m_league->Received().last().Body).object();
     QCOMPARE(m_league->Received().last().Path, QStringLiteral("games/message"));
     QCOMPARE(body.value(QStringLiteral("GameID")).toInt(), GameId);

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void completeTickerMessageAndColour();
     void scoreboardAndRotations();
     void refusalsAreShownOnceAndLogged();
+    void aRefusedMessageIsToldOnceByItsOwnText();
     void destroyStopsEverythingAndLateAnswersDoNothing();
 
 private:
@@ -363,7 +364,8 @@ void TestHockeyViewModel::recordChangesAreForwarded_data()
     QTest::newRow("IsOvertime") << "IsOvertime" << QStringList{"PeriodName"};
     QTest::newRow("IsBullits") << "IsBullits" << bullits;
     QTest::newRow("GameStatus") << "GameStatus" << gameStatus;
-    QTest::newRow("IsComplete") << "IsComplete" << complete;
+    // A complete game's clock is not set.
+    QTest::newRow("IsComplete") << "IsComplete" << QStringList{"CanEditTime"} + complete;
     QTest::newRow("IsPeriodEnded") << "IsPeriodEnded" << complete;
     QTest::newRow("config TeamColorHome") << "Config.TeamColorHome" << QStringList{"LeftPlayerColor", "RightPlayerColor"};
     QTest::newRow("config PeriodDuration") << "Config.PeriodDuration" << QStringList{};
@@ -918,6 +920,22 @@ void TestHockeyViewModel::refusalsAreShownOnceAndLogged()
     QVERIFY(messages.at(0).contains(QStringLiteral("Another operator manages this game")));
     QVERIFY(messages.at(1).startsWith(QStringLiteral("WARN ")));
     QVERIFY(messages.at(1).contains(QStringLiteral("Timeout")));
+}
+
+// A technical message the league refuses is told by the text that names the message, and not
+// a second time by the page's banner of a game not saved.
+void TestHockeyViewModel::aRefusedMessageIsToldOnceByItsOwnText()
+{
+    m_league->Clear();
+    m_shell->Events.clear();
+    m_league->Answer(ScriptedLeague::Refused(QStringLiteral("Message refused by the service"), 4));
+    Execute("ShowTechMessageEditorCommand");
+    QVERIFY(m_shell->Answer(QStringLiteral("TechMessage"), true, QStringLiteral("Ice repair")));
+    QVERIFY(SentCount(1));
+    QTRY_COMPARE(m_shell->Events, QStringList{"TechMessageStatus:failed Message refused by the service"});
+    QTest::qWait(50);
+    QVERIFY2(m_vm->ErrorNotice().isEmpty(), qPrintable(QStringLiteral("the banner also says: ") + m_vm->ErrorNotice()));
+    QCOMPARE(m_shell->Events.size(), 1);
 }
 
 void TestHockeyViewModel::destroyStopsEverythingAndLateAnswersDoNothing()

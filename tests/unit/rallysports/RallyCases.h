@@ -72,8 +72,9 @@ inline QList<StateCase> TableTennis()
          flags(false, false, false, true, 0, 0, true, false)},
         {"match over", false, int(S::End), int(P::SetComplete), U, false,
          flags(false, false, false, false, 0, 0, false, false)},
+        // A finished match has no server.
         {"complete", true, int(S::Timeout), int(P::WaitingToStartSet), H, false,
-         flags(false, false, false, false, 0, 0, true, false)},
+         flags(false, false, false, false, 0, 0, false, false)},
     };
 }
 
@@ -102,7 +103,7 @@ inline QList<StateCase> Volleyball()
         {"rally", false, int(S::Playing), 0, A, false, flags(false, false, 3, 3, false, true)},
         {"timeout: only resume", false, int(S::Timeout), 0, A, false, flags(false, true, 0, 0, false, true)},
         {"unknown status", false, int(S::Unknown), 0, U, false, flags(false, false, 0, 0, false, false)},
-        {"complete", true, int(S::Timeout), 0, A, false, flags(false, false, 0, 0, false, true)},
+        {"complete", true, int(S::Timeout), 0, A, false, flags(false, false, 0, 0, false, false)},
     };
 }
 
@@ -127,7 +128,7 @@ inline QList<StateCase> Badminton()
          flags(false, 1, 1, false, false)},
         {"rally", false, int(S::Playing), 0, H, false, flags(false, 4, 4, true, false)},
         {"timeout: only resume", false, int(S::Timeout), 0, H, false, flags(true, 0, 0, true, false)},
-        {"complete", true, int(S::Timeout), 0, H, false, flags(false, 0, 0, true, false)},
+        {"complete", true, int(S::Timeout), 0, H, false, flags(false, 0, 0, false, false)},
     };
 }
 
@@ -146,8 +147,10 @@ inline QList<NoticeCase> TableTennisNotices()
                            QStringLiteral("IsCompleteSetAvailable"), QStringLiteral("IsResumeAvailable"),
                            QStringLiteral("GameStatusText")};
     return {
+        // A finished match has no server.
         {"completion", QStringLiteral("IsComplete"),
-         {QStringLiteral("GameStatusText"), QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState")}},
+         {QStringLiteral("IsLeftPlayerServe"), QStringLiteral("IsRightPlayerServe"), QStringLiteral("GameStatusText"),
+          QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState")}},
         {"server", QStringLiteral("ServePlayer"),
          {QStringLiteral("LeftPlayerState"), QStringLiteral("RightPlayerState"), QStringLiteral("IsLeftPlayerServe"),
           QStringLiteral("IsRightPlayerServe")}},
@@ -166,7 +169,9 @@ inline QList<NoticeCase> VolleyNotices(bool withStart)
     if (withStart)
         status << QStringLiteral("IsStartGameButtonVisible");
     return {
-        {"completion", QStringLiteral("IsComplete"), timeout},
+        // A finished match has no server.
+        {"completion", QStringLiteral("IsComplete"),
+         QStringList{QStringLiteral("IsLeftPlayerServe"), QStringLiteral("IsRightPlayerServe")} + timeout},
         {"timeout flag", QStringLiteral("IsTimeout"), timeout},
         {"status", QStringLiteral("Status"), status},
         {"game status", QStringLiteral("GameStatus"), status},

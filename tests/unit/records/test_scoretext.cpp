@@ -111,9 +111,9 @@ private Q_SLOTS:
             << tennis << "1:0|x:3;7;6:4;1:2:3|0:0" << QStringList{"0", "0", "1", "0", k, k, "x:3 7 6:4 1:2:3"}
             << ScoreMap{{2, 6}} << ScoreMap{{0, 3}, {2, 4}};
         QTest::newRow("billiard frames") << billiard << "3:2|50:12;8:60|30:4"
-                                         << QStringList{"30", "4", k, k, k, k, "50:12 8:60"} << ScoreMap{{0, 50}, {1, 8}}
+                                         << QStringList{"30", "4", "3", "2", k, k, "50:12 8:60"} << ScoreMap{{0, 50}, {1, 8}}
                                          << ScoreMap{{0, 12}, {1, 60}};
-        QTest::newRow("darts legs") << darts << "2:1|1:0;0:1" << QStringList{"501", "501", k, k, k, k, "1:0 0:1"}
+        QTest::newRow("darts legs") << darts << "2:1|1:0;0:1" << QStringList{"501", "501", "2", "1", k, k, "1:0 0:1"}
                                     << ScoreMap{{0, 1}, {1, 0}} << ScoreMap{{0, 0}, {1, 1}};
         QTest::newRow("cricket match score") << cricket << "1:0|x" << QStringList{"0", "0", "1", "0", k, k, "x"} << none
                                              << none;

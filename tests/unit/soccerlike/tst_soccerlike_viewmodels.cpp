@@ -124,7 +124,8 @@ void SharedRaiseRows()
     QTest::newRow("Status") << "Status" << flow;
     QTest::newRow("GameStatus") << "GameStatus" << flow;
     QTest::newRow("PeriodType") << "PeriodType" << flow;
-    QTest::newRow("IsComplete") << "IsComplete" << ended;
+    // A complete game's clock is not set.
+    QTest::newRow("IsComplete") << "IsComplete" << QStringList{"CanEditTime"} + ended;
     QTest::newRow("IsPeriodEnded") << "IsPeriodEnded" << ended;
     QTest::newRow("FoulsAway") << "FoulsAway" << QStringList{"LeftPlayerFouls", "RightPlayerFouls"};
     QTest::newRow("ShotsHome") << "ShotsHome" << QStringList{"LeftPlayerShots", "RightPlayerShots"};

@@ -37,9 +37,11 @@ struct NotificationRow
 };
 
 inline constexpr NotificationRow KabaddiNotifications[] = {
+    // A finished match has no raiding side.
     {"IsComplete", "LeftPlayerControlsState,RightPlayerControlsState,GameStatusText,IsStartGameAvailable,"
                    "IsTimeoutAvailable,IsStartPeriodAvailable,IsResumeGameAvailable,IsPauseAvailable,"
-                   "IsCompletePeriodAvailable,IsRemovePlayerAvailable"},
+                   "IsCompletePeriodAvailable,IsRemovePlayerAvailable,IsLeftPlayerInAttack,IsRightPlayerInAttack,"
+                   "IsLeftPlayerAttackTimerVisible,IsRightPlayerAttackTimerVisible"},
     {"GameStatus", "LeftPlayerControlsState,RightPlayerControlsState,GameStatusText,IsStartGameAvailable,"
                    "IsTimeoutAvailable,IsStartPeriodAvailable,IsResumeGameAvailable,IsPauseAvailable,"
                    "IsCompletePeriodAvailable,IsRemovePlayerAvailable"},

@@ -36,6 +36,12 @@ bool DartsGame::TryParseScore(const QString &, QString &home, QString &away)
     return false;
 }
 
+// The legs won stand in part 0.
+bool DartsGame::TryParseMatchScore(const QString &score, QString &home, QString &away)
+{
+    return TryParsePairPart(score, 0, home, away);
+}
+
 bool DartsGame::TryParseScoreHistory(const QString &score, ScoreMap &home, ScoreMap &away)
 {
     return TryParseHistoryPart(score, 1, 0, home, away);

@@ -25,6 +25,7 @@ public:
     explicit DartsGame(QObject *parent = nullptr);
     explicit DartsGame(const GameContract *contract, QObject *parent = nullptr);
     ~DartsGame() override;
+    [[nodiscard]] bool IsCountedInSets() const override { return true; }
 
     using Game::Update;
     void Update(const Contract *contract);
@@ -41,6 +42,7 @@ public:
 
 protected:
     bool TryParseScore(const QString &score, QString &home, QString &away) override;
+    bool TryParseMatchScore(const QString &score, QString &home, QString &away) override;
     bool TryParseScoreHistory(const QString &score, ScoreMap &home, ScoreMap &away) override;
 
 private:

@@ -59,6 +59,8 @@ class Game : public BaseDataModel
     KELVANE_PROPERTY(bool, IsVAR, false)
     KELVANE_PROPERTY(bool, IsPlayTime, false)
     KELVANE_READONLY_PROPERTY(bool, IsPeriodEnded)
+    // The sport is won in sets, legs or frames: part 0 of its score text holds those won.
+    Q_PROPERTY(bool IsCountedInSets READ IsCountedInSets CONSTANT)
 
 public:
     using GameContract = Api::DataContract::Response::GameContract;
@@ -87,6 +89,7 @@ public:
     [[nodiscard]] int GameTime() const { return m_GameTime; }
     [[nodiscard]] bool HasActiveChat() const { return m_ChatID != 0; }
     [[nodiscard]] bool IsPeriodEnded() const;
+    [[nodiscard]] virtual bool IsCountedInSets() const { return false; }
 
     [[nodiscard]] Data::Championship *Championship() const { return m_Championship; }
     [[nodiscard]] Data::League *League() const { return m_League; }

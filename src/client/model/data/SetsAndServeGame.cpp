@@ -21,6 +21,11 @@ bool SetsAndServeGame::TryParseScore(const QString &score, QString &home, QStrin
     return TryParsePairPart(score, 2, home, away);
 }
 
+bool SetsAndServeGame::TryParseMatchScore(const QString &score, QString &home, QString &away)
+{
+    return TryParsePairPart(score, 0, home, away);
+}
+
 bool SetsAndServeGame::TryParseScoreHistory(const QString &score, ScoreMap &home, ScoreMap &away)
 {
     return TryParseHistoryPart(score, 1, 0, home, away);

@@ -18,11 +18,13 @@ public:
 
     // Leaves the announcing of the change to the sport, which resets its status first.
     void Reset() override;
+    [[nodiscard]] bool IsCountedInSets() const override { return true; }
 
 protected:
     explicit SetsAndServeGame(QObject *parent);
 
     bool TryParseScore(const QString &score, QString &home, QString &away) override;
+    bool TryParseMatchScore(const QString &score, QString &home, QString &away) override;
     bool TryParseScoreHistory(const QString &score, ScoreMap &home, ScoreMap &away) override;
 };
 

@@ -22,10 +22,4 @@ void TableTennisGame::setGameStatus(Status value)
         Notify("IsTimeout");
 }
 
-// The sets won stand in part 0.
-bool TableTennisGame::TryParseMatchScore(const QString &score, QString &home, QString &away)
-{
-    return TryParsePairPart(score, 0, home, away);
-}
-
 } // namespace Kelvane::Client::Model::Data

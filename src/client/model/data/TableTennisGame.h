@@ -23,9 +23,6 @@ public:
     void setGameStatus(Status value);
     [[nodiscard]] bool IsTimeout() const { return m_GameStatus == Status::Timeout; }
 
-protected:
-    bool TryParseMatchScore(const QString &score, QString &home, QString &away) override;
-
 private:
     Status m_GameStatus{};
 };

@@ -29,6 +29,7 @@ public:
     explicit TennisGame(QObject *parent = nullptr);
     explicit TennisGame(const GameContract *contract, QObject *parent = nullptr);
     ~TennisGame() override;
+    [[nodiscard]] bool IsCountedInSets() const override { return true; }
 
     using Game::Update;
     void Update(const Contract *contract);

@@ -15,6 +15,7 @@ class VolleyballLikeGame : public Game
 
 public:
     ~VolleyballLikeGame() override;
+    [[nodiscard]] bool IsCountedInSets() const override { return true; }
 
 protected:
     explicit VolleyballLikeGame(QObject *parent);

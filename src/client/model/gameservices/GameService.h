@@ -103,7 +103,9 @@ protected:
     bool AcceptSide(OpponentSide side, const char *command) const;
 
     // Bookkeeping of the requests that TypedGameService runs.
-    enum class RequestKind { Command, TakeOver, Poll };
+    // A technical message is a command whose refusal its sender tells (by the text that names the
+    // message), not the page's banner.
+    enum class RequestKind { Command, TakeOver, Poll, Message };
     struct Ticket
     {
         RequestKind Kind = RequestKind::Command;

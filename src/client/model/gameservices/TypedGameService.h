@@ -38,7 +38,7 @@ public:
 
     QCoro::Task<std::pair<bool, QString>> SendMessage(QString message) override
     {
-        const Outcome outcome = co_await Run(API()->SendMessage(GameID(), std::move(message)));
+        const Outcome outcome = co_await Run(API()->SendMessage(GameID(), std::move(message)), RequestKind::Message);
         co_return std::pair<bool, QString>{outcome.Good, outcome.Good ? QString() : outcome.ErrorText};
     }
 
@@ -111,7 +111,7 @@ protected:
         const bool bad = Api::Utils::ApiHelper::HandleBadResponse(answer, [this, kind](const QString &message) {
             if (kind == RequestKind::TakeOver)
                 this->OnManageGameFailed(message);
-            else
+            else if (kind != RequestKind::Message)
                 this->OnError(message, kind == RequestKind::Poll);
         });
         if (bad || !self)

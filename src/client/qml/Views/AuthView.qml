@@ -115,7 +115,20 @@ Page {
                 implicitHeight: Theme.controlHeight + 8
                 text: Texts.App("AuthForm_Login")
                 highlighted: true
+                // Until the league answers, the sign-in under way shows here and takes no second press.
+                enabled: !page.viewModel.IsSigningIn
                 onClicked: page.signIn()
+
+                BusyIndicator {
+                    objectName: "signInBusy"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height - 8
+                    width: height
+                    running: page.viewModel.IsSigningIn
+                    visible: running
+                }
             }
         }
     }

@@ -56,6 +56,18 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
     , m_teams(teams)
     , m_submit([this] { Notify("IsSubmitting"); })
     , m_delete([this] { Notify("IsDeleting"); })
+    , m_teamEntry([this] {
+        Notify("IsChangingTeams");
+        for (auto *command : {m_AddTeamCommand, m_RemoveTeamCommand}) {
+            if (command)
+                command->OnCanExecuteChanged();
+        }
+    })
+    , m_leagueDelete([this] {
+        Notify("IsDeletingLeague");
+        if (m_DeleteLeagueCommand)
+            m_DeleteLeagueCommand->OnCanExecuteChanged();
+    })
 {
     KELVANE_LOG_ACTION(ViewName, NavigatedTo, QString(), QString());
 
@@ -64,12 +76,14 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
     m_GoBackCommand = new Commands::RelayCommand<>([this] { GoBack(); }, {}, this);
     m_EditCommand = new Commands::RelayCommand<>([this] { Edit(); }, {}, this);
     m_DeleteCommand = new Commands::RelayCommand<>([this] { DeleteChamp(); }, {}, this);
-    m_AddTeamCommand = new Commands::RelayCommand<Team *>([this](Team *team) { AddTeam(team); }, {}, this);
-    m_RemoveTeamCommand = new Commands::RelayCommand<Team *>([this](Team *team) { RemoveTeam(team); }, {}, this);
+    const auto teamsFree = [this] { return !m_teamEntry.IsBusy(); };
+    m_AddTeamCommand = new Commands::RelayCommand<Team *>([this](Team *team) { AddTeam(team); }, teamsFree, this);
+    m_RemoveTeamCommand = new Commands::RelayCommand<Team *>([this](Team *team) { RemoveTeam(team); }, teamsFree, this);
     m_CreateTeamCommand = new Commands::RelayCommand<>([this] { CreateTeam(); }, {}, this);
     m_CreateLeagueCommand = new Commands::RelayCommand<>([this] { CreateLeague(); }, {}, this);
     m_EditLeagueCommand = new Commands::RelayCommand<League *>([this](League *league) { EditLeague(league); }, {}, this);
-    m_DeleteLeagueCommand = new Commands::RelayCommand<League *>([this](League *league) { DeleteLeague(league); }, {}, this);
+    m_DeleteLeagueCommand = new Commands::RelayCommand<League *>([this](League *league) { DeleteLeague(league); },
+                                                                 [this] { return !m_leagueDelete.IsBusy(); }, this);
     m_GoSettingsCommand = new Commands::RelayCommand<>([this] { GoSettings(); }, {}, this);
 
     m_availableTeamRecords = new Model::Data::RecordList<Team>(this);
@@ -105,18 +119,31 @@ ChampDetailsViewModel::ChampDetailsViewModel(Model::ChampionshipsModel *champion
             m_delete.End();
             error(text);
         });
-        m_subscriptions << connect(m_championships, &C::TeamAddFailed, this, error);
-        m_subscriptions << connect(m_championships, &C::TeamRemoveFailed, this, error);
-        m_subscriptions << connect(m_championships, &C::LeaguesLoadFailed, this, error);
+        for (auto signal : {&C::TeamAddFailed, &C::TeamRemoveFailed}) {
+            m_subscriptions << connect(m_championships, signal, this, [this](const QString &text) {
+                m_teamEntry.End();
+                ShowError(text);
+            });
+        }
+        m_subscriptions << connect(m_championships, &C::LeaguesLoadFailed, this, [this](const QString &text) {
+            m_leagueDelete.End();
+            ShowError(text);
+        });
         // A failed reload of the entered teams would otherwise leave the lists silently stale.
-        m_subscriptions << connect(m_championships, &C::TeamsUpdateFailed, this, error);
+        m_subscriptions << connect(m_championships, &C::TeamsUpdateFailed, this, [this](const QString &text) {
+            m_teamEntry.End();
+            ShowError(text);
+        });
         for (auto signal : {&C::LeagueCreateFailed, &C::LeagueUpdateFailed}) {
             m_subscriptions << connect(m_championships, signal, this, [this](const QString &text) {
                 m_leagueSubmit.End();
                 ShowError(text);
             });
         }
-        m_subscriptions << connect(m_championships, &C::LeagueDeleteFailed, this, error);
+        m_subscriptions << connect(m_championships, &C::LeagueDeleteFailed, this, [this](const QString &text) {
+            m_leagueDelete.End();
+            ShowError(text);
+        });
     }
     if (m_teams) {
         m_subscriptions << connect(m_teams, &T::TeamsUpdated, this, &ChampDetailsViewModel::Teams_TeamsUpdated);
@@ -396,17 +423,22 @@ void ChampDetailsViewModel::DeleteChamp()
 
 void ChampDetailsViewModel::AddTeam(Team *team)
 {
+    // A second press while the first entry is on its way would only be refused by the service.
+    if (m_teamEntry.IsBusy())
+        return;
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("AddTeam"),
                        QStringLiteral("Team:") + (team ? QString::number(team->ID()) : QString()));
-    if (team && m_championships)
+    if (team && m_championships && m_teamEntry.TryBegin())
         m_championships->AddTeam(ChampId(), team->ID());
 }
 
 void ChampDetailsViewModel::RemoveTeam(Team *team)
 {
+    if (m_teamEntry.IsBusy())
+        return;
     KELVANE_LOG_ACTION(ViewName, Click, QStringLiteral("RemoveTeam"),
                        QStringLiteral("Team:") + (team ? QString::number(team->ID()) : QString()));
-    if (team && m_championships)
+    if (team && m_championships && m_teamEntry.TryBegin())
         m_championships->RemoveTeam(ChampId(), team->ID());
 }
 
@@ -483,7 +515,8 @@ QCoro::Task<> ChampDetailsViewModel::EditLeagueAsync(int leagueId, League *leagu
 
 void ChampDetailsViewModel::DeleteLeague(League *league)
 {
-    if (league)
+    // A second delete while the first is on its way would only be refused by the service.
+    if (league && m_leagueDelete.TryBegin())
         ConfirmDeleteLeague(league->ID(), league->Name());
 }
 
@@ -492,8 +525,12 @@ QCoro::Task<> ChampDetailsViewModel::ConfirmDeleteLeague(int leagueId, QString n
     QPointer<ChampDetailsViewModel> self(this);
     const QString item = QStringLiteral("#%1. %2").arg(leagueId).arg(name);
     const bool confirmed = co_await DialogService::ShowDeleteConfirmDialogAsync(Texts::PopupDialog::Type_League(), item);
-    if (self && confirmed && m_championships)
+    if (!self)
+        co_return;
+    if (confirmed && m_championships)
         m_championships->DeleteLeague(ChampId(), leagueId);
+    else
+        m_leagueDelete.End();
 }
 
 void ChampDetailsViewModel::GoSettings()
@@ -548,6 +585,7 @@ void ChampDetailsViewModel::Championships_TeamsChanged()
 
 void ChampDetailsViewModel::Championships_TeamsUpdated()
 {
+    m_teamEntry.End();
     if (!m_Championship || !m_championships)
         return;
     m_Championship->UpdateTeams(m_championships->Teams());
@@ -560,6 +598,7 @@ void ChampDetailsViewModel::Championships_TeamsUpdated()
 
 void ChampDetailsViewModel::Championships_LeaguesLoaded()
 {
+    m_leagueDelete.End();
     if (!m_championships)
         return;
     m_leagueRecords->Clear();

@@ -51,6 +51,11 @@ class ChampDetailsViewModel : public Model::BaseDataModel
     KELVANE_READONLY_PROPERTY(bool, IsSubmitting)
     // A delete is on its way, from its question to the service's answer: Delete does nothing meanwhile.
     KELVANE_READONLY_PROPERTY(bool, IsDeleting)
+    // A team's entry or withdrawal is on its way, until the entered teams are read again: the
+    // teams' "+" and "−" take no press meanwhile.
+    KELVANE_READONLY_PROPERTY(bool, IsChangingTeams)
+    // A league's delete is on its way, from its question until the leagues are read again.
+    KELVANE_READONLY_PROPERTY(bool, IsDeletingLeague)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *SubmitCommand READ SubmitCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *CancelCommand READ CancelCommand CONSTANT)
     Q_PROPERTY(Kelvane::Client::Commands::ICommand *GoBackCommand READ GoBackCommand CONSTANT)
@@ -107,6 +112,8 @@ public:
     [[nodiscard]] bool ShowAvailableTeams() const { return m_IsEdit; }
     [[nodiscard]] bool IsSubmitting() const { return m_submit.IsBusy(); }
     [[nodiscard]] bool IsDeleting() const { return m_delete.IsBusy(); }
+    [[nodiscard]] bool IsChangingTeams() const { return m_teamEntry.IsBusy(); }
+    [[nodiscard]] bool IsDeletingLeague() const { return m_leagueDelete.IsBusy(); }
 
     [[nodiscard]] Commands::ICommand *SubmitCommand() const { return m_SubmitCommand; }
     [[nodiscard]] Commands::ICommand *CancelCommand() const { return m_CancelCommand; }
@@ -199,6 +206,8 @@ private:
     RequestInFlight m_teamCreate;
     RequestInFlight m_leagueSubmit;
     RequestInFlight m_delete;
+    RequestInFlight m_teamEntry;
+    RequestInFlight m_leagueDelete;
 
     Commands::RelayCommand<> *m_SubmitCommand = nullptr;
     Commands::RelayCommand<> *m_CancelCommand = nullptr;

@@ -592,6 +592,13 @@ void BaseGameManageViewModel::OnModelUpdated(const QString &name)
         Notify("ChatMessagesCount");
     } else if (name == QLatin1String("MessageCount")) {
         Notify("ChatMessagesCount");
+    } else if (name == QLatin1String("IsComplete")) {
+        // A finished match has no server (bowler), and its clock is not set: the page's markers
+        // and the clock's editor follow the end.
+        for (const char *marker : {"IsLeftPlayerServe", "IsRightPlayerServe", "CanEditTime"}) {
+            if (metaObject()->indexOfProperty(marker) >= 0)
+                Notify(marker);
+        }
     }
     RaiseFromTable(name);
 }

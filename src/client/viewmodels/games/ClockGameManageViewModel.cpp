@@ -3,6 +3,7 @@
 #include "api/enums/PeriodType.h"
 #include "api/enums/TimeDirection.h"
 #include "client/commands/RelayCommand.h"
+#include "client/model/data/Game.h"
 #include "client/viewmodels/games/ActionLog.h"
 #include "client/viewmodels/games/IGameManageShell.h"
 
@@ -29,6 +30,12 @@ ClockGameManageViewModel::ClockGameManageViewModel(Model::GameServices::GameServ
     if (service)
         m_subscriptions << connect(service, &Model::GameServices::GameService::SendingChanged, this,
                                    [this] { Notify("IsTimeChanging"); });
+}
+
+bool ClockGameManageViewModel::CanEditTime() const
+{
+    const auto *game = qobject_cast<const Model::Data::Game *>(Game());
+    return game && !game->IsComplete() && IsEditMode() && IsTimeEditable();
 }
 
 bool ClockGameManageViewModel::IsTimeChanging() const

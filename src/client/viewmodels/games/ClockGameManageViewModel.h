@@ -20,7 +20,8 @@ class ClockGameManageViewModel : public BaseGameManageViewModel
 public:
     [[nodiscard]] Commands::ICommand *ShowTimeEditorCommand() const { return m_showTimeEditorCommand; }
     // In edit mode, while the sport lets the clock be set.
-    [[nodiscard]] bool CanEditTime() const { return Game() && IsEditMode() && IsTimeEditable(); }
+    // A complete game's clock is not changed: the league refuses it.
+    [[nodiscard]] bool CanEditTime() const;
     [[nodiscard]] bool IsTimeChanging() const;
 
     // The elapsed seconds the clock is set to for an entry of the time editor. A count-down clock

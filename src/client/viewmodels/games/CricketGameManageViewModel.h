@@ -85,8 +85,9 @@ public:
     [[nodiscard]] Api::Enums::OpponentSide EarningPointPlayer() const;
     [[nodiscard]] bool IsLeftPlayerEarningPoints() const { return EarningPointPlayer() == LeftPlayer(); }
     [[nodiscard]] bool IsRightPlayerEarningPoint() const { return EarningPointPlayer() == RightPlayer(); }
-    [[nodiscard]] bool IsLeftPlayerServe() const { return Bowler() == LeftPlayer(); }
-    [[nodiscard]] bool IsRightPlayerServe() const { return Bowler() == RightPlayer(); }
+    // A finished match has no bowling side.
+    [[nodiscard]] bool IsLeftPlayerServe() const { return !(Game() && Game()->IsComplete()) && Bowler() == LeftPlayer(); }
+    [[nodiscard]] bool IsRightPlayerServe() const { return !(Game() && Game()->IsComplete()) && Bowler() == RightPlayer(); }
     [[nodiscard]] bool IsLeftRunsScoreVisible() const { return IsRunsScoreVisible(LeftPlayer()); }
     [[nodiscard]] bool IsRightRunsScoreVisible() const { return IsRunsScoreVisible(RightPlayer()); }
     [[nodiscard]] QString BallScore() const;

@@ -72,8 +72,12 @@ const KabaddiGameManageViewModel::NotificationTable &KabaddiGameManageViewModel:
         QStringLiteral("PeriodName")};
     static const QStringList players = {QStringLiteral("LeftPlayersInGameCount"),
                                         QStringLiteral("RightPlayersInGameCount")};
+    // A finished match has no raiding side.
+    static const QStringList ended = status
+        + QStringList{QStringLiteral("IsLeftPlayerInAttack"), QStringLiteral("IsRightPlayerInAttack"),
+                      QStringLiteral("IsLeftPlayerAttackTimerVisible"), QStringLiteral("IsRightPlayerAttackTimerVisible")};
     static const NotificationTable table = {
-        {QStringLiteral("IsComplete"), status},
+        {QStringLiteral("IsComplete"), ended},
         {QStringLiteral("GameStatus"), status},
         {QStringLiteral("State"),
          {QStringLiteral("LeftPlayerControlsState"), QStringLiteral("RightPlayerControlsState"),
@@ -98,7 +102,8 @@ KabaddiGameManageViewModel::ControlsState KabaddiGameManageViewModel::StateFor(O
 
 bool KabaddiGameManageViewModel::IsInAttack(OpponentSide side) const
 {
-    return Game() && Game()->AttackPlayer() == side;
+    // A finished match has no raiding side.
+    return Game() && !Game()->IsComplete() && Game()->AttackPlayer() == side;
 }
 
 bool KabaddiGameManageViewModel::IsAttackTimerVisible(OpponentSide side) const

@@ -151,7 +151,8 @@ protected:
 
     [[nodiscard]] bool IsServe(OpponentSide side) const
     {
-        return Game() && side != OpponentSide::Unknown && Game()->ServePlayer() == side;
+        // A finished match has no server.
+        return Game() && !Game()->IsComplete() && side != OpponentSide::Unknown && Game()->ServePlayer() == side;
     }
 
     // A button of a side: only Home and Away are logged and sent.

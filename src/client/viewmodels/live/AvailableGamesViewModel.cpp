@@ -121,6 +121,9 @@ void AvailableGamesViewModel::RefreshList()
 
 void AvailableGamesViewModel::Destroy()
 {
+    // The list's warning goes with the list.
+    if (!m_subscriptions.isEmpty())
+        DialogService::CloseActiveGameWarning();
     for (const auto &subscription : std::as_const(m_subscriptions))
         disconnect(subscription);
     m_subscriptions.clear();
@@ -136,6 +139,8 @@ void AvailableGamesViewModel::Games_ManageSuccess(const Model::GameModel::GamePt
     if (!game)
         return;
     const int sport = game->Sport() ? game->Sport()->IdValue() : 0;
+    // The list gives way to the game's page: a warning the list showed meanwhile does not stay over it.
+    DialogService::CloseActiveGameWarning();
     // A sport whose page this program does not have yet: say so rather than stay silent.
     if (!NavigationService::GoGamePage(sport, QVariant::fromValue(static_cast<QObject *>(game.get()))))
         DialogService::ShowErrorDialogAsync(Resources::Error::GameUnavailable());

@@ -25,7 +25,8 @@ DartsScoreboardViewModel::DartsScoreboardViewModel(Model::BaseDataModel *copy, S
 
 bool DartsScoreboardViewModel::Serves(OpponentSide side) const
 {
-    return Read("ServePlayer").value<OpponentSide>() == side;
+    // A finished match has nobody at the board.
+    return !Read("IsComplete").toBool() && Read("ServePlayer").value<OpponentSide>() == side;
 }
 
 int DartsScoreboardViewModel::ThrowCount(OpponentSide side) const
@@ -48,7 +49,7 @@ void DartsScoreboardViewModel::SwapSides()
 void DartsScoreboardViewModel::OnModelUpdated(const QString &name)
 {
     BaseScoreboardViewModel::OnModelUpdated(name);
-    if (name == QLatin1String("ServePlayer")) {
+    if (name == QLatin1String("ServePlayer") || name == QLatin1String("IsComplete")) {
         Notify("IsLeftPlayerServe");
         Notify("IsRightPlayerServe");
     } else if (name == QLatin1String("ThrowCountHome") || name == QLatin1String("ThrowCountAway")) {

@@ -24,7 +24,8 @@ QString SetsScoreboardViewModel::RightPlayerMatchScore() const
 
 bool SetsScoreboardViewModel::IsServe(OpponentSide side) const
 {
-    return side != OpponentSide::Unknown && Read("ServePlayer").value<OpponentSide>() == side;
+    // A finished match has no server.
+    return side != OpponentSide::Unknown && !Read("IsComplete").toBool() && Read("ServePlayer").value<OpponentSide>() == side;
 }
 
 bool SetsScoreboardViewModel::IsLeftPlayerServe() const
@@ -47,7 +48,7 @@ void SetsScoreboardViewModel::SwapSides()
 void SetsScoreboardViewModel::OnModelUpdated(const QString &name)
 {
     BaseScoreboardViewModel::OnModelUpdated(name);
-    if (name == QLatin1String("ServePlayer")) {
+    if (name == QLatin1String("ServePlayer") || name == QLatin1String("IsComplete")) {
         Notify("IsLeftPlayerServe");
         Notify("IsRightPlayerServe");
     } else if (name == QLatin1String("MatchScoreHome") || name == QLatin1String("MatchScoreAway")) {

@@ -12,13 +12,18 @@ Button {
     readonly property QtObject config: game ? game.Config : null
     readonly property string homeColor: config ? config.TeamColorHome : "#FFF"
     readonly property string awayColor: config ? config.TeamColorAway : "#FFF"
+    // A finished match of a sport won in sets, legs or frames reads the sets (legs, frames) won;
+    // a game under way, or of any other sport, its running score.
+    readonly property bool showsSetsWon: game !== null && game.IsComplete && game.IsCountedInSets
+    readonly property string homeScore: game ? (showsSetsWon ? game.MatchScoreHome : game.ScoreHome) : "0"
+    readonly property string awayScore: game ? (showsSetsWon ? game.MatchScoreAway : game.ScoreAway) : "0"
 
     IDFormatter { id: idFormat }
     PointFormatter { id: pointFormat }
     // A row read out as its number, the sides and the score, so that assistive tools and keyboard
     // users can tell the games apart.
     Accessible.role: Accessible.Button
-    Accessible.name: game ? [idFormat.Convert(game.ID), game.OpponentHome, (game.ScoreHome ?? "") + ":" + (game.ScoreAway ?? ""),
+    Accessible.name: game ? [idFormat.Convert(game.ID), game.OpponentHome, (homeScore ?? "") + ":" + (awayScore ?? ""),
                              game.OpponentAway].join(" ") : ""
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
     // Reached by Tab and the arrows, never focused by a press (which takes the game over anyway):
@@ -62,7 +67,7 @@ Button {
             LiveGameListItemScore {
                 objectName: "homeScore"
                 Layout.minimumWidth: implicitWidth
-                score: entry.game ? entry.game.ScoreHome : "0"
+                score: entry.homeScore
                 scoreColor: entry.homeColor
             }
             Label {
@@ -74,7 +79,7 @@ Button {
             LiveGameListItemScore {
                 objectName: "awayScore"
                 Layout.minimumWidth: implicitWidth
-                score: entry.game ? entry.game.ScoreAway : "0"
+                score: entry.awayScore
                 scoreColor: entry.awayColor
             }
             LiveGameListItemTeam {

@@ -19,6 +19,8 @@ Page {
     // The managed record; null once the view model is destroyed on the way out, so bindings read
     // it with ?. and compare with === true.
     readonly property QtObject game: vm.Game
+    // The league refuses every command of a complete game: none is offered then.
+    readonly property bool gameComplete: game?.IsComplete === true
 
     property string periodName: ""
     property string statusText: ""
@@ -73,18 +75,19 @@ Page {
         id: topPanel
         objectName: "TopPanel"
         game: page.game
-        isUndoVisible: page.game?.IsUndoAvailable === true
+        isUndoVisible: page.game?.IsUndoAvailable === true && !page.gameComplete
         isUndoEnabled: page.vm.IsButtonsEnabled
         isEditActive: page.vm.IsEditMode
         isChatAvailable: page.vm.HasActiveChat
         messageCount: page.vm.ChatMessagesCount
         isTabletSwapped: page.vm.IsTabletSwapped
         isScoreboardSwapped: page.vm.IsScoreboardSwapped
-        isTimePauseAvailable: page.timePauseAvailable
+        isTimePauseAvailable: page.timePauseAvailable && !page.gameComplete
         isActionsMenuAvailable: true
-        isEditAvailable: true
-        isTechMessageVisible: true
-        isTickerTextVisible: true
+        isEditAvailable: !page.gameComplete
+        isCompleteVisible: !page.gameComplete
+        isTechMessageVisible: !page.gameComplete
+        isTickerTextVisible: !page.gameComplete
         isSwapTabletSidesAvailable: true
         isScoreboardVisible: page.hasScoreboard
         isSwapScoreboardSidesAvailable: page.hasScoreboard
@@ -139,7 +142,7 @@ Page {
         team: isLeft ? page.vm.LeftTeam : page.vm.RightTeam
         teamName: (isLeft ? page.vm.LeftPlayerName : page.vm.RightPlayerName) ?? ""
         teamColor: (isLeft ? page.vm.LeftPlayerColor : page.vm.RightPlayerColor) ?? ""
-        isEditMode: page.vm.IsEditMode
+        isEditMode: page.vm.IsEditMode && !page.gameComplete
         editColorCommand: isLeft ? page.vm.ShowLeftPlayerColorEditorCommand : page.vm.ShowRightPlayerColorEditorCommand
     }
 
@@ -288,7 +291,7 @@ Page {
                         visible: page.hasClock
                         time: page.game?.GameTime ?? 0
                         editCommand: page.isClockEditable ? page.vm.ShowTimeEditorCommand : null
-                        isEditAvailable: page.isClockEditable && page.vm.IsEditMode
+                        isEditAvailable: page.isClockEditable && page.vm.IsEditMode && !page.gameComplete
                         canEdit: page.isClockEditable ? page.vm.CanEditTime : false
                         isBusy: page.isClockEditable ? page.vm.IsTimeChanging : false
                     }

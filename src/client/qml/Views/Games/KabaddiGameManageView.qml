@@ -109,7 +109,7 @@ GameManagePage {
             title: Texts.Get("Kabaddi", "Info_Players")
             team: column.isLeft ? page.viewModel.LeftPlayer : page.viewModel.RightPlayer
             playersInGame: column.isLeft ? page.viewModel.LeftPlayersInGameCount : page.viewModel.RightPlayersInGameCount
-            isEditMode: page.viewModel.IsEditMode
+            isEditMode: page.viewModel.IsEditMode && !page.gameComplete
             isButtonsEnabled: page.viewModel.IsButtonsEnabled
             removePlayerCommand: page.viewModel.RemovePlayerCommand
             restorePlayerCommand: page.viewModel.RestorePlayerCommand

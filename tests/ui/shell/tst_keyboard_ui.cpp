@@ -1001,7 +1001,7 @@ import "Controls/Common"
         QTest::newRow("create (primary, yellow)") << "create" << "createButton" << "";
         QTest::newRow("home colour") << "create" << "player1ColorButton" << "";
         QTest::newRow("away colour") << "create" << "player2ColorButton" << "";
-        QTest::newRow("colour dialog's swatch") << "colour" << "swatchFFFFFF" << "";
+        QTest::newRow("colour dialog's palette") << "colour" << "palette" << "";
         QTest::newRow("flow button") << "game" << "PauseActionButton" << "";
         QTest::newRow("side's button") << "game" << "GoalButton" << "LeftSide";
         QTest::newRow("game's top bar (flat)") << "game" << "ActionsButton" << "";

@@ -205,6 +205,10 @@ private Q_SLOTS:
                                       << QStringLiteral("#00000000");
         QTest::newRow("unknown name") << QStringLiteral("NotAColour") << QColor(0, 0, 0, 0)
                                       << QStringLiteral("#000000") << QStringLiteral("#00000000");
+        QTest::newRow("hexadecimal prefix") << QStringLiteral("#0x12") << QColor(0, 0, 0, 0) << QStringLiteral("#000000")
+                                            << QStringLiteral("#00000000");
+        QTest::newRow("signed digits") << QStringLiteral("#+FFFFF") << QColor(0, 0, 0, 0) << QStringLiteral("#000000")
+                                       << QStringLiteral("#00000000");
     }
 
     void colours()

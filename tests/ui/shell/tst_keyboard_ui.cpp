@@ -1049,7 +1049,7 @@ import "Controls/Common"
         QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(name));
         QTest::mouseMove(m_window, QPoint(2, m_window->height() - 2));
         control->forceActiveFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(control->activeFocus());
+        QTRY_VERIFY(control->hasActiveFocus());
         QTest::qWait(Settle);
         const QImage lit = m_window->grabWindow();
         QQuickItem *ring = ShownRing(control);

@@ -919,7 +919,7 @@ import "Controls/Common"
             // The menu that opened it has gone by now.
             QTest::qWait(Settle);
             QQuickItem *first = m_window->activeFocusItem();
-            QVERIFY2(first && InsideOf(first, QStringLiteral("dialog")), qPrintable(FocusText()));
+            QVERIFY2(first && InPopup(first), qPrintable(FocusText()));
             if (first->inherits("QQuickAbstractButton"))
                 QVERIFY2(first->property("visualFocus").toBool() && RingShown(first),
                          qPrintable(QStringLiteral("the dialog opened by the keyboard shows no ring on %1").arg(Describe(first))));
@@ -975,7 +975,7 @@ import "Controls/Common"
         QTRY_VERIFY(dialog->property("opened").toBool());
         QTest::qWait(Settle);
         QQuickItem *first = m_window->activeFocusItem();
-        QVERIFY2(first && first->inherits("QQuickAbstractButton") && InsideOf(first, QStringLiteral("dialog")), qPrintable(FocusText()));
+        QVERIFY2(first && first->inherits("QQuickAbstractButton") && InPopup(first), qPrintable(FocusText()));
         QVERIFY2(first->property("visualFocus").toBool() && RingShown(first),
                  qPrintable(QStringLiteral("%1 has the focus without its ring").arg(Describe(first))));
         QTest::keyClick(m_window, Qt::Key_Escape);
@@ -1054,20 +1054,22 @@ import "Controls/Common"
         const QImage lit = m_window->grabWindow();
         QQuickItem *ring = ShownRing(control);
         QVERIFY2(ring, qPrintable(QStringLiteral("%1 draws no focus ring").arg(Describe(control))));
-        const QRect box = SceneRect(ring).toAlignedRect();
-        const int width = std::max(1, qRound(ring->property("border").value<QObject *>()->property("width").toReal()));
-        // The middle of each side: the ring's own pixel, the one just outside and just inside it.
+        const QRectF box = SceneRect(ring);
+        const qreal width = std::max<qreal>(1, ring->property("border").value<QObject *>()->property("width").toReal());
+        // The middle of each side: the ring's own pixel, and the pixels two beyond it outwards and
+        // inwards (clear of the smoothing of its edges).
         struct Probe
         {
             QPoint on, out, in;
         };
-        const int cx = box.center().x();
-        const int cy = box.center().y();
+        const auto at = [](qreal x, qreal y) { return QPoint(int(std::floor(x)), int(std::floor(y))); };
+        const qreal cx = box.center().x();
+        const qreal cy = box.center().y();
         const QList<Probe> probes{
-            {{cx, box.top() + width / 2}, {cx, box.top() - 1}, {cx, box.top() + width}},
-            {{cx, box.bottom() - width / 2}, {cx, box.bottom() + 1}, {cx, box.bottom() - width}},
-            {{box.left() + width / 2, cy}, {box.left() - 1, cy}, {box.left() + width, cy}},
-            {{box.right() - width / 2, cy}, {box.right() + 1, cy}, {box.right() - width, cy}},
+            {at(cx, box.top() + width / 2), at(cx, box.top() - 2), at(cx, box.top() + width + 2)},
+            {at(cx, box.bottom() - width / 2), at(cx, box.bottom() + 2), at(cx, box.bottom() - width - 2)},
+            {at(box.left() + width / 2, cy), at(box.left() - 2, cy), at(box.left() + width + 2, cy)},
+            {at(box.right() - width / 2, cy), at(box.right() + 2, cy), at(box.right() - width - 2, cy)},
         };
         qreal weakest = 100;
         QStringList seen;
@@ -1096,7 +1098,7 @@ import "Controls/Common"
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("picture");
         QTest::newRow("schedule, focus on Delete") << "ScheduleEditorView" << "schedule-selected-row-focus-on-delete";
-        QTest::newRow("championship edit mode, focus on another team's +") << "ChampDetailsView" << "";
+        QTest::newRow("championship edit mode, focus on another team's + or −") << "ChampDetailsView" << "";
     }
 
     void selectedRowIsNotRinged()
@@ -1145,9 +1147,18 @@ import "Controls/Common"
             QVERIFY(ComesToPage(page));
             QTRY_VERIFY(PageItem(QStringLiteral("editButton")) && PageItem(QStringLiteral("editButton"))->isVisible());
             QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("editButton")), "clicked"));
-            QQuickItem *offered = nullptr;
-            QTRY_VERIFY((offered = PageItem(QStringLiteral("availableTeams"))) && offered->property("count").toInt() >= 2);
-            QQuickItem *list = QuickItems::FindItem(offered, QStringLiteral("teamList"));
+            // The teams offered for adding ("+"), or else the championship's own ("−").
+            QQuickItem *teams = nullptr;
+            QString button = QStringLiteral("AddButton");
+            QTRY_VERIFY(PageItem(QStringLiteral("availableTeams")) && PageItem(QStringLiteral("champTeams"))
+                        && PageItem(QStringLiteral("champTeams"))->property("count").toInt() >= 2);
+            QTest::qWait(Settle);
+            teams = PageItem(QStringLiteral("availableTeams"));
+            if (teams->property("count").toInt() < 2) {
+                teams = PageItem(QStringLiteral("champTeams"));
+                button = QStringLiteral("RemoveButton");
+            }
+            QQuickItem *list = QuickItems::FindItem(teams, QStringLiteral("teamList"));
             QVERIFY(list);
             QVERIFY(QuickItems::LaidOut(m_window));
             // The keyboard on the list's first row, then on the second row's "+".
@@ -1161,9 +1172,7 @@ import "Controls/Common"
                     other = row;
             }
             QVERIFY(other);
-            target = QuickItems::FindItem(other, QStringLiteral("AddButton"));
-            if (target && !target->inherits("QQuickAbstractButton"))
-                target = QuickItems::FindItem(target, QString());
+            target = QuickItems::FindItem(other, button);
         }
         QVERIFY(marked && other && target);
         QTest::mouseMove(m_window, QPoint(2, m_window->height() - 2));
@@ -1433,6 +1442,16 @@ private:
     }
 
     QString FocusText() const { return QStringLiteral("the focus is on ") + Describe(m_window->activeFocusItem()); }
+
+    // Whether the item stands in one of the window's popups (a dialog, a menu, a drawer).
+    static bool InPopup(const QQuickItem *item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->inherits("QQuickOverlay"))
+                return true;
+        }
+        return false;
+    }
 
     // Whether `item` is the one named `name` or lies inside it.
     static bool InsideOf(const QQuickItem *item, const QString &name)

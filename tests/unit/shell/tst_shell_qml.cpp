@@ -45,6 +45,14 @@ QCoro::Task<> Keep(QCoro::Task<T> task, std::optional<T> *out)
     *out = co_await std::move(task);
 }
 
+// As Keep, into an answer that outlives a test that stops early (a dialog still open then answers
+// after the test's own variables are gone).
+template <class T>
+QCoro::Task<> KeepShared(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
+{
+    *out = co_await std::move(task);
+}
+
 // The dialog host and the shared controls in one window, as the main window holds them.
 constexpr const char *Scene = R"(
 import QtQuick
@@ -382,8 +390,8 @@ private Q_SLOTS:
         QFETCH(QString, preview);
         QFETCH(bool, okEnabled);
         QFETCH(QString, stored);
-        std::optional<DialogService::TextResult> answer;
-        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), &answer);
+        auto answer = std::make_shared<std::optional<DialogService::TextResult>>();
+        KeepShared(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), answer);
         WaitOpen();
         for (qsizetype length = typed.isEmpty() ? 0 : 1; length <= typed.size(); ++length)
             Type(QStringLiteral("colorBox"), length == 0 ? QStringLiteral("#1") : typed.left(length));
@@ -392,21 +400,21 @@ private Q_SLOTS:
         QQuickItem *box = Find(QStringLiteral("colorBox"));
         const QColor shown = QuickItems::FindItem(m_window->contentItem(), QStringLiteral("chosenColour"))->property("color").value<QColor>();
         QCOMPARE(shown.alpha() == 0 ? QString() : shown.name(QColor::HexArgb).toUpper(), preview);
-        QCOMPARE(box->property("refused").toBool(), !okEnabled);
         QCOMPARE(Find(QStringLiteral("primaryButton"))->isEnabled(), okEnabled);
+        QCOMPARE(box->property("refused").toBool(), !okEnabled);
         // Enter in the box confirms only a colour.
         box->forceActiveFocus();
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         if (okEnabled) {
-            QTRY_VERIFY(answer);
-            QVERIFY(answer->first);
-            QCOMPARE(answer->second, stored);
+            QTRY_VERIFY(*answer);
+            QVERIFY((*answer)->first);
+            QCOMPARE((*answer)->second, stored);
         } else {
             QTest::qWait(100);
-            QVERIFY2(!answer, "Enter confirmed a text that is no colour");
+            QVERIFY2(!*answer, "Enter confirmed a text that is no colour");
             DialogService::Instance()->Current()->Close(DialogRequest::Result::Secondary);
-            QTRY_VERIFY(answer);
-            QVERIFY(!answer->first);
+            QTRY_VERIFY(*answer);
+            QVERIFY(!(*answer)->first);
         }
     }
 
@@ -414,8 +422,8 @@ private Q_SLOTS:
     // the one the keyboard is on, which the box and the preview show; OK gives it.
     void colorDialogPaletteByKeyboard()
     {
-        std::optional<DialogService::TextResult> answer;
-        Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), &answer);
+        auto answer = std::make_shared<std::optional<DialogService::TextResult>>();
+        KeepShared(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), answer);
         WaitOpen();
         QQuickItem *palette = nullptr;
         for (int press = 0; press < 6 && !palette; ++press) {
@@ -442,8 +450,8 @@ private Q_SLOTS:
         QCOMPARE(QuickItems::FindItem(m_window->contentItem(), QStringLiteral("chosenColour"))->property("color").value<QColor>(), QColor(0x00, 0x60, 0x20));
         QVERIFY(DialogService::Instance()->Current()->IsOpen());
         Click(QStringLiteral("primaryButton"));
-        QTRY_VERIFY(answer);
-        QCOMPARE(*answer, DialogService::TextResult(true, QStringLiteral("#006020")));
+        QTRY_VERIFY(*answer);
+        QCOMPARE(**answer, DialogService::TextResult(true, QStringLiteral("#006020")));
     }
 
     // Every colour of the palette and the swatch of the chosen colour are shown at their size, also

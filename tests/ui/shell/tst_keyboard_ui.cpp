@@ -1188,7 +1188,8 @@ import "Controls/Common"
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {
                     const QColor c = shown.pixelColor(x, y);
-                    if (std::abs(c.red() - 0xFF) < 24 && std::abs(c.green() - 0xC1) < 24 && c.blue() < 60)
+                    // The ring's yellow: the style's accent (#FFE082) or the rows' (#FFC107).
+                    if (c.red() > 220 && c.green() > 160 && c.blue() < 150)
                         ++count;
                 }
             }

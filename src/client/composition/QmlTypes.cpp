@@ -45,6 +45,7 @@
 #include "client/triggers/MultiAndStateTrigger.h"
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
+#include "client/services/FocusReturn.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/services/NotificationService.h"
@@ -93,6 +94,7 @@ void QmlTypes::Register()
     qmlRegisterUncreatableType<NavigationFrame>(Uri, 1, 0, "NavigationFrame",
                                                 QStringLiteral("The root frame belongs to the application"));
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
+    qmlRegisterType<FocusReturn>(Uri, 1, 0, "FocusReturn");
     qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
     qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");
     qmlRegisterType<Converters::StringToBrushConverter>(Uri, 1, 0, "StringToBrushConverter");

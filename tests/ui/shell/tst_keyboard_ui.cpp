@@ -1072,19 +1072,24 @@ import "Controls/Common"
             {at(box.right() - width / 2, cy), at(box.right() + 2, cy), at(box.right() - width - 2, cy)},
         };
         qreal weakest = 100;
+        QString weakestSeen;
         QStringList seen;
         for (const Probe &probe : probes) {
             const QColor on = lit.pixelColor(probe.on);
             const qreal outside = Contrast(on, lit.pixelColor(probe.out));
             const qreal inside = Contrast(on, lit.pixelColor(probe.in));
-            weakest = std::min({weakest, outside, inside});
+            const qreal here = std::min(outside, inside);
             seen << QStringLiteral("%1 against %2 outside (%3:1) and %4 inside (%5:1)")
                         .arg(on.name(), lit.pixelColor(probe.out).name())
                         .arg(outside, 0, 'f', 2)
                         .arg(lit.pixelColor(probe.in).name())
                         .arg(inside, 0, 'f', 2);
+            if (here < weakest) {
+                weakest = here;
+                weakestSeen = seen.constLast();
+            }
         }
-        qInfo("%s: the ring's weakest contrast %.2f:1 (%s)", QTest::currentDataTag(), weakest, qPrintable(seen.constFirst()));
+        qInfo("%s: the ring's weakest contrast %.2f:1 (%s)", QTest::currentDataTag(), weakest, qPrintable(weakestSeen));
         QVERIFY2(weakest >= 3, qPrintable(QStringLiteral("%1: the ring stands out by %2:1 only; %3")
                                               .arg(Describe(control))
                                               .arg(weakest, 0, 'f', 2)
@@ -1200,12 +1205,19 @@ import "Controls/Common"
                                 .arg(ringPixels(marked))
                                 .arg(Describe(m_window->activeFocusItem()))));
         if (page == QLatin1String("ScheduleEditorView")) {
-            // The selection shows, another way: the selected row's card is unlike the others'.
-            const QPoint a = SceneRect(marked).toAlignedRect().topLeft() + QPoint(1, SceneRect(marked).height() / 2);
-            const QPoint b = SceneRect(other).toAlignedRect().topLeft() + QPoint(1, SceneRect(other).height() / 2);
-            QVERIFY2(Contrast(shown.pixelColor(a), shown.pixelColor(b)) >= 1.5,
-                     qPrintable(QStringLiteral("the selected row (%1) looks like the others (%2)")
-                                    .arg(shown.pixelColor(a).name(), shown.pixelColor(b).name())));
+            // The selection shows, another way: along its left edge, ahead of its texts, the
+            // selected row differs by 3:1 from another row over a good part of its height.
+            const QRect mine = SceneRect(marked).toAlignedRect();
+            const QRect theirs = SceneRect(other).toAlignedRect();
+            int differing = 0;
+            for (int y = 0; y < mine.height() && y < theirs.height(); ++y) {
+                for (int x = 0; x < 12; ++x) {
+                    if (Contrast(shown.pixelColor(mine.left() + x, mine.top() + y), shown.pixelColor(theirs.left() + x, theirs.top() + y)) >= 3)
+                        ++differing;
+                }
+            }
+            QVERIFY2(differing >= mine.height(),
+                     qPrintable(QStringLiteral("the selected row looks like the others along its edge (%1 pixels differ)").arg(differing)));
         }
     }
 

@@ -62,8 +62,10 @@ M.Button {
         FocusRing {
             readonly property bool onAccent: control.highlighted && !control.flat
             anchors.fill: parent
-            anchors.margins: onAccent ? 4 : 0
+            anchors.margins: onAccent ? 3 : 0
             radius: parent.radius
+            // Clear of the caption, which the button's padding keeps 8 px from its edge.
+            border.width: onAccent ? 2 : 3
             shown: control.visualFocus
             ringColor: onAccent ? control.captionColor : control.Material.accentColor
         }

@@ -95,6 +95,7 @@ void QmlTypes::Register()
                                                 QStringLiteral("The root frame belongs to the application"));
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
     qmlRegisterType<FocusReturn>(Uri, 1, 0, "FocusReturn");
+    FocusReturn::FollowKeyboardFocus();
     qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
     qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");
     qmlRegisterType<Converters::StringToBrushConverter>(Uri, 1, 0, "StringToBrushConverter");

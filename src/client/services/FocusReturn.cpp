@@ -1,7 +1,9 @@
 #include "client/services/FocusReturn.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace Kelvane::Client::Helpers {
 
@@ -40,18 +42,43 @@ void FocusByKeyboard(QQuickItem *item)
         item->forceActiveFocus(Qt::TabFocusReason);
 }
 
+// The control the keyboard put the focus on last: a button disabled by its own press (a delete
+// that asks first) loses the focus before its dialog opens, and gets it back afterwards.
+QPointer<QQuickItem> &LastKeyboardFocus()
+{
+    static QPointer<QQuickItem> item;
+    return item;
+}
+
 } // namespace
+
+void FocusReturn::FollowKeyboardFocus()
+{
+    static bool following = false;
+    if (following || !qGuiApp)
+        return;
+    following = true;
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, [](QObject *object) {
+        // Read once the control has taken the focus in, with its reason.
+        QTimer::singleShot(0, qGuiApp, [item = QPointer<QQuickItem>(qobject_cast<QQuickItem *>(object))] {
+            if (item && FocusReturn::HasKeyboardFocus(item))
+                LastKeyboardFocus() = item;
+        });
+    });
+}
 
 FocusReturn::FocusReturn(QObject *parent)
     : QObject(parent)
 {
     Keepers().append(this);
+    FollowKeyboardFocus();
 }
 
 FocusReturn::~FocusReturn()
 {
     Keepers().removeAll(this);
     QObject::disconnect(m_focusWatch);
+    QObject::disconnect(m_enableWatch);
 }
 
 void FocusReturn::setPopup(QObject *popup)
@@ -108,10 +135,15 @@ bool FocusReturn::Holds(const QQuickItem *item) const
 
 void FocusReturn::OnAboutToShow()
 {
+    QObject::disconnect(m_enableWatch);
     QQuickWindow *window = Window();
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     m_opener = focused;
     m_byKeyboard = HasKeyboardFocus(focused);
+    if (QQuickItem *last = LastKeyboardFocus(); !m_byKeyboard && last && !last->isEnabled() && last->window() == window) {
+        m_opener = last;
+        m_byKeyboard = true;
+    }
     // Opened from inside another popup (a menu's row): back to where that one would return.
     for (const FocusReturn *other : std::as_const(Keepers())) {
         if (other != this && other->Holds(focused)) {
@@ -146,10 +178,32 @@ void FocusReturn::OnClosed()
     m_opener.clear();
     m_byKeyboard = false;
     QQuickWindow *window = Window();
-    if (!opener || !byKeyboard || !window || opener->window() != window || !opener->isVisible() || !opener->isEnabled())
+    if (!opener || !byKeyboard || !window || opener->window() != window || !opener->isVisible())
         return;
     // Another popup has the keyboard now (a dialog that a menu's row opened): it returns later.
     if (QQuickItem *focused = window->activeFocusItem(); focused && focused != opener && InPopup(focused))
+        return;
+    if (opener->isEnabled()) {
+        FocusByKeyboard(opener);
+        return;
+    }
+    // Disabled while its dialog was open (a delete under way): it takes the focus back once it is
+    // enabled again, unless the keyboard has gone on to another control meanwhile.
+    QObject::disconnect(m_enableWatch);
+    m_enableWatch = connect(opener, &QQuickItem::enabledChanged, this, [this, opener = QPointer<QQuickItem>(opener)] {
+        QObject::disconnect(m_enableWatch);
+        // After the window has handed the focus back to the enabled control itself.
+        QTimer::singleShot(0, this, [this, opener] { ReturnTo(opener); });
+    });
+}
+
+void FocusReturn::ReturnTo(QQuickItem *opener)
+{
+    QQuickWindow *window = Window();
+    if (!opener || !opener->isEnabled() || !opener->isVisible() || !window || opener->window() != window)
+        return;
+    QQuickItem *focused = window->activeFocusItem();
+    if (focused && focused != opener && (HasKeyboardFocus(focused) || InPopup(focused)))
         return;
     FocusByKeyboard(opener);
 }

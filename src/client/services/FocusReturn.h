@@ -26,6 +26,8 @@ public:
 
     // Whether the item shows that the keyboard put the focus there (the controls' own test).
     [[nodiscard]] static bool HasKeyboardFocus(const QQuickItem *item);
+    // From now on, remembers the control the keyboard put the focus on last (once per application).
+    static void FollowKeyboardFocus();
 
 Q_SIGNALS:
     void popupChanged();
@@ -40,12 +42,16 @@ private:
     // The popup's own item, over its background and contents; null before it is shown.
     [[nodiscard]] QQuickItem *PopupItem() const;
     [[nodiscard]] bool Holds(const QQuickItem *item) const;
+    // The control the dialog was opened from, enabled again: its focus back, unless the keyboard
+    // has gone on to another control meanwhile.
+    void ReturnTo(QQuickItem *opener);
 
     QPointer<QObject> m_popup;
     QPointer<QQuickItem> m_opener;
     bool m_byKeyboard = false;
     QPointer<QQuickWindow> m_watched;
     QMetaObject::Connection m_focusWatch;
+    QMetaObject::Connection m_enableWatch;
 };
 
 } // namespace Kelvane::Client::Helpers

@@ -1200,7 +1200,9 @@ import "Controls/Common"
             }
             return count;
         };
-        QVERIFY2(ringPixels(marked) == 0,
+        // A ring runs all round the row; a stray pixel of a glyph's smoothing is no ring.
+        const QRect markedBox = SceneRect(marked).toAlignedRect();
+        QVERIFY2(ringPixels(marked) < (markedBox.width() + markedBox.height()) / 5,
                  qPrintable(QStringLiteral("the row the keyboard left still wears the ring's yellow (%1 pixels) while the focus is on %2")
                                 .arg(ringPixels(marked))
                                 .arg(Describe(m_window->activeFocusItem()))));
@@ -1218,6 +1220,15 @@ import "Controls/Common"
             }
             QVERIFY2(differing >= mine.height(),
                      qPrintable(QStringLiteral("the selected row looks like the others along its edge (%1 pixels differ)").arg(differing)));
+            // Delete asks first, and is held back while it asks: Escape gives the focus back to it,
+            // ringed, once it can be pressed again.
+            QTest::keyClick(m_window, Qt::Key_Space);
+            QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("dialog"));
+            QTRY_VERIFY(DialogService::Instance()->Current() && dialog->property("opened").toBool());
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!DialogService::Instance()->Current());
+            QTRY_VERIFY2(m_window->activeFocusItem() == target && target->property("visualFocus").toBool() && RingShown(target),
+                         qPrintable(FocusText()));
         }
     }
 

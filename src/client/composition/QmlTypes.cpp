@@ -46,6 +46,7 @@
 #include "client/services/DialogRequest.h"
 #include "client/services/DialogService.h"
 #include "client/services/FocusKeeper.h"
+#include "client/services/FocusReturn.h"
 #include "client/services/NavigationFrame.h"
 #include "client/services/NavigationService.h"
 #include "client/services/NotificationService.h"
@@ -97,6 +98,8 @@ void QmlTypes::Register()
     qmlRegisterType<PopupCloseGuard>(Uri, 1, 0, "PopupCloseGuard");
     qmlRegisterType<FocusKeeper>(Uri, 1, 0, "FocusKeeper");
     qmlRegisterType<Converters::Formatters::ColorAlphaFormatter>(Uri, 1, 0, "ColorAlphaFormatter");
+    qmlRegisterType<FocusReturn>(Uri, 1, 0, "FocusReturn");
+    FocusReturn::FollowKeyboardFocus();
     qmlRegisterType<Converters::BoolToBrushConverter>(Uri, 1, 0, "BoolToBrushConverter");
     qmlRegisterType<Converters::BoolToVisibilityConverter>(Uri, 1, 0, "BoolToVisibilityConverter");
     qmlRegisterType<Converters::StringToBrushConverter>(Uri, 1, 0, "StringToBrushConverter");

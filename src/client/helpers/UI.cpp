@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QTime>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -185,32 +187,42 @@ QString UI::Format(const QString &format, const QVariant &value0, const QVariant
 QColor UI::Brushify(const QString &color)
 {
     QColor brush(Qt::transparent);
-    const QColor parsed = [&] {
-        QString text = color.trimmed();
-        if (!text.startsWith(u'#'))
-            return QColor::fromString(text);
-        const QString digits = text.mid(1);
-        bool ok = false;
-        const uint number = digits.toUInt(&ok, 16);
-        if (!ok)
-            return QColor();
-        switch (digits.size()) {
-        case 3:
-            return QColor(((number >> 8) & 0xF) * 17, ((number >> 4) & 0xF) * 17, (number & 0xF) * 17);
-        case 4:
-            return QColor(((number >> 8) & 0xF) * 17, ((number >> 4) & 0xF) * 17, (number & 0xF) * 17,
-                          ((number >> 12) & 0xF) * 17);
-        case 6:
-            return QColor((number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF);
-        case 8:
-            return QColor((number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF, (number >> 24) & 0xFF);
-        default:
-            return QColor();
-        }
-    }();
+    const QColor parsed = ReadColor(color);
     if (parsed.isValid())
         brush = parsed;
     return brush;
+}
+
+bool UI::IsColor(const QString &color)
+{
+    return ReadColor(color).isValid();
+}
+
+QColor UI::ReadColor(const QString &color)
+{
+    const QString text = color.trimmed();
+    if (!text.startsWith(u'#'))
+        return QColor::fromString(text);
+    const QString digits = text.mid(1);
+    // Hexadecimal digits only: the number reader would also take a sign or a "0x".
+    if (!std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); }))
+        return QColor();
+    bool ok = false;
+    const uint number = digits.toUInt(&ok, 16);
+    if (!ok)
+        return QColor();
+    switch (digits.size()) {
+    case 3:
+        return QColor(((number >> 8) & 0xF) * 17, ((number >> 4) & 0xF) * 17, (number & 0xF) * 17);
+    case 4:
+        return QColor(((number >> 8) & 0xF) * 17, ((number >> 4) & 0xF) * 17, (number & 0xF) * 17, ((number >> 12) & 0xF) * 17);
+    case 6:
+        return QColor((number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF);
+    case 8:
+        return QColor((number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF, (number >> 24) & 0xFF);
+    default:
+        return QColor();
+    }
 }
 
 QString UI::FormatTime(std::chrono::seconds span)

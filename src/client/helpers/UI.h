@@ -29,6 +29,8 @@ public:
     // The colour of a colour text ("#RRGGBB", "#AARRGGBB", "#RGB", "#ARGB" or a colour name);
     // transparent for anything else.
     [[nodiscard]] static QColor Brushify(const QString &color);
+    // Whether Brushify reads the text as a colour (it gives transparent for any other text).
+    [[nodiscard]] static bool IsColor(const QString &color);
 
     // "mm:ss" of a span: its total minutes (62:05 past the hour) and seconds, no sign. Minutes and
     // Seconds are those two parts alone.
@@ -49,6 +51,10 @@ public:
 
     // One value as Format writes it, with an optional format text.
     [[nodiscard]] static QString FormatValue(const QVariant &value, const QString &valueFormat = {});
+
+private:
+    // The colour a text names, or an invalid colour when it names none.
+    [[nodiscard]] static QColor ReadColor(const QString &color);
 };
 
 } // namespace Kelvane::Client::Helpers

@@ -57,11 +57,17 @@ M.Button {
             active: control.enabled && (control.down || control.visualFocus || control.hovered)
             color: control.flat && control.highlighted ? control.Material.highlightedRippleColor : control.Material.rippleColor
         }
+        // On a yellow fill the ring is dark and stands inside the edge, with the fill on both of its
+        // sides: at the edge it would lie against the dark page and hardly show.
         FocusRing {
+            readonly property bool onAccent: control.highlighted && !control.flat
             anchors.fill: parent
+            anchors.margins: onAccent ? 3 : 0
             radius: parent.radius
+            // Clear of the caption, which the button's padding keeps 8 px from its edge.
+            border.width: onAccent ? 2 : 3
             shown: control.visualFocus
-            ringColor: control.highlighted && !control.flat ? control.captionColor : control.Material.accentColor
+            ringColor: onAccent ? control.captionColor : control.Material.accentColor
         }
     }
 }

@@ -10,6 +10,6 @@ Rectangle {
 
     visible: shown
     color: "transparent"
-    border.width: 2
+    border.width: 3
     border.color: ringColor
 }

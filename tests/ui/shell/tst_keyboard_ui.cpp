@@ -1133,6 +1133,388 @@ import "Controls/Common"
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
 
+    // A dialog, a menu or the chat panel that the keyboard opened gives the focus back, ringed, to
+    // the control that opened it, however it closes; a dialog opened so shows the ring on its
+    // first control at once, also when a menu's row opened it.
+    void popupGivesTheFocusBackRinged_data()
+    {
+        QTest::addColumn<QString>("opener");
+        // Where the opener stands ("" the page) and the rows of the actions menu walked to ("" none).
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("menuRow");
+        // What opens: "dialog", "menu" or "chat"; and the key that closes it.
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<int>("closeKey");
+        QTest::addColumn<QString>("picture");
+        const int escape = Qt::Key_Escape;
+        const int enter = Qt::Key_Return;
+        QTest::newRow("time editor, Escape") << "TimeEditButton" << "" << "" << "dialog" << escape << "focus-after-time-editor";
+        QTest::newRow("time editor, Enter") << "TimeEditButton" << "" << "" << "dialog" << enter << "";
+        QTest::newRow("team colour, Escape") << "EditColorButton" << "LeftPlayerNamePanel" << "" << "dialog" << escape << "";
+        QTest::newRow("actions menu, Escape") << "ActionsButton" << "" << "" << "menu" << escape << "";
+        QTest::newRow("ticker from the actions menu, Escape") << "ActionsButton" << "" << "TickerMenuItem" << "dialog" << escape << "";
+        QTest::newRow("complete game from the actions menu, Escape") << "ActionsButton" << "" << "CompleteGameMenuItem" << "dialog"
+                                                                    << escape << "";
+        QTest::newRow("chat panel, Escape") << "ChatButton" << "" << "" << "chat" << escape << "";
+    }
+
+    void popupGivesTheFocusBackRinged()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, scope);
+        QFETCH(QString, menuRow);
+        QFETCH(QString, opens);
+        QFETCH(int, closeKey);
+        QFETCH(QString, picture);
+        // Hockey, paused, in edit mode: the clock's edit button and the team colours are offered.
+        QObject *vm = TakeOver(102);
+        QVERIFY(vm);
+        for (const char *step : {"StartGameCommand", "PauseGameCommand", "ToggleEditModeCommand"}) {
+            RunStep(vm, QLatin1String(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(QuickItems::LaidOut(m_window));
+        QTRY_VERIFY(PageItem(opener) && PageItem(opener)->isVisible());
+        m_window->contentItem()->forceActiveFocus();
+        QVERIFY2(TabTo(opener, scope), qPrintable(FocusText()));
+        QQuickItem *control = m_window->activeFocusItem();
+        QTest::keyClick(m_window, Qt::Key_Space);
+
+        QObject *popup = nullptr;
+        if (!menuRow.isEmpty() || opens == QLatin1String("menu")) {
+            popup = ShownPage()->findChild<QObject *>(QStringLiteral("ActionsMenu"));
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+            bool onRow = menuRow.isEmpty();
+            for (int press = 0; press < 20 && !onRow; ++press) {
+                QTest::keyClick(m_window, Qt::Key_Down);
+                onRow = InsideOf(m_window->activeFocusItem(), menuRow);
+            }
+            QVERIFY2(onRow, qPrintable(FocusText()));
+            if (!menuRow.isEmpty())
+                QTest::keyClick(m_window, Qt::Key_Return);
+        }
+        if (opens == QLatin1String("dialog")) {
+            popup = m_window->findChild<QObject *>(QStringLiteral("dialog"));
+            QTRY_VERIFY(DialogService::Instance()->Current());
+            QTRY_VERIFY(popup->property("opened").toBool());
+            // The menu that opened it has gone by now.
+            QTest::qWait(Settle);
+            QQuickItem *first = m_window->activeFocusItem();
+            QVERIFY2(first && InPopup(first), qPrintable(FocusText()));
+            if (first->inherits("QQuickAbstractButton"))
+                QVERIFY2(first->property("visualFocus").toBool() && RingShown(first),
+                         qPrintable(QStringLiteral("the dialog opened by the keyboard shows no ring on %1").arg(Describe(first))));
+        } else if (opens == QLatin1String("chat")) {
+            popup = m_window->findChild<QObject *>(QStringLiteral("chatDrawer"));
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+        }
+        QTest::keyClick(m_window, Qt::Key(closeKey));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTRY_VERIFY(!DialogService::Instance()->Current());
+        QTest::qWait(Settle);
+        if (!picture.isEmpty())
+            Save(picture);
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY2(focused == control, qPrintable(FocusText()));
+        QVERIFY2(focused->property("visualFocus").toBool() && RingShown(focused),
+                 qPrintable(QStringLiteral("%1 has the focus back without its ring").arg(Describe(focused))));
+    }
+
+    // Each dialog opened while the keyboard is on the page shows the ring on its first button at
+    // once, without a Tab.
+    void keyboardDialogRingsItsFirstButton_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("complete game") << int(Kind::CompleteGame);
+        QTest::newRow("goal after time") << int(Kind::GoalAfterTime);
+        QTest::newRow("period end") << int(Kind::PeriodEnd);
+        QTest::newRow("leave game") << int(Kind::LeaveGame);
+        QTest::newRow("delete") << int(Kind::Delete);
+        QTest::newRow("message") << int(Kind::Message);
+    }
+
+    void keyboardDialogRingsItsFirstButton()
+    {
+        QFETCH(int, kind);
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QQuickItem *refresh = PageItem(QStringLiteral("refreshButton"));
+        QVERIFY(refresh);
+        refresh->forceActiveFocus(Qt::TabFocusReason);
+        auto answer = std::make_shared<Answer>();
+        switch (Kind(kind)) {
+        case Kind::CompleteGame: Keep(DialogService::ShowCompleteConfirmDialogAsync(), answer); break;
+        case Kind::GoalAfterTime: Keep(DialogService::ShowGoalCongfirmDialogAsync(), answer); break;
+        case Kind::PeriodEnd: Keep(DialogService::ShowPeriodCompleteConfirmDialog(), answer); break;
+        case Kind::LeaveGame: Keep(DialogService::ShowNavigateToGamesListConfirmDialogAsync(), answer); break;
+        case Kind::Delete:
+            Keep(DialogService::ShowDeleteConfirmDialogAsync(QStringLiteral("команду"), QStringLiteral("#7. Северный")), answer);
+            break;
+        default: DialogService::ShowErrorDialogAsync(QStringLiteral("Связь с сервером потеряна")); break;
+        }
+        QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("dialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTest::qWait(Settle);
+        QQuickItem *first = m_window->activeFocusItem();
+        QVERIFY2(first && first->inherits("QQuickAbstractButton") && InPopup(first), qPrintable(FocusText()));
+        QVERIFY2(first->property("visualFocus").toBool() && RingShown(first),
+                 qPrintable(QStringLiteral("%1 has the focus without its ring").arg(Describe(first))));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!DialogService::Instance()->Current());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY2(m_window->activeFocusItem() == refresh && refresh->property("visualFocus").toBool(), qPrintable(FocusText()));
+    }
+
+    // The focus ring stands out from what lies round it, 3:1 at least, on every kind of button:
+    // measured in the window's pixels between the ring's own colour and the colours on both of its
+    // sides (just outside it and just inside it), side by side.
+    void focusRingContrast_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("scope");
+        QTest::newRow("sign-in (primary, yellow)") << "signIn" << "loginButton" << "";
+        QTest::newRow("remember me (check box)") << "signIn" << "rememberBox" << "";
+        QTest::newRow("language (drop-down)") << "signIn" << "languageBox" << "";
+        QTest::newRow("dialog's primary (yellow)") << "dialog" << "primaryButton" << "";
+        QTest::newRow("dialog's cancel (plain)") << "dialog" << "closeButton" << "";
+        QTest::newRow("top bar (flat)") << "list" << "refreshButton" << "";
+        QTest::newRow("create (primary, yellow)") << "create" << "createButton" << "";
+        QTest::newRow("home colour") << "create" << "player1ColorButton" << "";
+        QTest::newRow("away colour") << "create" << "player2ColorButton" << "";
+        QTest::newRow("colour dialog's palette") << "colour" << "palette" << "";
+        QTest::newRow("flow button") << "game" << "PauseActionButton" << "";
+        QTest::newRow("side's button") << "game" << "GoalButton" << "LeftSide";
+        QTest::newRow("game's top bar (flat)") << "game" << "ActionsButton" << "";
+        QTest::newRow("clock's edit (yellow)") << "edit" << "TimeEditButton" << "";
+        QTest::newRow("team colour") << "edit" << "EditColorButton" << "LeftPlayerNamePanel";
+        QTest::newRow("finish editing (primary, yellow)") << "edit" << "FinishEditButton" << "";
+    }
+
+    void focusRingContrast()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QString, scope);
+        auto answer = std::make_shared<Answer>();
+        if (where == QLatin1String("game") || where == QLatin1String("edit")) {
+            QObject *vm = TakeOver(101);
+            QVERIFY(vm);
+            const QStringList steps = where == QLatin1String("game")
+                                          ? QStringList{QStringLiteral("StartGameCommand")}
+                                          : QStringList{QStringLiteral("StartGameCommand"), QStringLiteral("PauseCommand"),
+                                                        QStringLiteral("ToggleEditModeCommand")};
+            for (const QString &step : steps) {
+                RunStep(vm, step);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        } else if (where == QLatin1String("signIn")) {
+            QVERIFY(Reach(NavigationService::AuthView));
+        } else {
+            QVERIFY(Reach(NavigationService::AvailableGamesView));
+            if (where == QLatin1String("create")) {
+                QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("createButton")), "clicked"));
+                QVERIFY(ComesToPage(QStringLiteral("GameCreateView")));
+            } else if (where == QLatin1String("dialog")) {
+                Keep(DialogService::ShowCompleteConfirmDialogAsync(), answer);
+            } else if (where == QLatin1String("colour")) {
+                Keep(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Хозяева"), QStringLiteral("#0050FF")), answer);
+            }
+            if (DialogService::Instance()->Current())
+                QTRY_VERIFY(m_window->findChild<QObject *>(QStringLiteral("dialog"))->property("opened").toBool());
+        }
+        QVERIFY(QuickItems::LaidOut(m_window));
+        QQuickItem *control = nullptr;
+        QTRY_VERIFY(control = scope.isEmpty() ? Find(name) : QuickItems::FindItem(PageItem(scope), name));
+        QVERIFY2(control->isVisible() && control->isEnabled(), qPrintable(name));
+        QTest::mouseMove(m_window, QPoint(2, m_window->height() - 2));
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasActiveFocus());
+        QTest::qWait(Settle);
+        const QImage lit = m_window->grabWindow();
+        QQuickItem *ring = ShownRing(control);
+        QVERIFY2(ring, qPrintable(QStringLiteral("%1 draws no focus ring").arg(Describe(control))));
+        const QRectF box = SceneRect(ring);
+        const qreal width = std::max<qreal>(1, ring->property("border").value<QObject *>()->property("width").toReal());
+        // The middle of each side: the ring's own pixel, and the pixels two beyond it outwards and
+        // inwards (clear of the smoothing of its edges).
+        struct Probe
+        {
+            QPoint on, out, in;
+        };
+        const auto at = [](qreal x, qreal y) { return QPoint(int(std::floor(x)), int(std::floor(y))); };
+        const qreal cx = box.center().x();
+        const qreal cy = box.center().y();
+        const QList<Probe> probes{
+            {at(cx, box.top() + width / 2), at(cx, box.top() - 2), at(cx, box.top() + width + 2)},
+            {at(cx, box.bottom() - width / 2), at(cx, box.bottom() + 2), at(cx, box.bottom() - width - 2)},
+            {at(box.left() + width / 2, cy), at(box.left() - 2, cy), at(box.left() + width + 2, cy)},
+            {at(box.right() - width / 2, cy), at(box.right() + 2, cy), at(box.right() - width - 2, cy)},
+        };
+        qreal weakest = 100;
+        QString weakestSeen;
+        QStringList seen;
+        for (const Probe &probe : probes) {
+            const QColor on = lit.pixelColor(probe.on);
+            const qreal outside = Contrast(on, lit.pixelColor(probe.out));
+            const qreal inside = Contrast(on, lit.pixelColor(probe.in));
+            const qreal here = std::min(outside, inside);
+            seen << QStringLiteral("%1 against %2 outside (%3:1) and %4 inside (%5:1)")
+                        .arg(on.name(), lit.pixelColor(probe.out).name())
+                        .arg(outside, 0, 'f', 2)
+                        .arg(lit.pixelColor(probe.in).name())
+                        .arg(inside, 0, 'f', 2);
+            if (here < weakest) {
+                weakest = here;
+                weakestSeen = seen.constLast();
+            }
+        }
+        qInfo("%s: the ring's weakest contrast %.2f:1 (%s)", QTest::currentDataTag(), weakest, qPrintable(weakestSeen));
+        QVERIFY2(weakest >= 3, qPrintable(QStringLiteral("%1: the ring stands out by %2:1 only; %3")
+                                              .arg(Describe(control))
+                                              .arg(weakest, 0, 'f', 2)
+                                              .arg(seen.join(QStringLiteral("; ")))));
+    }
+
+    // Only the focus wears the focus ring: a list's selected or current row that the keyboard has
+    // left shows no ring (no pixel of the ring's yellow), yet still looks unlike the other rows.
+    void selectedRowIsNotRinged_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("schedule, focus on Delete") << "ScheduleEditorView" << "schedule-selected-row-focus-on-delete";
+        QTest::newRow("championship edit mode, focus on another team's + or −") << "ChampDetailsView" << "";
+    }
+
+    void selectedRowIsNotRinged()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, picture);
+        QVERIFY(Reach(NavigationService::AvailableGamesView));
+        QQuickItem *marked = nullptr;
+        QQuickItem *other = nullptr;
+        QQuickItem *target = nullptr;
+        if (page == QLatin1String("ScheduleEditorView")) {
+            QVERIFY(NavigationService::GoScheduleGamesListPage());
+            QVERIFY(ComesToPage(page));
+            QObject *vm = PageViewModel();
+            auto *champs = vm->property("Championships").value<Kelvane::Client::Model::Data::RecordListModel *>();
+            QTRY_VERIFY(champs && champs->Count() > 0);
+            for (int i = 0; i < champs->Count(); ++i) {
+                auto *champ = qobject_cast<Kelvane::Client::Model::Data::Championship *>(champs->Get(i));
+                if (champ && champ->ID() == 1)
+                    vm->setProperty("SelectedChampionship", QVariant::fromValue(champ));
+            }
+            QQuickItem *view = nullptr;
+            QTRY_VERIFY((view = PageItem(QStringLiteral("gamesList"))) && view->property("count").toInt() >= 2);
+            QVERIFY(QuickItems::LaidOut(m_window));
+            // The keyboard selects the second row, then goes on to Delete.
+            view->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTRY_VERIFY(PageItem(QStringLiteral("deleteButton"))->isEnabled());
+            marked = view->property("currentItem").value<QQuickItem *>();
+            QList<QQuickItem *> rows;
+            CollectItems(view, QStringLiteral("scheduledGame"), rows);
+            for (QQuickItem *row : std::as_const(rows)) {
+                if (row != marked && row->isVisible())
+                    other = row;
+            }
+            target = PageItem(QStringLiteral("deleteButton"));
+        } else {
+            QVERIFY(NavigationService::GoChampsListPage());
+            QVERIFY(ComesToPage(QStringLiteral("ChampsListView")));
+            QQuickItem *champs = nullptr;
+            QTRY_VERIFY((champs = PageItem(QStringLiteral("champsList"))) && champs->property("count").toInt() > 0);
+            champs->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_window, Qt::Key_Down);
+            QTest::keyClick(m_window, Qt::Key_Return);
+            QVERIFY(ComesToPage(page));
+            QTRY_VERIFY(PageItem(QStringLiteral("editButton")) && PageItem(QStringLiteral("editButton"))->isVisible());
+            QVERIFY(QMetaObject::invokeMethod(PageItem(QStringLiteral("editButton")), "clicked"));
+            // The teams offered for adding ("+"), or else the championship's own ("−").
+            QQuickItem *teams = nullptr;
+            QString button = QStringLiteral("AddButton");
+            QTRY_VERIFY(PageItem(QStringLiteral("availableTeams")) && PageItem(QStringLiteral("champTeams"))
+                        && PageItem(QStringLiteral("champTeams"))->property("count").toInt() >= 2);
+            QTest::qWait(Settle);
+            teams = PageItem(QStringLiteral("availableTeams"));
+            if (teams->property("count").toInt() < 2) {
+                teams = PageItem(QStringLiteral("champTeams"));
+                button = QStringLiteral("RemoveButton");
+            }
+            QQuickItem *list = QuickItems::FindItem(teams, QStringLiteral("teamList"));
+            QVERIFY(list);
+            QVERIFY(QuickItems::LaidOut(m_window));
+            // The keyboard on the list's first row, then on the second row's "+".
+            list->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(list->property("currentItem").value<QQuickItem *>());
+            marked = list->property("currentItem").value<QQuickItem *>();
+            QList<QQuickItem *> rows;
+            CollectItems(list, QStringLiteral("teamRow"), rows);
+            for (QQuickItem *row : std::as_const(rows)) {
+                if (row != marked && row->isVisible() && !other)
+                    other = row;
+            }
+            QVERIFY(other);
+            target = QuickItems::FindItem(other, button);
+        }
+        QVERIFY(marked && other && target);
+        QTest::mouseMove(m_window, QPoint(2, m_window->height() - 2));
+        target->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m_window->activeFocusItem() && InsideOf(m_window->activeFocusItem(), target->objectName()));
+        QTest::qWait(Settle);
+        if (!picture.isEmpty())
+            Save(picture);
+        const QImage shown = m_window->grabWindow();
+        const auto ringPixels = [&](QQuickItem *row) {
+            const QRect box = SceneRect(row).toAlignedRect().intersected(shown.rect());
+            int count = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    // The ring's yellow: the style's accent (#FFE082) or the rows' (#FFC107).
+                    if (c.red() > 220 && c.green() > 160 && c.blue() < 150)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        // A ring runs all round the row; a stray pixel of a glyph's smoothing is no ring.
+        const QRect markedBox = SceneRect(marked).toAlignedRect();
+        QVERIFY2(ringPixels(marked) < (markedBox.width() + markedBox.height()) / 5,
+                 qPrintable(QStringLiteral("the row the keyboard left still wears the ring's yellow (%1 pixels) while the focus is on %2")
+                                .arg(ringPixels(marked))
+                                .arg(Describe(m_window->activeFocusItem()))));
+        if (page == QLatin1String("ScheduleEditorView")) {
+            // The selection shows, another way: along its left edge, ahead of its texts, the
+            // selected row differs by 3:1 from another row over a good part of its height.
+            const QRect mine = SceneRect(marked).toAlignedRect();
+            const QRect theirs = SceneRect(other).toAlignedRect();
+            int differing = 0;
+            for (int y = 0; y < mine.height() && y < theirs.height(); ++y) {
+                for (int x = 0; x < 12; ++x) {
+                    if (Contrast(shown.pixelColor(mine.left() + x, mine.top() + y), shown.pixelColor(theirs.left() + x, theirs.top() + y)) >= 3)
+                        ++differing;
+                }
+            }
+            QVERIFY2(differing >= mine.height(),
+                     qPrintable(QStringLiteral("the selected row looks like the others along its edge (%1 pixels differ)").arg(differing)));
+            // Delete asks first, and is held back while it asks: Escape gives the focus back to it,
+            // ringed, once it can be pressed again.
+            QTest::keyClick(m_window, Qt::Key_Space);
+            QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("dialog"));
+            QTRY_VERIFY(DialogService::Instance()->Current() && dialog->property("opened").toBool());
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!DialogService::Instance()->Current());
+            QTRY_VERIFY2(m_window->activeFocusItem() == target && target->property("visualFocus").toBool() && RingShown(target),
+                         qPrintable(FocusText()));
+        }
+    }
+
     // A switch of the creation form is named by what it switches (its row's caption), not by its
     // state; the buttons that show a glyph alone carry a name.
     void controlsAreNamed()
@@ -1325,6 +1707,21 @@ private:
         return find(control);
     }
 
+    // The control's focus ring as drawn now (the first shown one inside it), or null.
+    static QQuickItem *ShownRing(QQuickItem *control)
+    {
+        if (QLatin1String(control->metaObject()->className()).startsWith(QLatin1String("FocusRing")) && control->isVisible())
+            return control;
+        const QList<QQuickItem *> children = control->childItems();
+        for (QQuickItem *child : children) {
+            if (!child->isVisible())
+                continue;
+            if (QQuickItem *ring = ShownRing(child))
+                return ring;
+        }
+        return nullptr;
+    }
+
     // What assistive tools read for the control: its accessible name, else its caption.
     static QString AccessibleName(QQuickItem *item)
     {
@@ -1354,6 +1751,16 @@ private:
     }
 
     QString FocusText() const { return QStringLiteral("the focus is on ") + Describe(m_window->activeFocusItem()); }
+
+    // Whether the item stands in one of the window's popups (a dialog, a menu, a drawer).
+    static bool InPopup(const QQuickItem *item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->inherits("QQuickOverlay"))
+                return true;
+        }
+        return false;
+    }
 
     // Whether `item` is the one named `name` or lies inside it.
     static bool InsideOf(const QQuickItem *item, const QString &name)

@@ -205,6 +205,10 @@ private Q_SLOTS:
                                       << QStringLiteral("#00000000");
         QTest::newRow("unknown name") << QStringLiteral("NotAColour") << QColor(0, 0, 0, 0)
                                       << QStringLiteral("#000000") << QStringLiteral("#00000000");
+        QTest::newRow("hexadecimal prefix") << QStringLiteral("#0x12") << QColor(0, 0, 0, 0) << QStringLiteral("#000000")
+                                            << QStringLiteral("#00000000");
+        QTest::newRow("signed digits") << QStringLiteral("#+FFFFF") << QColor(0, 0, 0, 0) << QStringLiteral("#000000")
+                                       << QStringLiteral("#00000000");
     }
 
     void colours()
@@ -216,6 +220,8 @@ private Q_SLOTS:
         const QColor got = Utils::StringToColor(text);
         QCOMPARE(got.rgba(), colour.rgba());
         QCOMPARE(UI::Brushify(text).rgba(), colour.rgba());
+        // Every text of the table is a colour exactly when it reads as one that shows.
+        QCOMPARE(UI::IsColor(text), colour.alpha() > 0);
         QCOMPARE(IColorExtensions::ToHexString(got, false), hex);
         QCOMPARE(IColorExtensions::ToHexString(got, true), hexWithAlpha);
         // Both written forms read back to the colour (the short one without its alpha).

@@ -45,6 +45,14 @@ QCoro::Task<> Keep(QCoro::Task<T> task, std::optional<T> *out)
     *out = co_await std::move(task);
 }
 
+// As Keep, into an answer that outlives a test that stops early (a dialog still open then answers
+// after the test's own variables are gone).
+template <class T>
+QCoro::Task<> KeepShared(QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out)
+{
+    *out = co_await std::move(task);
+}
+
 // The dialog host and the shared controls in one window, as the main window holds them.
 constexpr const char *Scene = R"(
 import QtQuick
@@ -312,7 +320,7 @@ private Q_SLOTS:
 
     // The colour comes back as it went in unless the operator changes it, so a stored colour with
     // alpha or a named colour survives an untouched confirm; a palette pick or a typed colour comes
-    // back in the seven-character form, and a typed text that is no colour changes nothing.
+    // back in the seven-character form.
     void colorDialogChangesTheColourOnlyOnTheOperatorsChange_data()
     {
         QTest::addColumn<QString>("start");
@@ -323,10 +331,9 @@ private Q_SLOTS:
         QTest::newRow("the default, untouched") << "#FFF000" << QStringList{} << "#FFF000";
         QTest::newRow("palette red") << "#80FF0000" << QStringList{QStringLiteral("tap:FF0000")} << "#FF0000";
         QTest::newRow("typed") << "#80FF0000" << QStringList{QStringLiteral("type:#00ff00")} << "#00FF00";
-        QTest::newRow("typed, then no colour") << "#80FF0000"
-                                               << QStringList{QStringLiteral("type:#00ff00"), QStringLiteral("type:green-ish")}
-                                               << "#00FF00";
-        QTest::newRow("no colour typed") << "#80FF0000" << QStringList{QStringLiteral("type:green-ish")} << "#80FF0000";
+        QTest::newRow("typed, then a colour again") << "#80FF0000"
+                                                    << QStringList{QStringLiteral("type:green-ish"), QStringLiteral("type:#00ff00")}
+                                                    << "#00FF00";
     }
 
     void colorDialogChangesTheColourOnlyOnTheOperatorsChange()
@@ -353,6 +360,98 @@ private Q_SLOTS:
         QTRY_VERIFY(answer);
         QVERIFY(answer->first);
         QCOMPARE(answer->second, expected);
+    }
+
+    // A text typed into the colour box, keystroke by keystroke: what the preview shows, whether OK
+    // can be pressed, and what OK gives (the colour as the league's records hold it without alpha,
+    // "#RRGGBB"). A text that is no colour is refused where it is typed: the box is marked, the
+    // preview shows no colour and neither OK nor Enter confirms, also after a keystroke on the way
+    // made a colour ("#123" on the way to "#12345G").
+    void colorDialogTakesOnlyColours_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("preview"); // "#AARRGGBB" of the preview, "" for no colour
+        QTest::addColumn<bool>("okEnabled");
+        QTest::addColumn<QString>("stored"); // what OK gives; "" when it cannot be pressed
+        QTest::newRow("#12345G") << "#12345G" << "" << false << "";
+        QTest::newRow("#GG12") << "#GG12" << "" << false << "";
+        QTest::newRow("red") << "red" << "#FFFF0000" << true << "#FF0000";
+        QTest::newRow("#FFF") << "#FFF" << "#FFFFFFFF" << true << "#FFFFFF";
+        QTest::newRow("#80FF0000") << "#80FF0000" << "#FFFF0000" << true << "#FF0000";
+        QTest::newRow("empty") << "" << "" << false << "";
+        QTest::newRow(" #112233 ") << " #112233 " << "#FF112233" << true << "#112233";
+        QTest::newRow("#0x12") << "#0x12" << "" << false << "";
+        QTest::newRow("green-ish") << "green-ish" << "" << false << "";
+    }
+
+    void colorDialogTakesOnlyColours()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, preview);
+        QFETCH(bool, okEnabled);
+        QFETCH(QString, stored);
+        auto answer = std::make_shared<std::optional<DialogService::TextResult>>();
+        KeepShared(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), answer);
+        WaitOpen();
+        for (qsizetype length = typed.isEmpty() ? 0 : 1; length <= typed.size(); ++length)
+            Type(QStringLiteral("colorBox"), length == 0 ? QStringLiteral("#1") : typed.left(length));
+        if (typed.isEmpty())
+            Type(QStringLiteral("colorBox"), QString());
+        QQuickItem *box = Find(QStringLiteral("colorBox"));
+        const QColor shown = QuickItems::FindItem(m_window->contentItem(), QStringLiteral("chosenColour"))->property("color").value<QColor>();
+        QCOMPARE(shown.alpha() == 0 ? QString() : shown.name(QColor::HexArgb).toUpper(), preview);
+        QCOMPARE(Find(QStringLiteral("primaryButton"))->isEnabled(), okEnabled);
+        QCOMPARE(box->property("refused").toBool(), !okEnabled);
+        // Enter in the box confirms only a colour.
+        box->forceActiveFocus();
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        if (okEnabled) {
+            QTRY_VERIFY(*answer);
+            QVERIFY((*answer)->first);
+            QCOMPARE((*answer)->second, stored);
+        } else {
+            QTest::qWait(100);
+            QVERIFY2(!*answer, "Enter confirmed a text that is no colour");
+            DialogService::Instance()->Current()->Close(DialogRequest::Result::Secondary);
+            QTRY_VERIFY(*answer);
+            QVERIFY(!(*answer)->first);
+        }
+    }
+
+    // The palette is one stop of Tab: the arrows move along its swatches and Space or Enter takes
+    // the one the keyboard is on, which the box and the preview show; OK gives it.
+    void colorDialogPaletteByKeyboard()
+    {
+        auto answer = std::make_shared<std::optional<DialogService::TextResult>>();
+        KeepShared(DialogService::ShowColorEditorDialogAsync(QStringLiteral("Home"), QStringLiteral("#0050FF")), answer);
+        WaitOpen();
+        QQuickItem *palette = nullptr;
+        for (int press = 0; press < 6 && !palette; ++press) {
+            QQuickItem *focused = m_window->activeFocusItem();
+            for (QQuickItem *up = focused; up && !palette; up = up->parentItem()) {
+                if (up->objectName() == QLatin1String("palette"))
+                    palette = up;
+            }
+            if (!palette)
+                QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        }
+        QVERIFY2(palette, "Tab never reaches the palette");
+        QCOMPARE(palette->property("currentColour").toString(), QStringLiteral("#0050FF"));
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QCOMPARE(palette->property("currentColour").toString(), QStringLiteral("#FFF000"));
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QTRY_COMPARE(DialogService::Instance()->Current()->Color(), QStringLiteral("#FFF000"));
+        QCOMPARE(Find(QStringLiteral("colorBox"))->property("text").toString(), QStringLiteral("#FFF000"));
+        QTest::keyClick(m_window.get(), Qt::Key_Down);
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QCOMPARE(palette->property("currentColour").toString(), QStringLiteral("#006020"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_COMPARE(DialogService::Instance()->Current()->Color(), QStringLiteral("#006020"));
+        QCOMPARE(QuickItems::FindItem(m_window->contentItem(), QStringLiteral("chosenColour"))->property("color").value<QColor>(), QColor(0x00, 0x60, 0x20));
+        QVERIFY(DialogService::Instance()->Current()->IsOpen());
+        Click(QStringLiteral("primaryButton"));
+        QTRY_VERIFY(*answer);
+        QCOMPARE(**answer, DialogService::TextResult(true, QStringLiteral("#006020")));
     }
 
     // Every colour of the palette and the swatch of the chosen colour are shown at their size, also

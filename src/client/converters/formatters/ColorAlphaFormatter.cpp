@@ -1,6 +1,7 @@
 #include "client/converters/formatters/ColorAlphaFormatter.h"
 
 #include "client/helpers/IColorExtensions.h"
+#include "client/helpers/UI.h"
 #include "client/helpers/Utils.h"
 
 namespace Kelvane::Client::Converters::Formatters {
@@ -26,7 +27,8 @@ QVariant ColorAlphaFormatter::ConvertBack(const QVariant &value)
 
 bool ColorAlphaFormatter::IsColorText(const QString &text)
 {
-    return QColor::isValidColorName(text.trimmed());
+    // Exactly the texts that Convert reads as a colour.
+    return Helpers::UI::IsColor(text);
 }
 
 } // namespace Kelvane::Client::Converters::Formatters

@@ -50,6 +50,11 @@ ToolBar {
     readonly property bool hasMessages: messageCount > 0
     property bool isActionsMenuAvailable: false
 
+    // The menu opened by the keyboard gives the focus back, ringed, to the actions button.
+    FocusReturn {
+        popup: actionsMenu
+    }
+
     // The chat button was pressed (after its command, if any): the page opens its chat.
     signal chatRequested()
 

@@ -39,9 +39,10 @@ ListView {
             id: rowBackground
             objectName: "RowBackground"
             radius: 6
-            // Chosen, or thicker where the keyboard is.
-            border.width: row.visualFocus ? 4 : row.highlighted ? 2 : 0
+            // The ring only where the keyboard is; the chosen row has a white bar on its left edge.
+            border.width: row.visualFocus ? 4 : 0
             border.color: "#FFC107"
+            SelectionBar { visible: row.highlighted }
         }
 
         contentItem: GridLayout {

@@ -95,6 +95,11 @@ Item {
         r.Close(result)
     }
 
+    // A dialog the keyboard opened gives the focus back, ringed, to the control that opened it.
+    FocusReturn {
+        popup: dialog
+    }
+
     Dialog {
         id: dialog
         objectName: "dialog"
@@ -184,7 +189,9 @@ Item {
                 visible: host.request !== null && host.request.PrimaryButtonText.length > 0
                 text: host.request ? host.request.PrimaryButtonText : ""
                 enabled: host.request !== null && (host.request.DialogKind === DialogRequest.Text
-                         ? textForm.isPrimaryButtonEnabled : host.request.IsPrimaryButtonEnabled)
+                         ? textForm.isPrimaryButtonEnabled
+                         : host.request.DialogKind === DialogRequest.Color
+                         ? colorForm.isPrimaryButtonEnabled : host.request.IsPrimaryButtonEnabled)
                 highlighted: true
             }
             DialogButton {

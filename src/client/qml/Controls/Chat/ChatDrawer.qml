@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kelvane.Client
 
 // The chat of the managed game, over the page, opened by the chat button of a management page's
 // top bar. The window builds it the first time it is asked for; the panel (and its view model)
@@ -7,6 +8,11 @@ import QtQuick.Controls
 Item {
     id: host
     readonly property alias drawer: chatDrawer
+
+    // Opened from the chat button by the keyboard, the panel gives the focus back to it, ringed.
+    FocusReturn {
+        popup: chatDrawer
+    }
 
     Drawer {
         id: chatDrawer

@@ -35,14 +35,15 @@ Item {
         Accessible.name: root.accessibleName
         background: Rectangle {
             radius: 8
-            color: editButton.down ? "#80000000" : "#50000000"
+            // Darker under the white ring, which shows so on every team colour (white too).
+            color: editButton.down ? "#80000000" : editButton.visualFocus ? "#A0000000" : "#50000000"
             border.width: 3
             border.color: "#FFC107"
-            // Inside the amber edge.
+            // Inside the amber edge, with the darkened colour on both of its sides.
             KelvaneStyle.FocusRing {
                 anchors.fill: parent
-                anchors.margins: 5
-                radius: parent.radius - 3
+                anchors.margins: 7
+                radius: parent.radius - 4
                 shown: editButton.visualFocus
                 ringColor: "#FFFFFF"
             }

@@ -33,9 +33,10 @@ Button {
 
     background: Rectangle {
         radius: 10
-        color: entry.game && entry.game.IsActive ? "#2E7D32" : Theme.cardColor
-        // Pressed, or where the keyboard is.
-        border.width: entry.down || entry.activeFocus ? 3 : 0
+        // Lighter while pressed; the ring only where the keyboard is.
+        color: entry.down ? Qt.lighter(entry.game && entry.game.IsActive ? "#2E7D32" : Theme.cardColor, 1.3)
+                          : entry.game && entry.game.IsActive ? "#2E7D32" : Theme.cardColor
+        border.width: entry.activeFocus ? 3 : 0
         border.color: "#FFC107"
     }
 

@@ -79,7 +79,8 @@ Item {
             removeTeamCommand: rowData ? rowData.RemoveTeamCommand : null
             itemState: rowData ? rowData.State : ClientEnums.TeamListItemState.Name
             highlighted: rowData !== null && rowData === root.selectedTeam
-            keyboardCurrent: ListView.isCurrentItem && list.activeFocus
+            // The list itself holds the focus: a row's "+" or "−" with the focus rings itself alone.
+            keyboardCurrent: ListView.isCurrentItem && list.activeFocus && Window.activeFocusItem === list
 
             TapHandler {
                 enabled: root.selectionMode !== ClientEnums.ListViewSelectionMode.None

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Kelvane.Client
 import "../../Controls"
 import "../../Controls/Common"
+import KelvaneStyle as KelvaneStyle
 
 // The game creation form: how the game is defined, the sides, the rules of the chosen sport and a
 // few looks. Everything is the view model's; the page binds it. Built once with its view model,
@@ -147,6 +148,25 @@ Page {
     }
 
     background: Rectangle { color: Theme.panelColor }
+
+    // A side's colour button: the colour inside, and where the keyboard is, the ring round it on
+    // the form (a ring on the colour itself would be lost on some colours).
+    component ColourButtonFace: Item {
+        property color colour
+        property bool ringShown: false
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 7
+            radius: 4
+            color: parent.colour
+            border.color: Theme.mutedTextColor
+        }
+        KelvaneStyle.FocusRing {
+            anchors.fill: parent
+            radius: 6
+            shown: parent.ringShown
+        }
+    }
 
     header: NavigationTopPanel {
         title: Texts.App("View_CreateGame_Title")
@@ -342,7 +362,7 @@ Page {
                         Accessible.name: Texts.Format(Texts.App("CreateGame_OpponentColor"), Texts.App("CreateGame_OpponentHome"))
                         implicitWidth: Theme.controlHeight
                         implicitHeight: Theme.controlHeight
-                        background: Rectangle { radius: 4; color: page.vm.OpponentHomeColor; border.color: Theme.mutedTextColor }
+                        background: ColourButtonFace { colour: page.vm.OpponentHomeColor; ringShown: parent.visualFocus }
                         onClicked: page.vm.EditOpponent1Color.Execute(null)
                     }
                 }
@@ -376,7 +396,7 @@ Page {
                         Accessible.name: Texts.Format(Texts.App("CreateGame_OpponentColor"), Texts.App("CreateGame_OpponentAway"))
                         implicitWidth: Theme.controlHeight
                         implicitHeight: Theme.controlHeight
-                        background: Rectangle { radius: 4; color: page.vm.OpponentAwayColor; border.color: Theme.mutedTextColor }
+                        background: ColourButtonFace { colour: page.vm.OpponentAwayColor; ringShown: parent.visualFocus }
                         onClicked: page.vm.EditOpponent2Color.Execute(null)
                     }
                 }

@@ -222,9 +222,11 @@ Page {
                 background: Rectangle {
                     radius: 6
                     color: row.highlighted ? "#455A64" : Theme.cardColor
-                    // Chosen, or thicker where the keyboard is.
-                    border.width: row.ListView.isCurrentItem && games.activeFocus ? 4 : row.highlighted ? 2 : 0
+                    // The ring only where the keyboard is; the chosen row has a lighter card and a
+                    // white bar on its left edge, so that it never looks like the focus.
+                    border.width: row.ListView.isCurrentItem && games.activeFocus ? 4 : 0
                     border.color: "#FFC107"
+                    SelectionBar { visible: row.highlighted }
                 }
                 contentItem: RowLayout {
                     spacing: Theme.spacing

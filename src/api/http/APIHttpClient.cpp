@@ -198,7 +198,8 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
     switch (verb) {
     case Verb::Get:
-        // A read may be sent again by the network layer when its connection closes under it.
+        // A read keeps to HTTP/1.1 as well; the network layer may send it again when its connection
+        // closes before any byte of the answer, which changes nothing on the service.
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         reply.reset(Manager()->get(request));
         break;

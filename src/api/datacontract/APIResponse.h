@@ -18,6 +18,10 @@ struct APIResponse
     QString Error;
     Enums::ErrorType ErrorCode = Enums::ErrorType::Unknown;
     std::optional<T> Data;
+    // Set by the transport, never read from or written to the wire: the request may have reached the
+    // service, but the connection ended before its whole answer came (or none came in time). What
+    // the service holds is then known only from a later answer.
+    bool AnswerMissing = false;
 
     friend bool operator==(const APIResponse &, const APIResponse &) = default;
 };

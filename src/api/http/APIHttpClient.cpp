@@ -1,7 +1,10 @@
 #include "api/http/APIHttpClient.h"
 #include "api/http/ServiceUrlProblem.h"
 
+#include "api/utils/ApiHelper.h"
+
 #include "platform/LoopbackHost.h"
+#include "platform/SentOnce.h"
 #include "utils/logging/Log.h"
 #include "utils/logging/errorreporting/ErrorReporter.h"
 
@@ -55,8 +58,9 @@ QString TraceStatus(int httpCode)
 QString VerbName(int verb)
 {
     switch (verb) {
-    case 0: return QStringLiteral("GET");
-    case 1: return QStringLiteral("POST");
+    case 0:
+    case 1: return QStringLiteral("GET");
+    case 2: return QStringLiteral("POST");
     default: return QStringLiteral("DELETE");
     }
 }
@@ -153,6 +157,11 @@ void APIHttpClient::CloseAtQuit()
     delete manager;
 }
 
+QString APIHttpClient::AnswerMissingText(const QString &cause)
+{
+    return Api::Utils::ApiHelper::AnswerMissingText(cause);
+}
+
 bool APIHttpClient::IsSignIn(const QString &sender)
 {
     return sender == QLatin1String("Authorize");
@@ -200,7 +209,7 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
 
     // A sampled share of the requests that are sent is traced, up to the answer's headers; the route
     // without its query names it.
-    auto trace = Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
+    auto trace = Kelvane::Utils::Logging::ErrorReporting::ErrorReporter::Instance().StartTransaction(
         VerbName(static_cast<int>(verb)) + QLatin1Char(' ') + relativePath.section(QLatin1Char('?'), 0, 0),
         QStringLiteral("http.client"));
     QElapsedTimer stopwatch;
@@ -208,14 +217,21 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     std::unique_ptr<QNetworkReply, DeleteLater> reply;
     switch (verb) {
     case Verb::Get:
+        // A read keeps to HTTP/1.1 as well; the network layer may send it again when its connection
+        // closes before any byte of the answer, which changes nothing on the service.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         reply.reset(Manager()->get(request));
+        break;
+    case Verb::GetCommand:
+        reply.reset(Platform::SendOnce(*Manager(), request, QByteArrayLiteral("GET"), QByteArray()));
         break;
     case Verb::Post:
         request.setHeader(QNetworkRequest::ContentTypeHeader, HttpJsonContent::ContentType());
-        reply.reset(Manager()->post(request, body.value_or(QByteArrayLiteral("null"))));
+        reply.reset(Platform::SendOnce(*Manager(), request, QByteArrayLiteral("POST"),
+                                       body.value_or(QByteArrayLiteral("null"))));
         break;
     case Verb::Delete:
-        reply.reset(Manager()->deleteResource(request));
+        reply.reset(Platform::SendOnce(*Manager(), request, QByteArrayLiteral("DELETE"), QByteArray()));
         break;
     }
     co_await reply.get();
@@ -224,14 +240,17 @@ QCoro::Task<APIHttpClient::Exchange> APIHttpClient::SendAsync(Verb verb, QString
     exchange.HttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     exchange.Reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     trace.Finish(TraceStatus(exchange.HttpCode), exchange.HttpCode);
-    if (exchange.HttpCode == 0) {
+    // A failure of the connection is the request's failure even after a status line came: an answer
+    // whose body ends before its length is not the service's answer.
+    const QNetworkReply::NetworkError error = reply->error();
+    if (exchange.HttpCode == 0 || Platform::IsNetworkFailure(error)) {
+        exchange.AnswerMissing = Platform::IsAnswerMissing(error);
         if (s_closed)
             exchange.Failure = QStringLiteral("The client closed before the answer came");
-        else if (reply->error() == QNetworkReply::OperationCanceledError
-            || reply->error() == QNetworkReply::TimeoutError)
+        else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
             exchange.Failure = QStringLiteral("No answer within %1 ms").arg(m_transferTimeout.count());
         else
-            exchange.Failure = reply->errorString();
+            exchange.Failure = Platform::NetworkFailureText(*reply);
         co_return exchange;
     }
     exchange.Success = exchange.HttpCode >= 200 && exchange.HttpCode <= 299;
@@ -261,10 +280,11 @@ QString APIHttpClient::StatusText(const Exchange &exchange)
 
 void APIHttpClient::WriteLog(const LogRecord &record)
 {
-    using namespace Utils::Logging;
+    using namespace Kelvane::Utils::Logging;
     Model::HttpRequestLogMessage message;
     switch (record.Method) {
     case Verb::Get:
+    case Verb::GetCommand:
         message.Method = QStringLiteral("GET");
         break;
     case Verb::Post:

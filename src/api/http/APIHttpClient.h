@@ -60,10 +60,23 @@ public:
     void SetTransferTimeout(std::chrono::milliseconds timeout);
     [[nodiscard]] std::chrono::milliseconds TransferTimeout() const { return m_transferTimeout; }
 
+    // Every POST and DELETE, and a GET sent with GetCommandAsync, goes out exactly once, whatever its
+    // connection does on the way; a plain GET only reads, and the network layer may send it again
+    // when its connection closes before the answer. When the connection ends before the whole
+    // answer (or no answer comes in time), the envelope's AnswerMissing is set: the service may have
+    // run the request.
     template <class T>
     QCoro::Task<Answer<T>> GetAsync(QString relativePath, QString sender)
     {
         return Run<T>(Verb::Get, std::move(relativePath), std::nullopt, std::nullopt, std::move(sender),
+                      std::source_location::current());
+    }
+
+    // A GET that changes the game on the service (a take-over, an undo, a completion).
+    template <class T>
+    QCoro::Task<Answer<T>> GetCommandAsync(QString relativePath, QString sender)
+    {
+        return Run<T>(Verb::GetCommand, std::move(relativePath), std::nullopt, std::nullopt, std::move(sender),
                       std::source_location::current());
     }
 
@@ -101,7 +114,7 @@ Q_SIGNALS:
     void Unauthorized();
 
 private:
-    enum class Verb { Get, Post, Delete };
+    enum class Verb { Get, GetCommand, Post, Delete };
 
     // What came back from one exchange, before the answer is read.
     struct Exchange
@@ -111,6 +124,8 @@ private:
         QByteArray Body;
         bool Success = false;
         std::optional<QString> Failure;
+        // The request may have reached the service, but its whole answer did not come.
+        bool AnswerMissing = false;
         qint64 ElapsedMS = 0;
     };
 
@@ -136,6 +151,8 @@ private:
     // "HTTP 500 Internal Server Error".
     static QString StatusText(const Exchange &exchange);
     static bool IsSignIn(const QString &sender);
+    // What the record says of a request whose answer did not come.
+    static QString AnswerMissingText(const QString &cause);
     // Exchanges logged without their bodies: the sign-in (credentials) and the chat (what the
     // operators write to each other).
     static bool IsBodyPrivate(const QString &relativePath, const QString &sender);
@@ -204,8 +221,13 @@ private:
         // A success without a body (or the JSON null) leaves nothing to log.
         const bool empty = !failure && exchange.Success && !result;
         // Every failure names its cause, so that no message ends in an empty text.
-        if (failure)
+        if (failure) {
             result = FailureEnvelope<T>(*failure);
+            if (exchange.AnswerMissing) {
+                result->AnswerMissing = true;
+                failure = AnswerMissingText(*failure);
+            }
+        }
         else if (!exchange.Success)
             result = FailureEnvelope<T>(StatusText(exchange));
         else if (!result)

@@ -38,11 +38,19 @@ public:
         return true;
     }
 
+    // A request whose answer did not come is not said to have failed: the service may have run it.
+    [[nodiscard]] static QString AnswerMissingText(const QString &cause)
+    {
+        return QStringLiteral("The service's answer did not come (%1)").arg(cause);
+    }
+
     template <class T>
     [[nodiscard]] static QString ErrorText(const std::optional<DataContract::APIResponse<T>> &response)
     {
         if (!response)
             return QStringLiteral("Empty answer");
+        if (response->AnswerMissing)
+            return AnswerMissingText(response->Error);
         if (!response->Error.trimmed().isEmpty())
             return response->Error;
         return QStringLiteral("Refused with code %1").arg(static_cast<int>(response->ErrorCode));

@@ -18,6 +18,7 @@ class Error : public QObject
     KELVANE_TEXT(Champ_RemoveTeamFailed)
     KELVANE_TEXT(Champ_UpdateFailed)
     KELVANE_TEXT(FetchGameInfoFailed)
+    KELVANE_TEXT(GameAnswerMissing)
     KELVANE_TEXT(FetchGamesListFailed)
     KELVANE_TEXT(FetchUserInfoFailed)
     KELVANE_TEXT(GameComplete)

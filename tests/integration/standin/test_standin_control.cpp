@@ -7,7 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QTcpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 using Standin::StandinServer;
 
@@ -117,6 +120,70 @@ private Q_SLOTS:
         // The journal shows what was answered.
         const QJsonArray entries = m_server->journal().toJson();
         QCOMPARE(entries.at(entries.size() - 2).toObject().value(QLatin1String("status")).toInt(), status);
+    }
+
+    // A connection that closes: after the route ran, before it runs, or with half the answer. What
+    // comes back is read off a plain socket, so that nothing beneath the test sends it again.
+    void connectionFaults_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<bool>("routeRuns");
+        QTest::addColumn<int>("journalled"); // the journal's status of the request
+        QTest::addColumn<QString>("answer"); // "none" or "half"
+        QTest::newRow("drop after the route") << QByteArray(R"({"route":"teams/create","drop":"afterRoute"})") << true << 0 << "none";
+        QTest::newRow("drop before the route") << QByteArray(R"({"route":"teams/create","drop":"beforeRoute"})") << false << 0 << "none";
+        QTest::newRow("late drop after the route")
+            << QByteArray(R"({"route":"teams/create","drop":"afterRoute","delayMs":200})") << true << 0 << "none";
+        QTest::newRow("cut answer") << QByteArray(R"({"route":"teams/create","body":"cut"})") << true << 200 << "half";
+    }
+
+    void connectionFaults()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(bool, routeRuns);
+        QFETCH(int, journalled);
+        QFETCH(QString, answer);
+        QCOMPARE(m_control->post(QStringLiteral("_control/faults"), fault).status, 200);
+        const size_t teamsBefore = m_server->store().teams().size();
+
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(m_server->baseUrl().port()));
+        QVERIFY(QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+        socket.write("POST /teams/create HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + m_token.toUtf8()
+                     + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(kTeamBody.size())
+                     + "\r\n\r\n" + kTeamBody);
+        QByteArray received;
+        QTest::qWaitFor([&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }, 5000);
+        received += socket.readAll();
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState); // the stand-in closed it
+
+        if (answer == QLatin1String("none")) {
+            QVERIFY2(received.isEmpty(), received.constData());
+        } else {
+            const qsizetype end = received.indexOf("\r\n\r\n");
+            QVERIFY2(received.startsWith("HTTP/1.1 200 ") && end > 0, received.constData());
+            qsizetype length = -1;
+            for (const QByteArray &line : received.first(end).split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            const QByteArray body = received.mid(end + 4);
+            QVERIFY(length > 0);
+            QCOMPARE(body.size(), length / 2);
+        }
+        QCOMPARE(m_server->store().teams().size(), teamsBefore + (routeRuns ? 1 : 0));
+        const QJsonArray entries = m_server->journal().toJson();
+        const auto creations = std::count_if(entries.begin(), entries.end(), [](const QJsonValue &entry) {
+            return entry.toObject().value(QLatin1String("path")).toString() == QLatin1String("/teams/create");
+        });
+        QCOMPARE(creations, 1);
+        QCOMPARE(entries.last().toObject().value(QLatin1String("status")).toInt(-1), journalled);
+        // The fault is used up: the next request is answered whole.
+        QCOMPARE(m_client->post(QStringLiteral("teams/create"), kTeamBody).json().value(QLatin1String("Status")).toString(),
+                 QStringLiteral("OK"));
     }
 
     void faultCountsAndRoutes()

@@ -1,6 +1,8 @@
 // The executable on its own: first output line, loopback address, --seed, bad options, clean stop.
 #include "StandinTestClient.h"
 
+#include "../../support/TestCertificate.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ class TestStandinProcess : public QObject
             out += p.readAllStandardOutput();
         }
         const QString first = QString::fromUtf8(out.left(out.indexOf('\n')));
-        const QRegularExpression re(QStringLiteral("^Listening on (http://127\\.0\\.0\\.1:(\\d+)/)$"));
+        const QRegularExpression re(QStringLiteral("^Listening on (https?://127\\.0\\.0\\.1:(\\d+)/)$"));
         const auto m = re.match(first);
         if (!m.hasMatch() || m.captured(2).toInt() <= 0)
             return {};
@@ -67,6 +69,23 @@ private Q_SLOTS:
         stop(p, sig);
     }
 
+    // With a certificate and its key it serves https; the certificate is trusted in this process only.
+    void servesHttps()
+    {
+        TestCertificate certificate;
+        QVERIFY(certificate.Make());
+        certificate.TrustInThisProcess();
+        QProcess p;
+        const QUrl base = startStandin(p, {QStringLiteral("--tls-cert"), certificate.CertificatePath(),
+                                           QStringLiteral("--tls-key"), certificate.KeyPath()});
+        QVERIFY2(!base.isEmpty(), p.readAllStandardError().constData());
+        QCOMPARE(base.scheme(), QStringLiteral("https"));
+        StandinTestClient client(base);
+        QVERIFY(!client.signIn(QStringLiteral("demo"), QStringLiteral("demo")).isEmpty());
+        QCOMPARE(client.get(QStringLiteral("teams")).data().toArray().size(), 100);
+        stop(p, SIGTERM);
+    }
+
     void loadsAnotherSeed()
     {
         QTemporaryDir dir;
@@ -94,6 +113,8 @@ private Q_SLOTS:
         QTest::newRow("port not a number") << QStringList{QStringLiteral("--port"), QStringLiteral("http")} << QByteArray();
         QTest::newRow("port too large") << QStringList{QStringLiteral("--port"), QStringLiteral("70000")} << QByteArray();
         QTest::newRow("address not an address") << QStringList{QStringLiteral("--address"), QStringLiteral("example")} << QByteArray();
+        QTest::newRow("certificate without its key") << QStringList{QStringLiteral("--tls-cert"), QStringLiteral("/nonexistent/cert.pem")} << QByteArray();
+        QTest::newRow("certificate not readable") << QStringList{QStringLiteral("--tls-cert"), QStringLiteral("/nonexistent/cert.pem"), QStringLiteral("--tls-key"), QStringLiteral("/nonexistent/key.pem")} << QByteArray();
         QTest::newRow("seed missing") << QStringList{QStringLiteral("--seed"), QStringLiteral("/nonexistent/seed.json")} << QByteArray();
         QTest::newRow("seed not json") << QStringList{QStringLiteral("--seed")} << QByteArray("operators: demo");
         QTest::newRow("seed with duplicate team") << QStringList{QStringLiteral("--seed")}

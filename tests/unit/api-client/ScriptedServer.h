@@ -46,6 +46,8 @@ public:
         QByteArray Body = DefaultBody();
         QList<QPair<QByteArray, QByteArray>> Headers;
         bool Hold = false; // never answer
+        bool Cut = false;  // the whole Content-Length but half the body, then the connection closes
+        bool Drop = false; // the connection closes without an answer
 
         static QByteArray DefaultBody() { return R"({"Status":"OK","Error":null,"CodeError":0,"Data":null})"; }
         static Reply With(int status, QByteArray reason, QByteArray body = DefaultBody(),
@@ -62,6 +64,19 @@ public:
         {
             Reply reply;
             reply.Hold = true;
+            return reply;
+        }
+        static Reply CutShort(QByteArray body)
+        {
+            Reply reply;
+            reply.Body = std::move(body);
+            reply.Cut = true;
+            return reply;
+        }
+        static Reply Dropped()
+        {
+            Reply reply;
+            reply.Drop = true;
             return reply;
         }
     };
@@ -107,12 +122,19 @@ protected:
             m_held.append(socket);
             return true;
         }
+        if (reply.Drop) {
+            socket->disconnectFromHost();
+            return true;
+        }
         QByteArray raw = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + reply.Reason + "\r\n";
         raw += "Content-Type: application/json\r\n";
         for (const auto &header : reply.Headers)
             raw += header.first + ": " + header.second + "\r\n";
-        raw += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n\r\n" + reply.Body;
+        raw += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n\r\n";
+        raw += reply.Cut ? reply.Body.first(reply.Body.size() / 2) : reply.Body;
         socket->write(raw);
+        if (reply.Cut)
+            socket->disconnectFromHost();
         return true;
     }
 

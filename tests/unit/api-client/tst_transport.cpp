@@ -135,6 +135,8 @@ private Q_SLOTS:
     void jsonContentRejectsANullText();
     void serviceUrl_data();
     void serviceUrl();
+    void sentOnce_data();
+    void sentOnce();
     void redirects_data();
     void redirects();
     void answerChecks_data();
@@ -227,6 +229,9 @@ void TransportTest::outcomes_data()
     QTest::newRow("401") << 401 << QByteArray("Unauthorized") << failedJson << "" << true << "Error"
                          << "HTTP 401 Unauthorized" << 1 << false << "INFO" << "Unauthorized" << 401
                          << QByteArray(R"({"Status":"Error","Error":"HTTP 401 Unauthorized","CodeError":1})");
+    // The body ends before its length: the network's cause, not the parser's.
+    QTest::newRow("200 body cut short") << 200 << QByteArray("OK") << ok << "cut" << true << "Error"
+                                        << "Connection closed" << 1 << false << "ERROR" << "OK" << 200 << causeLogged;
     QTest::newRow("connection refused") << 0 << QByteArray() << QByteArray() << "refused" << true << "Error"
                                         << "Connection refused" << 1 << false << "ERROR" << "" << 0 << causeLogged;
     QTest::newRow("timeout") << 0 << QByteArray() << QByteArray() << "hold" << true << "Error" << "No answer within"
@@ -259,6 +264,8 @@ void TransportTest::outcomes()
     if (special == QLatin1String("hold")) {
         m_client->SetTransferTimeout(std::chrono::milliseconds(200));
         m_server.Enqueue(ScriptedServer::Reply::Held());
+    } else if (special == QLatin1String("cut")) {
+        m_server.Enqueue(ScriptedServer::Reply::CutShort(body));
     } else {
         m_server.Enqueue(ScriptedServer::Reply::With(status, reason, body));
     }
@@ -461,6 +468,64 @@ void TransportTest::serviceUrl()
         QCOMPARE(answer->ErrorCode, ErrorType::Any);
         QVERIFY(!answer->Error.isEmpty());
     }
+}
+
+// A connection that closes before the whole answer: the network layer beneath must not send a
+// command again (the service may have run it), and the caller learns that the answer did not come.
+void TransportTest::sentOnce_data()
+{
+    QTest::addColumn<QString>("verb"); // "GET", "GET command", "POST" or "DELETE"
+    QTest::addColumn<bool>("cut");     // false: closed before any byte of the answer
+    QTest::addColumn<int>("received");
+    for (const bool cut : {false, true}) {
+        const char *how = cut ? "answer cut short" : "closed before the answer";
+        QTest::addRow("POST, %s", how) << "POST" << cut << 1;
+        QTest::addRow("GET command, %s", how) << "GET command" << cut << 1;
+        QTest::addRow("DELETE, %s", how) << "DELETE" << cut << 1;
+    }
+    // A plain read may be sent again by the network layer when nothing of its answer came; one
+    // whose answer was cut short is not.
+    QTest::newRow("GET, answer cut short") << "GET" << true << 1;
+}
+
+void TransportTest::sentOnce()
+{
+    QFETCH(QString, verb);
+    QFETCH(bool, cut);
+    QFETCH(int, received);
+
+    const QByteArray body = R"({"Status":"OK","Error":null,"CodeError":0,"Data":{"ID":7,"Name":"x","Pass":"p"}})";
+    m_server.Enqueue(cut ? ScriptedServer::Reply::CutShort(body) : ScriptedServer::Reply::Dropped());
+    const QString path = QStringLiteral("games/probe?gameID=7");
+    APIHttpClient::Answer<ProbeContract> answer;
+    if (verb == QLatin1String("POST"))
+        answer = QCoro::waitFor(m_client->PostAsync<ProbeContract, ProbeContract>(path, ProbeContract{7, {}, {}}, QStringLiteral("Probe")));
+    else if (verb == QLatin1String("GET command"))
+        answer = QCoro::waitFor(m_client->GetCommandAsync<ProbeContract>(path, QStringLiteral("Probe")));
+    else if (verb == QLatin1String("DELETE"))
+        answer = QCoro::waitFor(m_client->DeleteAsync<ProbeContract>(path, QStringLiteral("Probe")));
+    else
+        answer = QCoro::waitFor(m_client->GetAsync<ProbeContract>(path, QStringLiteral("Probe")));
+
+    QTest::qWait(200); // a resend would arrive by now
+    QCOMPARE(m_server.Received().size(), received);
+    for (const auto &request : m_server.Received())
+        QCOMPARE(request.Method, verb.section(QLatin1Char(' '), 0, 0).toLatin1());
+    QVERIFY(answer);
+    QCOMPARE(m_log.HttpEvents().size(), 1);
+    QJsonObject event;
+    LastRequestRecord(&event);
+    QCOMPARE(answer->Status, QStringLiteral("Error"));
+    QCOMPARE(answer->Error, QStringLiteral("Connection closed"));
+    QVERIFY(answer->AnswerMissing);
+    QCOMPARE(ApiHelper::ErrorText(answer), QStringLiteral("The service's answer did not come (Connection closed)"));
+    // The record says so.
+    QCOMPARE(event.value(QStringLiteral("level")).toString(), QStringLiteral("ERROR"));
+    QCOMPARE(event.value(QStringLiteral("exception")).toString(),
+             QStringLiteral("The service's answer did not come (Connection closed)"));
+    // A command's GET and DELETE carry an empty body of a stated length.
+    if (verb == QLatin1String("GET command") || verb == QLatin1String("DELETE"))
+        QCOMPARE(m_server.Received().first().Header("Content-Length"), QByteArray("0"));
 }
 
 void TransportTest::redirects_data()

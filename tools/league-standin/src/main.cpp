@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QTextStream>
 
@@ -30,7 +31,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Require basic authentication on the bulk route with this login; the password is read "
                        "from KELVANE_STANDIN_SEARCH_PASSWORD."),
         QStringLiteral("LOGIN"));
-    parser.addOptions({portOpt, seedOpt, addressOpt, searchLoginOpt});
+    const QCommandLineOption tlsCertOpt(QStringLiteral("tls-cert"),
+                                        QStringLiteral("Serve https with this PEM certificate (with --tls-key)."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption tlsKeyOpt(QStringLiteral("tls-key"),
+                                       QStringLiteral("The PEM private key of the --tls-cert certificate."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({portOpt, seedOpt, addressOpt, searchLoginOpt, tlsCertOpt, tlsKeyOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -66,6 +73,30 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(searchLoginOpt))
         server.setSearchCredentials(parser.value(searchLoginOpt), qEnvironmentVariable("KELVANE_STANDIN_SEARCH_PASSWORD"));
+
+    if (parser.isSet(tlsCertOpt) != parser.isSet(tlsKeyOpt)) {
+        err << "--tls-cert and --tls-key go together\n";
+        return 2;
+    }
+    if (parser.isSet(tlsCertOpt)) {
+        QFile certFile(parser.value(tlsCertOpt));
+        QFile keyFile(parser.value(tlsKeyOpt));
+        if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+            err << "Cannot read the certificate or its key\n";
+            return 2;
+        }
+        const QSslCertificate certificate(&certFile, QSsl::Pem);
+        QSslKey key(&keyFile, QSsl::Ec, QSsl::Pem);
+        if (key.isNull()) {
+            keyFile.seek(0);
+            key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem);
+        }
+        if (certificate.isNull() || key.isNull()) {
+            err << "The certificate or its key is not a PEM certificate or key\n";
+            return 2;
+        }
+        server.useTls(certificate, key);
+    }
 
     const quint16 bound = server.start(address, static_cast<quint16>(port));
     if (bound == 0) {

@@ -29,7 +29,7 @@ public:
 
     QCoro::Task<Answer> Manage(int gameID)
     {
-        return Transport()->template GetAsync<T>(
+        return Transport()->template GetCommandAsync<T>(
             RoutePath::Format(QStringLiteral("{0}/managegame?id={1}"), GamesRoute(), gameID),
             QStringLiteral("Manage"));
     }
@@ -42,14 +42,14 @@ public:
 
     QCoro::Task<Answer> Undo(int gameID)
     {
-        return Transport()->template GetAsync<T>(
+        return Transport()->template GetCommandAsync<T>(
             RoutePath::Format(QStringLiteral("{0}/undolastevent?gameID={1}"), GamesRoute(), gameID),
             QStringLiteral("Undo"));
     }
 
     QCoro::Task<Answer> Complete(int gameID)
     {
-        return Transport()->template GetAsync<T>(
+        return Transport()->template GetCommandAsync<T>(
             RoutePath::Format(QStringLiteral("{0}/completegame?gameID={1}"), GamesRoute(), gameID),
             QStringLiteral("Complete"));
     }

@@ -33,7 +33,7 @@ QCoro::Task<APIHttpClient::Answer<GameContract>> GamesClient::Create(GameRequest
 
 QCoro::Task<APIHttpClient::Answer<GameContract>> GamesClient::Manage(int gameID)
 {
-    return APIHttpClient::Instance()->GetAsync<GameContract>(
+    return APIHttpClient::Instance()->GetCommandAsync<GameContract>(
         RoutePath::Format(QStringLiteral("{0}/managegame?id={1}"), QString::fromLatin1(ROUTE), gameID),
         QStringLiteral("Manage"));
 }

@@ -88,12 +88,15 @@ void GameService::OnUpdateTimerTick()
     Update();
 }
 
-void GameService::OnError(const QString &message, bool isPoll)
+void GameService::OnError(const QString &message, bool isPoll, bool answerMissing)
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&GameService::Error)))
         return;
-    const QString text = isPoll ? Resources::Error::FetchGameInfoFailed() : Resources::Error::GameUpdateFailed();
+    const QString text = isPoll          ? Resources::Error::FetchGameInfoFailed()
+                         : answerMissing ? Resources::Error::GameAnswerMissing()
+                                         : Resources::Error::GameUpdateFailed();
     m_lastErrorWasPoll = isPoll;
+    m_lastErrorAnswerMissing = answerMissing;
     Q_EMIT Error(Helpers::UI::Format(text, message));
 }
 

@@ -73,6 +73,9 @@ public:
     [[nodiscard]] bool IsSending(OnceCommand command) const { return (m_sending & int(command)) != 0; }
     // Whether the last Error told of a refused poll rather than of a refused command.
     [[nodiscard]] bool LastErrorWasPoll() const { return m_lastErrorWasPoll; }
+    // Whether the last Error told of a command or poll whose answer did not come: the next good
+    // poll shows what the service holds.
+    [[nodiscard]] bool LastErrorAnswerMissing() const { return m_lastErrorAnswerMissing; }
 
 Q_SIGNALS:
     void ManageGameFailed(const QString &message);
@@ -89,8 +92,9 @@ protected:
     // `chat` follows the record's chat id; none leaves the chat alone.
     GameService(Data::Game *game, ChatService *chat, QObject *parent);
 
-    // A failed command and a failed poll say so in texts of their own.
-    void OnError(const QString &message, bool isPoll = false);
+    // A failed command and a failed poll say so in texts of their own; a command whose answer did
+    // not come is not said to have failed (`message` is then the network's cause).
+    void OnError(const QString &message, bool isPoll = false, bool answerMissing = false);
     void OnManageGameFailed(const QString &message);
     // Raised by the services that hold a goal after time for confirmation.
     virtual void OnGoalAfterTime(OpponentSide side);
@@ -134,6 +138,7 @@ private:
     bool m_useFastUpdate = false;
     bool m_pollInFlight = false;
     bool m_lastErrorWasPoll = false;
+    bool m_lastErrorAnswerMissing = false;
     bool m_stopped = false;
     quint64 m_copiedCommands = 0;
     quint64 m_lastSequence = 0;

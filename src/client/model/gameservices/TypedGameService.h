@@ -108,11 +108,14 @@ protected:
             if (Api::Utils::ApiHelper::HandleGoalAfterTimeResponse(answer, [this, side] { this->OnGoalAfterTime(side); }))
                 co_return outcome;
         }
-        const bool bad = Api::Utils::ApiHelper::HandleBadResponse(answer, [this, kind](const QString &message) {
+        // The answer did not come: a poll or a command says the network's cause, which the next
+        // good poll takes away.
+        const bool missing = answer && answer->AnswerMissing;
+        const bool bad = Api::Utils::ApiHelper::HandleBadResponse(answer, [this, kind, missing, &answer](const QString &message) {
             if (kind == RequestKind::TakeOver)
                 this->OnManageGameFailed(message);
             else if (kind != RequestKind::Message)
-                this->OnError(message, kind == RequestKind::Poll);
+                this->OnError(missing ? answer->Error : message, kind == RequestKind::Poll, missing);
         });
         if (bad || !self)
             co_return outcome;

@@ -665,7 +665,9 @@ void BaseGameManageViewModel::OnServiceError(const QString &message)
     KLOG_WARN(Utils::Logging::LogHelper::Loggers().APP)
         .Message(QStringLiteral("The league service refused: %1").arg(message))
         .Write();
-    m_isNoticeOfCommand = !(m_model && m_model->LastErrorWasPoll());
+    // A refused command stays told until a command is accepted; a refused poll, and a command or
+    // poll whose answer did not come, until a good answer shows what the service holds.
+    m_isNoticeOfCommand = !(m_model && (m_model->LastErrorWasPoll() || m_model->LastErrorAnswerMissing()));
     setErrorNotice(message);
 }
 

@@ -2,6 +2,8 @@
 
 #include "utils/logging/InternalLogger.h"
 
+#include "platform/SentOnce.h"
+
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,7 +38,8 @@ public:
         // A redirect would carry the key to wherever it points.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         ++m_inFlight;
-        QNetworkReply *reply = m_network->post(request, report);
+        // Sent once: a report whose connection closes before its answer is not posted again.
+        QNetworkReply *reply = Platform::SendOnce(*m_network, request, QByteArrayLiteral("POST"), report);
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             reply->deleteLater();
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -3,6 +3,8 @@
 #include "utils/logging/InternalLogger.h"
 #include "utils/logging/JsonText.h"
 
+#include "platform/SentOnce.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,7 +142,9 @@ void ElasticSearchTarget::Post(const QByteArray &body, std::function<void(QNetwo
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     ++m_inFlight;
-    QNetworkReply *reply = m_network->post(request, body);
+    // Sent once: a post whose connection closes before its answer is not posted again beneath the
+    // target, which resends what was not taken itself.
+    QNetworkReply *reply = Platform::SendOnce(*m_network, request, QByteArrayLiteral("POST"), body);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
         reply->deleteLater();
         done(reply);

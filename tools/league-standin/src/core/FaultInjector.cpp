@@ -50,8 +50,21 @@ std::optional<FaultInjector::Fault> FaultInjector::fromJson(const QJsonObject &o
             f.body = BodyFault::Malformed;
         else if (b == QLatin1String("empty"))
             f.body = BodyFault::Empty;
+        else if (b == QLatin1String("cut"))
+            f.body = BodyFault::Cut;
         else
-            return bad(QStringLiteral("\"body\" must be \"malformed\" or \"empty\""));
+            return bad(QStringLiteral("\"body\" must be \"malformed\", \"empty\" or \"cut\""));
+    }
+    if (o.contains(QLatin1String("drop"))) {
+        const QString d = o.value(QLatin1String("drop")).toString();
+        if (d == QLatin1String("beforeRoute"))
+            f.drop = DropFault::BeforeRoute;
+        else if (d == QLatin1String("afterRoute"))
+            f.drop = DropFault::AfterRoute;
+        else
+            return bad(QStringLiteral("\"drop\" must be \"beforeRoute\" or \"afterRoute\""));
+        if (f.httpStatus != 0 || f.body != BodyFault::None || o.contains(QLatin1String("codeError")))
+            return bad(QStringLiteral("a dropped connection has no status, body or codeError"));
     }
     if (o.contains(QLatin1String("codeError"))) {
         int code = 0;
@@ -63,8 +76,9 @@ std::optional<FaultInjector::Fault> FaultInjector::fromJson(const QJsonObject &o
     if (o.contains(QLatin1String("itemErrors"))
         && !wholeNumber(o.value(QLatin1String("itemErrors")), 1, 1000000, &f.itemErrors))
         return bad(QStringLiteral("\"itemErrors\" must be a whole number from 1"));
-    if (!f.replacesAnswer() && f.delayMs == 0 && f.itemErrors == 0)
-        return bad(QStringLiteral("a fault needs one of delayMs, status, body, codeError or itemErrors"));
+    if (!f.replacesAnswer() && f.delayMs == 0 && f.itemErrors == 0 && f.drop == DropFault::None
+        && f.body != BodyFault::Cut)
+        return bad(QStringLiteral("a fault needs one of delayMs, status, body, codeError, itemErrors or drop"));
     return f;
 }
 
@@ -111,7 +125,11 @@ QJsonArray FaultInjector::toJson() const
         o.insert(QStringLiteral("status"), f.httpStatus);
         o.insert(QStringLiteral("body"), f.body == BodyFault::Malformed ? QStringLiteral("malformed")
                                          : f.body == BodyFault::Empty   ? QStringLiteral("empty")
+                                         : f.body == BodyFault::Cut     ? QStringLiteral("cut")
                                                                         : QString());
+        if (f.drop != DropFault::None)
+            o.insert(QStringLiteral("drop"), f.drop == DropFault::BeforeRoute ? QStringLiteral("beforeRoute")
+                                                                              : QStringLiteral("afterRoute"));
         if (f.codeError) {
             o.insert(QStringLiteral("codeError"), *f.codeError);
             o.insert(QStringLiteral("error"), f.errorText);

@@ -13,7 +13,11 @@ namespace Standin {
 class FaultInjector
 {
 public:
-    enum class BodyFault { None, Malformed, Empty };
+    // Cut: the route runs and its answer goes with its whole Content-Length but half its body, then
+    // the connection closes.
+    enum class BodyFault { None, Malformed, Empty, Cut };
+    // The connection closes without an answer: before the route runs (it changes nothing), or after.
+    enum class DropFault { None, BeforeRoute, AfterRoute };
 
     struct Fault
     {
@@ -26,9 +30,15 @@ public:
         std::optional<int> codeError;
         QString errorText;
         int itemErrors = 0;     // bulk route: the route runs, but its first N items are refused
+        DropFault drop = DropFault::None;
 
-        // Whether the route still runs (only a pure delay lets it); otherwise the fault is the answer.
-        [[nodiscard]] bool replacesAnswer() const { return httpStatus != 0 || body != BodyFault::None || codeError.has_value(); }
+        // Whether the route still runs (a delay, a drop after it and a cut answer let it); otherwise
+        // the fault is the answer.
+        [[nodiscard]] bool replacesAnswer() const
+        {
+            return httpStatus != 0 || (body != BodyFault::None && body != BodyFault::Cut) || codeError.has_value()
+                || drop == DropFault::BeforeRoute;
+        }
     };
 
     // Reads a fault from its control form; nothing when the form is not valid (why in `error`).

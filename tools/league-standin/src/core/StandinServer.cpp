@@ -99,13 +99,19 @@ quint16 StandinServer::start(const QHostAddress &address, quint16 port)
     const quint16 bound = listen(address, port);
     if (bound != 0) {
         QUrl url;
-        url.setScheme(QStringLiteral("http"));
+        url.setScheme(m_tls ? QStringLiteral("https") : QStringLiteral("http"));
         url.setHost(address.toString());
         url.setPort(bound);
         url.setPath(QStringLiteral("/"));
         m_baseUrl = url;
     }
     return bound;
+}
+
+void StandinServer::useTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    sslSetup(certificate, key);
+    m_tls = true;
 }
 
 void StandinServer::setSearchCredentials(const QString &login, const QString &password)
@@ -148,6 +154,7 @@ StandinReply StandinServer::faultAnswer(const FaultInjector::Fault &fault)
         r.body.clear();
         return r;
     }
+    case FaultInjector::BodyFault::Cut:
     case FaultInjector::BodyFault::None:
         break;
     }
@@ -186,6 +193,11 @@ StandinServer::Outcome StandinServer::answer(const RawRequest &raw)
     const auto fault = m_faults.take(request.method, request.path.join(QLatin1Char('/')));
     if (fault) {
         out.delayMs = fault->delayMs;
+        if (fault->drop == FaultInjector::DropFault::BeforeRoute) {
+            out.delivery = Delivery::Drop;
+            m_journal.setStatus(seq, 0, QString());
+            return out;
+        }
         if (fault->replacesAnswer()) {
             out.reply = faultAnswer(*fault);
             m_journal.setStatus(seq, out.reply.httpStatus, QString());
@@ -196,7 +208,13 @@ StandinServer::Outcome StandinServer::answer(const RawRequest &raw)
     if (fault)
         request.refusedBulkItems = fault->itemErrors;
     out.reply = serviceAnswer(request, raw);
-    m_journal.setStatus(seq, out.reply.httpStatus, request.operatorLogin);
+    // A dropped answer is journalled with status 0: none left the stand-in.
+    const bool dropped = fault && fault->drop == FaultInjector::DropFault::AfterRoute;
+    if (dropped)
+        out.delivery = Delivery::Drop;
+    else if (fault && fault->body == FaultInjector::BodyFault::Cut)
+        out.delivery = Delivery::Cut;
+    m_journal.setStatus(seq, dropped ? 0 : out.reply.httpStatus, request.operatorLogin);
     return out;
 }
 
@@ -266,20 +284,54 @@ StandinReply StandinServer::serviceAnswer(StandinRequest &request, const RawRequ
     return StandinReply::notFound();
 }
 
+void StandinServer::deliver(const QHttpServerRequest &request, QTcpSocket *socket, const Outcome &outcome)
+{
+    switch (outcome.delivery) {
+    case Delivery::Whole: {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeReply(responder, outcome.reply);
+        return;
+    }
+    case Delivery::Drop:
+    case Delivery::Cut:
+        closeWithout(socket, outcome);
+        return;
+    }
+}
+
+void StandinServer::closeWithout(QTcpSocket *socket, const Outcome &outcome)
+{
+    if (outcome.delivery == Delivery::Cut) {
+        const QByteArray &body = outcome.reply.body;
+        QByteArray raw = "HTTP/1.1 " + QByteArray::number(outcome.reply.httpStatus) + " Answer\r\n";
+        raw += "Content-Type: " + outcome.reply.contentType + "\r\n";
+        raw += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+        raw += body.first(body.size() / 2);
+        socket->write(raw);
+    }
+    socket->disconnectFromHost();
+}
+
 bool StandinServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     RawRequest raw{methodName(request.method()), request.url(), request.headers(), request.body(), request.remoteAddress()};
     Outcome out = answer(raw);
     if (out.delayMs <= 0) {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        writeReply(responder, out.reply);
+        deliver(request, socket, out);
         return true;
     }
-    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    // The responder is made now: it reads the request, which is gone once this call returns.
+    std::shared_ptr<QHttpServerResponder> responder;
+    if (out.delivery == Delivery::Whole)
+        responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     QPointer<QTcpSocket> alive(socket);
-    QTimer::singleShot(out.delayMs, this, [responder, alive, reply = out.reply]() {
-        if (alive && alive->state() == QAbstractSocket::ConnectedState)
-            writeReply(*responder, reply);
+    QTimer::singleShot(out.delayMs, this, [responder, alive, out]() {
+        if (!alive || alive->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (responder)
+            writeReply(*responder, out.reply);
+        else
+            closeWithout(alive, out);
     });
     return true;
 }

@@ -11,6 +11,8 @@
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrl>
@@ -39,10 +41,14 @@ public:
         QByteArray body;
         QHostAddress peer = QHostAddress(QHostAddress::LocalHost);
     };
+    // How the answer leaves: whole, not at all (the connection closes), or cut short (its whole
+    // Content-Length but half its body, then the connection closes).
+    enum class Delivery { Whole, Drop, Cut };
     struct Outcome
     {
         StandinReply reply;
         int delayMs = 0;
+        Delivery delivery = Delivery::Whole;
     };
 
     explicit StandinServer(const QJsonObject &seed, QObject *parent = nullptr);
@@ -51,6 +57,8 @@ public:
 
     // Listens on the address (loopback unless told otherwise); 0 picks a free port. Returns the port, 0 on failure.
     quint16 start(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    // Serves https with this certificate and key instead of http; called before start().
+    void useTls(const QSslCertificate &certificate, const QSslKey &key);
     [[nodiscard]] QUrl baseUrl() const { return m_baseUrl; }
     // Why the seed could not be loaded; empty when it was.
     [[nodiscard]] QString seedError() const { return m_seedError; }
@@ -84,6 +92,9 @@ private:
     StandinReply serviceAnswer(StandinRequest &request, const RawRequest &raw);
     StandinReply bulkAnswer(const StandinRequest &request, const RawRequest &raw);
     static StandinReply faultAnswer(const FaultInjector::Fault &fault);
+    static void deliver(const QHttpServerRequest &request, QTcpSocket *socket, const Outcome &outcome);
+    // A dropped answer (nothing) or a cut one (half its body), then the connection closes.
+    static void closeWithout(QTcpSocket *socket, const Outcome &outcome);
     void buildHandlers();
 
     QJsonObject m_seed;
@@ -103,6 +114,7 @@ private:
     std::unique_ptr<ControlRoutes> m_control;
     QTimer m_advanceTimer;
     QUrl m_baseUrl;
+    bool m_tls = false;
 };
 
 } // namespace Standin

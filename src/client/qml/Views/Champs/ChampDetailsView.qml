@@ -62,6 +62,8 @@ Page {
     FocusKeeper {
         scope: page
         active: page.StackView.status === StackView.Active
+        // Under way, the teams' buttons are disabled until the entered teams are read again.
+        holding: page.viewModel.IsChangingTeams || page.viewModel.IsDeletingLeague
     }
 
     RowLayout {
